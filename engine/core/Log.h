@@ -1,0 +1,55 @@
+// The engine log: three levels, one global switch for the whole run, and
+// listeners so that tests and tools can read what was written.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace strikeline {
+
+enum class LogLevel { Info, Warning, Error };
+
+struct LogLine {
+  LogLevel level;
+  std::string text;
+};
+
+class Log {
+ public:
+  static void Info(const std::string& text);
+  static void Warning(const std::string& text);
+  static void Error(const std::string& text);
+  static void Write(LogLevel level, const std::string& text);
+
+  // The run-wide switch (the boot loader sets it from a scene setting).
+  static void SetEnabled(bool enabled);
+  static bool Enabled();
+  // Whether lines reach stderr; listeners get them either way while enabled.
+  static void SetConsole(bool on);
+
+  using Listener = std::function<void(const LogLine&)>;
+  static int AddListener(Listener listener);
+  static void RemoveListener(int id);
+};
+
+// Collects every line written while it lives.
+class LogCapture {
+ public:
+  LogCapture();
+  ~LogCapture();
+  LogCapture(const LogCapture&) = delete;
+  LogCapture& operator=(const LogCapture&) = delete;
+
+  const std::vector<LogLine>& Lines() const { return lines_; }
+  bool Contains(const std::string& text, LogLevel level) const;
+  bool Contains(const std::string& text) const;
+  int Count(LogLevel level) const;
+  void Clear() { lines_.clear(); }
+
+ private:
+  int id_;
+  std::vector<LogLine> lines_;
+};
+
+}  // namespace strikeline

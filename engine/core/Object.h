@@ -1,0 +1,47 @@
+// Base of everything the engine can hand out a handle to: scene objects,
+// components and loaded assets. Each object owns a slot in the handle table;
+// the slot's generation changes when the object is gone, so old handles read
+// as none instead of dangling.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace strikeline {
+
+struct TypeInfo;
+
+class Object {
+ public:
+  Object();
+  virtual ~Object();
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+
+  // Unique for the whole process; never reused.
+  int GetInstanceID() const { return instanceId_; }
+  const std::string& name() const { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
+
+  // The reflected description of the concrete class.
+  virtual const TypeInfo& GetType() const;
+
+  uint32_t HandleSlot() const { return slot_; }
+  uint32_t HandleGeneration() const { return generation_; }
+
+ private:
+  std::string name_;
+  int instanceId_;
+  uint32_t slot_;
+  uint32_t generation_;
+};
+
+// The process-wide table behind every Ref.
+class HandleTable {
+ public:
+  static bool IsAlive(uint32_t slot, uint32_t generation);
+  static void Acquire(uint32_t& slot, uint32_t& generation);
+  static void Release(uint32_t slot);
+};
+
+}  // namespace strikeline

@@ -1,0 +1,348 @@
+#include "engine/core/Runtime.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+namespace strikeline {
+namespace {
+Runtime* current = nullptr;
+}
+
+Runtime::Runtime(RuntimeSettings settings) : settings_(settings), previous_(current) {
+  current = this;
+  scenes_.push_back(std::make_unique<Scene>(*this, "Main", nextSceneHandle_++));
+  activeScene_ = scenes_.back().get();
+  scenes_.push_back(std::make_unique<Scene>(*this, "DontDestroyOnLoad", nextSceneHandle_++));
+  persistentScene_ = scenes_.back().get();
+  if (settings_.headless)
+    wallClock.UseVirtualClock(settings_.virtualClockStart);
+  else
+    wallClock.UseSystemClock();
+}
+
+Runtime::~Runtime() {
+  tearingDown_ = true;
+  std::vector<Object*> roots;
+  for (auto& g : objects_)
+    if (!g->transform().parent()) roots.push_back(g.get());
+  DestroyNow(roots);
+  routines_.StopEverything();
+  objects_.clear();
+  // Modules go in reverse order of creation, after the objects that used them.
+  for (auto it = moduleOrder_.rbegin(); it != moduleOrder_.rend(); ++it)
+    for (auto& [type, m] : modules_)
+      if (m.get() == *it) m.reset();
+  modules_.clear();
+  runState_.clear();
+  current = previous_;
+}
+
+Runtime& Runtime::Current() {
+  if (!current) throw std::logic_error("no runtime is running");
+  return *current;
+}
+bool Runtime::HasCurrent() { return current != nullptr; }
+
+void Runtime::SafeCall(const Behaviour& b, const char* hook, const std::function<void()>& call) {
+  try {
+    call();
+  } catch (const std::exception& e) {
+    Log::Error(std::string(b.GetType().name) + "." + hook + " on '" + b.gameObject().name() + "': " + e.what());
+  }
+}
+
+// ---- frame loop ----
+
+void Runtime::Step(float unscaledDelta) {
+  time.frameCount++;
+  time.unscaledDeltaTime = unscaledDelta;
+  time.deltaTime = std::min(unscaledDelta, time.maximumDeltaTime) * time.timeScale;
+  time.unscaledTime += unscaledDelta;
+  time.time += time.deltaTime;
+  if (wallClock.IsVirtual()) wallClock.Advance(unscaledDelta);
+
+  for (auto* m : moduleOrder_) m->BeginFrame();
+  RunStarts();
+  RunFixedSteps();
+  RunStarts();
+  ForEachBehaviour([](Behaviour& b) { SafeCall(b, "Update", [&] { b.Update(); }); });
+  routines_.Run(RoutineScheduler::Phase::AfterUpdate, time.frameCount, time.time, time.unscaledTime);
+  for (auto* m : moduleOrder_) m->AfterRoutines();
+  ForEachBehaviour([](Behaviour& b) { SafeCall(b, "LateUpdate", [&] { b.LateUpdate(); }); });
+  for (auto* m : moduleOrder_) m->AfterLateUpdate();
+  routines_.Run(RoutineScheduler::Phase::EndOfFrame, time.frameCount, time.time, time.unscaledTime);
+  FlushDestroys();
+  std::erase(behaviours_, nullptr);
+  for (auto* m : moduleOrder_) m->EndFrame();
+}
+
+void Runtime::StepFrames(int frames) {
+  for (int i = 0; i < frames; ++i) Step(kHeadlessFrame);
+}
+
+void Runtime::StepSeconds(double seconds) {
+  const double end = time.unscaledTime + seconds - 1e-9;
+  while (time.unscaledTime < end) Step(kHeadlessFrame);
+}
+
+bool Runtime::StepUntil(const std::function<bool()>& done, double maxSeconds) {
+  const double end = time.unscaledTime + maxSeconds;
+  while (!done()) {
+    if (time.unscaledTime >= end) return false;
+    Step(kHeadlessFrame);
+  }
+  return true;
+}
+
+void Runtime::ForEachBehaviour(const std::function<void(Behaviour&)>& f) {
+  const size_t count = behaviours_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Behaviour* b = behaviours_[i];
+    if (b && b->started_ && !b->gameObject().destroyRequested() && b->isActiveAndEnabled()) f(*b);
+  }
+}
+
+void Runtime::RunStarts() {
+  for (size_t i = 0; i < behaviours_.size(); ++i) {
+    Behaviour* b = behaviours_[i];
+    if (b && !b->started_ && b->awoken_ && b->isActiveAndEnabled()) {
+      b->started_ = true;
+      SafeCall(*b, "Start", [&] { b->Start(); });
+    }
+  }
+}
+
+void Runtime::RunFixedSteps() {
+  fixedAccumulator_ += time.deltaTime;
+  const float step = time.fixedDeltaTime;
+  while (fixedAccumulator_ >= step - 1e-7) {
+    fixedAccumulator_ -= step;
+    time.inFixedStep = true;
+    time.fixedTime += step;
+    ForEachBehaviour([](Behaviour& b) { SafeCall(b, "FixedUpdate", [&] { b.FixedUpdate(); }); });
+    for (auto* m : moduleOrder_) m->FixedStep(step);
+    time.inFixedStep = false;
+  }
+}
+
+// ---- pause and quit ----
+
+void Runtime::SetPaused(bool paused) {
+  paused_ = paused;
+  for (size_t i = 0; i < behaviours_.size(); ++i)
+    if (Behaviour* b = behaviours_[i]; b && b->isActiveAndEnabled())
+      SafeCall(*b, "OnApplicationPause", [&] { b->OnApplicationPause(paused); });
+}
+
+void Runtime::Quit() {
+  if (quitting_) return;
+  quitting_ = true;
+  for (size_t i = 0; i < behaviours_.size(); ++i)
+    if (Behaviour* b = behaviours_[i]; b && b->awoken_)
+      SafeCall(*b, "OnApplicationQuit", [&] { b->OnApplicationQuit(); });
+  std::vector<Object*> roots;
+  for (auto& g : objects_)
+    if (!g->IsAsset() && !g->transform().parent()) roots.push_back(g.get());
+  DestroyNow(roots);
+}
+
+// ---- scenes ----
+
+std::vector<Scene*> Runtime::LoadedScenes() { return {activeScene_, persistentScene_}; }
+
+Scene& Runtime::ReplaceActiveScene(const std::string& name, const std::function<void(Scene&)>& build) {
+  Scene* old = activeScene_;
+  std::vector<Object*> roots;
+  for (auto& g : objects_)
+    if (g->scene() == old && !g->transform().parent()) roots.push_back(g.get());
+  DestroyNow(roots);
+  scenes_.push_back(std::make_unique<Scene>(*this, name, nextSceneHandle_++));
+  activeScene_ = scenes_.back().get();
+  std::erase_if(scenes_, [old](auto& s) { return s.get() == old; });
+  if (build) build(*activeScene_);
+  return *activeScene_;
+}
+
+// ---- objects ----
+
+GameObject* Runtime::CreateObject(const std::string& name, bool asset) {
+  auto g = std::unique_ptr<GameObject>(new GameObject());
+  g->SetName(name);
+  g->runtime_ = this;
+  g->scene_ = asset ? nullptr : activeScene_;
+  auto t = std::make_unique<Transform>();
+  g->transform_ = t.get();
+  t->owner_ = g.get();
+  g->components_.push_back(std::move(t));
+  GameObject* raw = g.get();
+  objects_.push_back(std::move(g));
+  return raw;
+}
+
+void Runtime::MarkPersistent(GameObject* object) {
+  if (!object || object->IsAsset()) return;
+  GameObject& root = object->transform().root()->gameObject();
+  root.VisitHierarchy(true, [&](const GameObject& g) {
+    const_cast<GameObject&>(g).scene_ = persistentScene_;
+    return true;
+  });
+}
+
+void Runtime::OnComponentAdded(GameObject& owner, Component& component) {
+  auto* b = dynamic_cast<Behaviour*>(&component);
+  if (!b) return;
+  if (owner.IsAsset()) return;
+  behaviours_.push_back(b);
+  if (owner.activeInHierarchy()) {
+    b->awoken_ = true;
+    SafeCall(*b, "Awake", [&] { b->Awake(); });
+    if (b->enabled_ && owner.activeInHierarchy() && !b->enabledCalled_) {
+      b->enabledCalled_ = true;
+      SafeCall(*b, "OnEnable", [&] { b->OnEnable(); });
+    }
+  }
+}
+
+void Runtime::OnBehaviourEnabledChanged(Behaviour& b, bool enabled) {
+  if (b.gameObject().IsAsset() || !b.gameObject().activeInHierarchy()) return;
+  if (enabled && !b.enabledCalled_) {
+    if (!b.awoken_) {
+      b.awoken_ = true;
+      SafeCall(b, "Awake", [&] { b.Awake(); });
+    }
+    b.enabledCalled_ = true;
+    SafeCall(b, "OnEnable", [&] { b.OnEnable(); });
+  } else if (!enabled && b.enabledCalled_) {
+    b.enabledCalled_ = false;
+    routines_.StopAll(&b);
+    SafeCall(b, "OnDisable", [&] { b.OnDisable(); });
+  }
+}
+
+void Runtime::OnActivationChanged(GameObject& root, bool nowActive) {
+  if (nowActive)
+    Activate(root);
+  else
+    Deactivate(root);
+}
+
+// Parent first; each behaviour gets Awake (once) then OnEnable.
+void Runtime::Activate(GameObject& g) {
+  if (!g.activeSelf_ || g.IsAsset()) return;
+  const auto components = g.GetComponents<Behaviour>();
+  for (Behaviour* b : components) {
+    if (!g.activeInHierarchy()) return;  // a hook switched it off again
+    if (!b->awoken_) {
+      b->awoken_ = true;
+      SafeCall(*b, "Awake", [&] { b->Awake(); });
+    }
+    if (b->enabled_ && !b->enabledCalled_ && g.activeInHierarchy()) {
+      b->enabledCalled_ = true;
+      SafeCall(*b, "OnEnable", [&] { b->OnEnable(); });
+    }
+  }
+  const auto children = g.transform().children();
+  for (Transform* c : children) Activate(c->gameObject());
+}
+
+void Runtime::Deactivate(GameObject& g) {
+  const auto components = g.GetComponents<Behaviour>();
+  for (Behaviour* b : components) {
+    if (b->enabledCalled_) {
+      b->enabledCalled_ = false;
+      routines_.StopAll(b);
+      SafeCall(*b, "OnDisable", [&] { b->OnDisable(); });
+    }
+  }
+  const auto children = g.transform().children();
+  for (Transform* c : children) Deactivate(c->gameObject());
+}
+
+void Runtime::Destroy(Object* object) {
+  if (!object) return;
+  if (auto* g = dynamic_cast<GameObject*>(object)) {
+    if (g->destroyRequested_) return;
+    g->destroyRequested_ = true;
+  }
+  if (std::find(pendingDestroy_.begin(), pendingDestroy_.end(), object) == pendingDestroy_.end())
+    pendingDestroy_.push_back(object);
+}
+
+void Runtime::DestroyImmediate(Object* object) {
+  if (object) DestroyNow({object});
+}
+
+void Runtime::FlushDestroys() {
+  while (!pendingDestroy_.empty()) {
+    std::vector<Object*> batch;
+    batch.swap(pendingDestroy_);
+    // Drop entries whose object already went with an earlier one of the batch.
+    std::vector<Ref<Object>> refs(batch.begin(), batch.end());
+    std::vector<Object*> live;
+    for (auto& r : refs)
+      if (r) live.push_back(r.get());
+    DestroyNow(live);
+  }
+}
+
+void Runtime::DestroyNow(std::vector<Object*> roots) {
+  std::vector<Ref<Object>> refs(roots.begin(), roots.end());
+  for (auto& ref : refs) {
+    Object* object = ref.get();
+    if (!object) continue;
+    if (auto* g = dynamic_cast<GameObject*>(object)) {
+      g->destroyRequested_ = true;
+      std::vector<GameObject*> tree;
+      g->VisitHierarchy(true, [&](const GameObject& o) {
+        tree.push_back(const_cast<GameObject*>(&o));
+        return true;
+      });
+      for (GameObject* o : tree) o->destroyRequested_ = true;
+      for (GameObject* o : tree)
+        for (Behaviour* b : o->GetComponents<Behaviour>()) {
+          routines_.StopAll(b);
+          if (b->enabledCalled_) {
+            b->enabledCalled_ = false;
+            SafeCall(*b, "OnDisable", [&] { b->OnDisable(); });
+          }
+        }
+      for (GameObject* o : tree)
+        for (Behaviour* b : o->GetComponents<Behaviour>())
+          if (b->awoken_) SafeCall(*b, "OnDestroy", [&] { b->OnDestroy(); });
+      if (Transform* p = g->transform().parent()) std::erase(p->children_, &g->transform());
+      g->transform().parent_ = nullptr;
+      for (GameObject* o : tree)
+        for (auto& c : o->components_)
+          if (auto* b = dynamic_cast<Behaviour*>(c.get())) std::replace(behaviours_.begin(), behaviours_.end(), b, (Behaviour*)nullptr);
+      // Children first, so a child never outlives its parent's memory.
+      for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
+        GameObject* o = *it;
+        auto pos = std::find_if(objects_.begin(), objects_.end(), [o](auto& u) { return u.get() == o; });
+        if (pos != objects_.end()) {
+          // Release components in reverse order of addition, the transform last.
+          while (!o->components_.empty()) o->components_.pop_back();
+          objects_.erase(pos);
+        }
+      }
+    } else if (auto* c = dynamic_cast<Component*>(object)) {
+      GameObject& owner = c->gameObject();
+      if (c == &owner.transform()) continue;  // a transform goes only with its object
+      if (auto* b = dynamic_cast<Behaviour*>(c)) {
+        routines_.StopAll(b);
+        if (b->enabledCalled_) {
+          b->enabledCalled_ = false;
+          SafeCall(*b, "OnDisable", [&] { b->OnDisable(); });
+        }
+        if (b->awoken_) SafeCall(*b, "OnDestroy", [&] { b->OnDestroy(); });
+        std::replace(behaviours_.begin(), behaviours_.end(), b, (Behaviour*)nullptr);
+      }
+      std::erase_if(owner.components_, [c](auto& u) { return u.get() == c; });
+    }
+  }
+}
+
+}  // namespace strikeline

@@ -1,0 +1,4 @@
+namespace strikeline {
+// The physics components register here.
+void RegisterPhysicsTypes() {}
+}  // namespace strikeline

@@ -1,0 +1,4 @@
+namespace strikeline {
+// The render-side components register here.
+void RegisterRenderTypes() {}
+}  // namespace strikeline

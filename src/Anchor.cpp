@@ -1,0 +1,1 @@
+namespace strikeline { void GameLibraryAnchor() {} }
