@@ -3,10 +3,11 @@
 namespace strikeline {
 namespace detail {
 namespace {
-GameObject* CopyStructure(const GameObject& source, Transform* parent, CloneMap& map,
-                          std::vector<std::pair<const Component*, Component*>>& pairs) {
+using Pairs = std::vector<std::pair<const Component*, Component*>>;
+
+GameObject* CopyStructure(const GameObject& source, Transform* parent, bool asset, CloneMap& map, Pairs& pairs) {
   Runtime& rt = Runtime::Current();
-  GameObject* copy = rt.CreateObject(source.name());
+  GameObject* copy = rt.CreateObject(source.name(), asset);
   map.Add(&source, copy);
   map.Add(&source.transform(), &copy->transform());
   copy->layer = source.layer;
@@ -25,12 +26,14 @@ GameObject* CopyStructure(const GameObject& source, Transform* parent, CloneMap&
     auto* component = dynamic_cast<Component*>(made.get());
     if (!component) continue;
     made.release();
+    if (auto* b = dynamic_cast<Behaviour*>(component); b && !dynamic_cast<const Behaviour*>(c.get())->enabled())
+      b->SetEnabled(false);
     copy->AddComponent(std::unique_ptr<Component>(component));
     map.Add(c.get(), component);
     pairs.emplace_back(c.get(), component);
   }
   for (Transform* child : source.transform().children())
-    CopyStructure(child->gameObject(), &copy->transform(), map, pairs);
+    CopyStructure(child->gameObject(), &copy->transform(), asset, map, pairs);
   return copy;
 }
 
@@ -41,18 +44,29 @@ void RestoreActive(const GameObject& source, GameObject& copy, bool isRoot) {
 }
 }  // namespace
 
+std::vector<GameObject*> CloneForest(const std::vector<const GameObject*>& sources, Transform* parent, bool asset,
+                                     CloneMap& map, const std::function<void(GameObject&)>& place) {
+  Pairs pairs;
+  std::vector<GameObject*> copies;
+  for (const GameObject* s : sources) copies.push_back(CopyStructure(*s, parent, asset, map, pairs));
+  for (auto& [from, to] : pairs) CopyFields(from->GetType(), from, to, map);
+  for (size_t i = 0; i < copies.size(); ++i) {
+    if (place) place(*copies[i]);
+    RestoreActive(*sources[i], *copies[i], true);
+  }
+  for (size_t i = 0; i < copies.size(); ++i) copies[i]->SetActive(sources[i]->activeSelf());  // hooks run here
+  return copies;
+}
+
 GameObject* CloneTree(const GameObject& source, Transform* parent, bool placeInWorld, Vector3 position,
                       Quaternion rotation, CloneMap& map) {
-  std::vector<std::pair<const Component*, Component*>> pairs;
-  GameObject* copy = CopyStructure(source, parent, map, pairs);
-  for (auto& [from, to] : pairs) CopyFields(from->GetType(), from, to, map);
-  if (placeInWorld) {
-    copy->transform().SetPosition(position);
-    copy->transform().SetRotation(rotation);
-  }
-  RestoreActive(source, *copy, true);
-  copy->SetActive(source.activeSelf());  // runs the hooks of the whole copy
-  return copy;
+  auto copies = CloneForest({&source}, parent, false, map, [&](GameObject& copy) {
+    if (placeInWorld) {
+      copy.transform().SetPosition(position);
+      copy.transform().SetRotation(rotation);
+    }
+  });
+  return copies.front();
 }
 }  // namespace detail
 

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 
@@ -53,9 +54,14 @@ T* FindObjectOfType() {
 }
 
 namespace detail {
+// Copies several trees at once, so handles between them are re-pointed too:
+// structure of all, then fields of all, then `place` on each copy, then hooks.
+// Asset copies go in no scene and get no hooks.
+std::vector<GameObject*> CloneForest(const std::vector<const GameObject*>& sources, Transform* parent, bool asset,
+                                     CloneMap& map, const std::function<void(GameObject&)>& place = {});
 GameObject* CloneTree(const GameObject& source, Transform* parent, bool placeInWorld, Vector3 position,
                       Quaternion rotation, CloneMap& map);
-}
+}  // namespace detail
 
 template <class T>
   requires std::is_base_of_v<Component, T>

@@ -32,6 +32,8 @@ class ReadContext {
   std::string JsonPath() const;
   void Push(const std::string& key) { path_.push_back(key); }
   void Pop() { path_.pop_back(); }
+  const std::vector<std::string>& Steps() const { return path_; }
+  void SetSteps(std::vector<std::string> steps) { path_ = std::move(steps); }
   [[noreturn]] void Fail(const std::string& problem) const;
 
  protected:

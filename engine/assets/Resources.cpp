@@ -1,0 +1,306 @@
+#include "engine/assets/Resources.h"
+
+#include <fstream>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Log.h"
+#include "engine/core/Objects.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Runtime.h"
+
+namespace strikeline {
+namespace {
+
+struct ResourceCache {
+  std::map<std::string, Object*> loaded;
+  std::vector<std::unique_ptr<ScriptableObject>> owned;
+  std::set<std::string> loading;  // to report a template that contains itself
+};
+ResourceCache& Cache() { return Runtime::Current().RunState<Resources, ResourceCache>(); }
+
+class TreeContext : public ReadContext {
+ public:
+  explicit TreeContext(std::string file) : ReadContext(std::move(file)) {}
+  GameObject* root = nullptr;
+  Object* FindInTree(const std::string& path) override {
+    if (!root) return nullptr;
+    Transform* t = root->transform().Find(path);
+    return t ? &t->gameObject() : nullptr;
+  }
+  Object* LoadAsset(const std::string& path) override { return Resources::LoadOrThrow(path); }
+};
+
+struct PendingFields {
+  Component* component;
+  const nlohmann::json* node;
+  std::vector<std::string> steps;
+};
+
+bool IsSafeResourcePath(const std::string& path) {
+  if (path.empty() || path.front() == '/' || path.find('\\') != std::string::npos) return false;
+  std::stringstream ss(path);
+  std::string part;
+  while (std::getline(ss, part, '/'))
+    if (part.empty() || part == "." || part == "..") return false;
+  return true;
+}
+
+nlohmann::json ReadJsonFile(const std::string& path, const std::string& file) {
+  if (!IsSafeResourcePath(path)) throw AssetError(file, "", "not a resource path inside the asset folder");
+  std::ifstream in(Resources::FileFor(path), std::ios::binary);
+  if (!in) throw AssetError(file, "", "missing: no such asset file");
+  try {
+    return nlohmann::json::parse(in);
+  } catch (const nlohmann::json::parse_error& e) {
+    throw AssetError(file, "", std::string("not valid JSON (") + e.what() + ")");
+  }
+}
+
+void ReadPose(const nlohmann::json& node, GameObject& g, ReadContext& ctx) {
+  Transform& t = g.transform();
+  if (auto it = node.find("position"); it != node.end()) {
+    JsonStep step(ctx, "position");
+    Vector3 p;
+    FieldCodec<Vector3>::Read(*it, p, ctx);
+    t.SetLocalPosition(p);
+  }
+  if (auto it = node.find("rotation"); it != node.end()) {
+    JsonStep step(ctx, "rotation");
+    Quaternion q;
+    FieldCodec<Quaternion>::Read(*it, q, ctx);
+    t.SetLocalRotation(q);
+  }
+  if (auto it = node.find("scale"); it != node.end()) {
+    JsonStep step(ctx, "scale");
+    Vector3 s;
+    FieldCodec<Vector3>::Read(*it, s, ctx);
+    t.SetLocalScale(s);
+  }
+}
+
+GameObject* BuildNode(const nlohmann::json& node, Transform* parent, TreeContext& ctx,
+                      std::vector<PendingFields>& pending) {
+  static const std::set<std::string> kKeys = {"name",  "template", "position",   "rotation", "scale",
+                                              "active", "layer",   "tag",        "components", "children"};
+  if (!node.is_object()) ctx.Fail("expected an object node");
+  for (auto it = node.begin(); it != node.end(); ++it)
+    if (!kKeys.count(it.key())) {
+      JsonStep step(ctx, it.key());
+      ctx.Fail("unknown key of an object node");
+    }
+
+  GameObject* g = nullptr;
+  if (auto it = node.find("template"); it != node.end()) {
+    JsonStep step(ctx, "template");
+    if (!it->is_string()) ctx.Fail("expected a template path");
+    auto* source = dynamic_cast<GameObject*>(Resources::LoadOrThrow(it->get<std::string>()));
+    if (!source) ctx.Fail("'" + it->get<std::string>() + "' is not an object template");
+    CloneMap map;
+    g = detail::CloneForest({source}, parent, true, map).front();
+  } else {
+    g = Runtime::Current().CreateObject("GameObject", true);
+    if (parent) g->transform().SetParent(parent, false);
+  }
+  if (!ctx.root) ctx.root = g;
+
+  if (auto it = node.find("name"); it != node.end()) {
+    JsonStep step(ctx, "name");
+    std::string name;
+    FieldCodec<std::string>::Read(*it, name, ctx);
+    g->SetName(name);
+  }
+  ReadPose(node, *g, ctx);
+  if (auto it = node.find("active"); it != node.end()) {
+    JsonStep step(ctx, "active");
+    bool active = true;
+    FieldCodec<bool>::Read(*it, active, ctx);
+    g->SetActive(active);
+  }
+  if (auto it = node.find("layer"); it != node.end()) {
+    JsonStep step(ctx, "layer");
+    FieldCodec<int>::Read(*it, g->layer, ctx);
+  }
+  if (auto it = node.find("tag"); it != node.end()) {
+    JsonStep step(ctx, "tag");
+    FieldCodec<std::string>::Read(*it, g->tag, ctx);
+  }
+  if (auto it = node.find("components"); it != node.end()) {
+    JsonStep step(ctx, "components");
+    if (!it->is_array()) ctx.Fail("expected an array of components");
+    for (size_t i = 0; i < it->size(); ++i) {
+      JsonStep index(ctx, std::to_string(i));
+      const auto& c = (*it)[i];
+      if (!c.is_object()) ctx.Fail("expected a component object");
+      auto type = c.find("type");
+      if (type == c.end() || !type->is_string()) ctx.Fail("expected \"type\": the component's class name");
+      const std::string typeName = type->get<std::string>();
+      Component* component = nullptr;
+      if (typeName == "Transform") ctx.Fail("the transform is given by position, rotation and scale");
+      component = g->AddComponent(typeName);
+      if (!component) ctx.Fail("unknown component type '" + typeName + "'");
+      if (auto en = c.find("enabled"); en != c.end()) {
+        JsonStep e(ctx, "enabled");
+        bool enabled = true;
+        FieldCodec<bool>::Read(*en, enabled, ctx);
+        if (auto* b = dynamic_cast<Behaviour*>(component)) b->SetEnabled(enabled);
+      }
+      pending.push_back({component, &c, ctx.Steps()});
+    }
+  }
+  if (auto it = node.find("children"); it != node.end()) {
+    JsonStep step(ctx, "children");
+    if (!it->is_array()) ctx.Fail("expected an array of child nodes");
+    for (size_t i = 0; i < it->size(); ++i) {
+      JsonStep index(ctx, std::to_string(i));
+      BuildNode((*it)[i], &g->transform(), ctx, pending);
+    }
+  }
+  return g;
+}
+
+GameObject* BuildTree(const nlohmann::json& node, const std::string& file) {
+  TreeContext ctx(file);
+  std::vector<PendingFields> pending;
+  try {
+    GameObject* root = BuildNode(node, nullptr, ctx, pending);
+    for (auto& p : pending) {
+      ctx.SetSteps(p.steps);
+      ReadFields(p.component->GetType(), p.component, *p.node, ctx, {"type", "enabled"});
+    }
+    return root;
+  } catch (...) {
+    if (ctx.root) Runtime::Current().DestroyImmediate(ctx.root);
+    throw;
+  }
+}
+
+class AssetContext : public ReadContext {
+ public:
+  explicit AssetContext(std::string file) : ReadContext(std::move(file)) {}
+  Object* FindInTree(const std::string&) override { return nullptr; }
+  Object* LoadAsset(const std::string& path) override { return Resources::LoadOrThrow(path); }
+};
+
+Object* BuildAsset(const nlohmann::json& doc, const std::string& file, ResourceCache& cache) {
+  AssetContext ctx(file);
+  const std::string typeName = doc["type"].is_string() ? doc["type"].get<std::string>() : "";
+  const TypeInfo* type = TypeRegistry::Find(typeName);
+  if (!type || !type->create) {
+    JsonStep step(ctx, "type");
+    ctx.Fail("unknown asset type '" + typeName + "'");
+  }
+  auto made = type->create();
+  auto* asset = dynamic_cast<ScriptableObject*>(made.get());
+  if (!asset) {
+    JsonStep step(ctx, "type");
+    ctx.Fail("'" + typeName + "' is not a configuration asset type");
+  }
+  made.release();
+  std::unique_ptr<ScriptableObject> owned(asset);
+  ReadFields(*type, asset, doc, ctx, {"type"});
+  asset->OnLoaded();
+  cache.owned.push_back(std::move(owned));
+  return asset;
+}
+
+}  // namespace
+
+std::filesystem::path Resources::FileFor(const std::string& path) { return Paths::AssetDir() / (path + ".json"); }
+
+Object* Resources::LoadOrThrow(const std::string& path) {
+  ResourceCache& cache = Cache();
+  if (auto it = cache.loaded.find(path); it != cache.loaded.end()) {
+    if (Ref<Object>(it->second)) return it->second;
+    cache.loaded.erase(it);
+  }
+  const std::string file = path + ".json";
+  if (cache.loading.count(path)) throw AssetError(file, "", "the template contains itself");
+  const nlohmann::json doc = ReadJsonFile(path, file);
+  if (!doc.is_object()) throw AssetError(file, "", "expected an object at the top");
+  cache.loading.insert(path);
+  Object* result = nullptr;
+  try {
+    const bool isTemplate = doc.contains("components") || doc.contains("children") || doc.contains("template") ||
+                            !doc.contains("type");
+    result = isTemplate ? static_cast<Object*>(BuildTree(doc, file)) : BuildAsset(doc, file, cache);
+  } catch (...) {
+    cache.loading.erase(path);
+    throw;
+  }
+  cache.loading.erase(path);
+  cache.loaded[path] = result;
+  return result;
+}
+
+Object* Resources::Load(const std::string& path) {
+  try {
+    return LoadOrThrow(path);
+  } catch (const std::exception& e) {
+    Log::Error(e.what());
+    return nullptr;
+  }
+}
+
+GameObject* Resources::BuildTemplate(const nlohmann::json& node, const std::string& file) {
+  return BuildTree(node, file);
+}
+
+bool Resources::LoadSceneInto(const std::string& name) {
+  const std::string path = "Scenes/" + name;
+  const std::string file = path + ".json";
+  try {
+    const nlohmann::json doc = ReadJsonFile(path, file);
+    if (!doc.is_object() || !doc.contains("objects")) throw AssetError(file, "", "expected { \"objects\": [...] }");
+    nlohmann::json holder = {{"name", name}, {"children", doc["objects"]}};
+    GameObject* root = BuildTree(holder, file);
+    std::vector<const GameObject*> sources;
+    for (Transform* c : root->transform().children()) sources.push_back(&c->gameObject());
+    CloneMap map;
+    detail::CloneForest(sources, nullptr, false, map);
+    Runtime::Current().DestroyImmediate(root);
+    return true;
+  } catch (const std::exception& e) {
+    Log::Error(e.what());
+    return false;
+  }
+}
+
+}  // namespace strikeline
+
+namespace strikeline::detail {
+
+Object* ResolveReference(const nlohmann::json& value, ReadContext& ctx) {
+  if (value.is_null()) return nullptr;
+  if (value.is_string()) {
+    const std::string path = value.get<std::string>();
+    if (path.empty()) return nullptr;
+    return ctx.LoadAsset(path);
+  }
+  if (value.is_object() && value.contains("ref") && value["ref"].is_string() && value.size() == 1) {
+    Object* found = ctx.FindInTree(value["ref"].get<std::string>());
+    if (!found) ctx.Fail("no object at '" + value["ref"].get<std::string>() + "' in this tree");
+    return found;
+  }
+  ctx.Fail("expected null, a resource path, or {\"ref\": \"Child/Path\"}");
+}
+
+Object* FindComponentOn(Object* object, bool (*isWanted)(Object*)) {
+  if (!object) return nullptr;
+  if (isWanted(object)) return object;
+  if (auto* g = dynamic_cast<GameObject*>(object))
+    for (auto& c : g->components())
+      if (isWanted(c.get())) return c.get();
+  return nullptr;
+}
+
+nlohmann::json WriteReference(const Object* object) {
+  if (!object) return nullptr;
+  return object->name();
+}
+
+}  // namespace strikeline::detail

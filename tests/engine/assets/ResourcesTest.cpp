@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Log.h"
+#include "engine/core/Objects.h"
+#include "engine/core/Paths.h"
+#include "support/TempDir.h"
+
+using namespace strikeline;
+
+namespace {
+class Marker : public Behaviour {
+  STRIKELINE_TYPE(Marker)
+ public:
+  float weight = 1;
+  Ref<GameObject> buddy;
+  std::vector<int> numbers;
+  static void Reflect(TypeBuilder<Marker>& t) {
+    t.Field("weight", &Marker::weight).Field("buddy", &Marker::buddy).Field("numbers", &Marker::numbers);
+  }
+};
+struct Tuning : ScriptableObject {
+  STRIKELINE_TYPE(Tuning)
+ public:
+  int turns = 4;
+  Ref<GameObject> prefab;
+  static void Reflect(TypeBuilder<Tuning>& t) { t.Field("turns", &Tuning::turns).Field("prefab", &Tuning::prefab); }
+};
+
+class ResourcesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegisterType<Marker>();
+    RegisterType<Tuning>();
+    Paths::SetAssetDir(dir.path());
+  }
+  void TearDown() override { Paths::SetAssetDir(STRIKELINE_DEFAULT_ASSET_DIR); }
+  void Write(const std::string& path, const std::string& text) {
+    std::filesystem::create_directories((dir.path() / path).parent_path());
+    std::ofstream(dir.path() / (path + ".json")) << text;
+  }
+  test::TempDir dir;
+  Runtime rt;
+};
+}  // namespace
+
+TEST_F(ResourcesTest, LoadsTemplatesWithNestedTemplatesAndLocalReferences) {
+  Write("Pin", R"({"name": "Pin", "components": [{"type": "Marker", "weight": 2}]})");
+  Write("Lane", R"({"name": "Lane", "components": [{"type": "Marker", "buddy": {"ref": "Pins/B"}}],
+                    "children": [{"name": "Pins", "children": [
+                      {"template": "Pin", "name": "A", "position": [1, 0, 0]},
+                      {"template": "Pin", "name": "B", "position": [2, 0, 0]}]}]})");
+  auto* lane = Resources::Load<GameObject>("Lane");
+  ASSERT_NE(lane, nullptr);
+  EXPECT_TRUE(lane->IsAsset());
+  GameObject* copy = Instantiate(*lane);
+  auto* b = &copy->transform().Find("Pins/B")->gameObject();
+  EXPECT_EQ(copy->GetComponent<Marker>()->buddy.get(), b);
+  EXPECT_FLOAT_EQ(b->GetComponent<Marker>()->weight, 2);
+  EXPECT_EQ(copy->GetComponentsInChildren<Marker>().size(), 3u);
+  EXPECT_EQ(Resources::Load<GameObject>("Lane"), lane) << "cached for the run";
+}
+
+TEST_F(ResourcesTest, ConfigurationAssetsReferToTemplates) {
+  Write("Pin", R"({"name": "Pin", "components": [{"type": "Marker"}]})");
+  Write("Tuning", R"({"type": "Tuning", "turns": 2, "prefab": "Pin"})");
+  auto* t = Resources::Load<Tuning>("Tuning");
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->turns, 2);
+  EXPECT_EQ(t->prefab->name(), "Pin");
+}
+
+TEST_F(ResourcesTest, BadAssetsGiveOneErrorLineNamingFileAndField) {
+  Write("Pin", R"({"name": "Pin", "components": [{"type": "Marker", "weight": "heavy"}]})");
+  Write("Typo", R"({"name": "T", "components": [{"type": "Marker", "wieght": 1}]})");
+  Write("Unknown", R"({"name": "U", "components": [{"type": "Nope"}]})");
+  Write("Broken", R"({"name": )");
+  Write("BadList", R"({"name": "L", "components": [{"type": "Marker", "numbers": [1, 2.5]}]})");
+  struct Case {
+    const char* path;
+    const char* line;
+  } cases[] = {
+      {"Pin", "Pin.json: /components/0/weight: expected a number"},
+      {"Typo", "Typo.json: /components/0/wieght: unknown field of Marker"},
+      {"Unknown", "Unknown.json: /components/0: unknown component type 'Nope'"},
+      {"Missing", "Missing.json: /: missing: no such asset file"},
+      {"BadList", "BadList.json: /components/0/numbers/1: expected a whole number"},
+      {"../etc/passwd", "../etc/passwd.json: /: not a resource path inside the asset folder"},
+  };
+  for (auto c : cases) {
+    LogCapture capture;
+    EXPECT_EQ(Resources::Load(c.path), nullptr) << c.path;
+    ASSERT_EQ(capture.Lines().size(), 1u) << c.path;
+    EXPECT_EQ(capture.Lines()[0].text, c.line);
+  }
+  LogCapture capture;
+  EXPECT_EQ(Resources::Load("Broken"), nullptr);
+  EXPECT_EQ(capture.Lines()[0].text.rfind("Broken.json: /: not valid JSON", 0), 0u);
+}
+
+TEST_F(ResourcesTest, ScenesResolveReferencesAcrossRootObjects) {
+  Write("Scenes/Test", R"({"objects": [
+      {"name": "Holder", "components": [{"type": "Marker", "buddy": {"ref": "Other/Leaf"}}]},
+      {"name": "Other", "children": [{"name": "Leaf"}]}]})");
+  ASSERT_TRUE(Resources::LoadSceneInto("Test"));
+  auto roots = rt.ActiveScene().GetRootGameObjects();
+  ASSERT_EQ(roots.size(), 2u);
+  EXPECT_EQ(roots[0]->GetComponent<Marker>()->buddy.get(), &roots[1]->transform().GetChild(0)->gameObject());
+  EXPECT_FALSE(roots[0]->IsAsset());
+}
