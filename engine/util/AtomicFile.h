@@ -1,0 +1,32 @@
+// Whole-file writes that either replace the file completely or leave it as it was,
+// even across a crash or power loss.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace strikeline {
+
+struct AtomicWriteOptions {
+  // fsync the file and its folder so that the new contents survive power loss.
+  // Off only where durability does not matter (benchmarks).
+  bool durable = true;
+  // Test hook: called once the temporary file is fully written, before it replaces
+  // the target; returning true makes the write fail there.
+  std::function<bool(const std::filesystem::path& temporaryFile)> failBeforeReplace;
+};
+
+// Writes `bytes` to a new temporary file in the same folder and renames it over
+// `path`. Throws std::runtime_error naming the file on failure; then the previous
+// file is untouched and the temporary file is gone. New files are private (0600).
+void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                         const AtomicWriteOptions& options = {});
+
+// The whole contents, or none when there is no such file. Throws std::runtime_error
+// naming the file when it exists but cannot be read.
+std::optional<std::string> ReadFile(const std::filesystem::path& path);
+
+}  // namespace strikeline

@@ -1,0 +1,69 @@
+#include "engine/util/AtomicFile.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/util/TempFolder.h"
+
+namespace strikeline {
+namespace {
+
+using testing::TempFolder;
+
+TEST(AtomicFileTest, WritesAndReplacesWholeContents) {
+  TempFolder folder;
+  const auto file = folder.Path() / "record";
+  const std::string binary("a\0b\xff", 4);
+  for (const std::string& contents : {std::string("first"), std::string(), binary,
+                                      std::string(100000, 'x')}) {
+    WriteFileAtomically(file, contents);
+    EXPECT_EQ(ReadFile(file), contents);
+  }
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"record"});
+}
+
+TEST(AtomicFileTest, FailureAfterTemporaryFileLeavesOldFileAndNoLeftovers) {
+  TempFolder folder;
+  const auto file = folder.Path() / "record";
+  WriteFileAtomically(file, "old");
+
+  AtomicWriteOptions options;
+  std::filesystem::path seenTemporary;
+  options.failBeforeReplace = [&](const std::filesystem::path& temporary) {
+    seenTemporary = temporary;
+    EXPECT_EQ(ReadFile(temporary), "new");  // fully written before it would replace
+    return true;
+  };
+  try {
+    WriteFileAtomically(file, "new", options);
+    ADD_FAILURE() << "the write did not fail";
+  } catch (const std::runtime_error& error) {
+    EXPECT_NE(std::string(error.what()).find(file.string()), std::string::npos) << error.what();
+  }
+  EXPECT_EQ(seenTemporary.parent_path(), folder.Path());
+  EXPECT_EQ(ReadFile(file), "old");
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"record"});
+}
+
+TEST(AtomicFileTest, WriteIntoMissingFolderFailsNamingTheFile) {
+  TempFolder folder;
+  const auto file = folder.Path() / "missing" / "record";
+  try {
+    WriteFileAtomically(file, "x");
+    ADD_FAILURE() << "the write did not fail";
+  } catch (const std::runtime_error& error) {
+    EXPECT_NE(std::string(error.what()).find(file.string()), std::string::npos) << error.what();
+  }
+  EXPECT_TRUE(folder.Names().empty());
+}
+
+TEST(AtomicFileTest, ReadTellsMissingFromUnreadable) {
+  TempFolder folder;
+  EXPECT_EQ(ReadFile(folder.Path() / "none"), std::nullopt);
+  EXPECT_THROW(ReadFile(folder.Path()), std::runtime_error);  // a folder, not a file
+}
+
+}  // namespace
+}  // namespace strikeline
