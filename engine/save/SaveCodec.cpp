@@ -1,0 +1,137 @@
+#include "engine/save/SaveCodec.h"
+
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include <array>
+#include <memory>
+#include <stdexcept>
+
+#include "engine/util/Base64.h"
+
+namespace strikeline {
+namespace {
+
+constexpr size_t kKeySize = 32;
+constexpr size_t kHeaderSize = 1 + kSaveSaltSize + kSaveIvSize;
+using Key = std::array<unsigned char, kKeySize>;
+
+struct CipherContextDeleter {
+  void operator()(EVP_CIPHER_CTX* context) const { EVP_CIPHER_CTX_free(context); }
+};
+using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, CipherContextDeleter>;
+
+const unsigned char* Bytes(std::string_view text) {
+  return reinterpret_cast<const unsigned char*>(text.data());
+}
+unsigned char* Bytes(std::string& text) { return reinterpret_cast<unsigned char*>(text.data()); }
+
+[[noreturn]] void CryptoFailure(const char* step) {
+  throw std::runtime_error(std::string("Save record crypto failed: ") + step);
+}
+
+Key DeriveKey(const SaveSettings& settings, std::string_view salt) {
+  if (settings.iterations < 1) {
+    throw std::invalid_argument("Save settings: iterations must be at least 1");
+  }
+  Key key{};
+  if (PKCS5_PBKDF2_HMAC(settings.password.data(), static_cast<int>(settings.password.size()),
+                        Bytes(salt), static_cast<int>(salt.size()), settings.iterations,
+                        EVP_sha256(), static_cast<int>(key.size()), key.data()) != 1) {
+    CryptoFailure("key derivation");
+  }
+  return key;
+}
+
+// Sets up AES-256-GCM with the format's 32-byte IV, for encryption or decryption.
+CipherContext StartCipher(const Key& key, std::string_view iv, bool encrypt) {
+  CipherContext context(EVP_CIPHER_CTX_new());
+  if (!context) CryptoFailure("cipher context");
+  const int ok =
+      EVP_CipherInit_ex(context.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr,
+                        encrypt ? 1 : 0) == 1 &&
+      EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(iv.size()),
+                          nullptr) == 1 &&
+      EVP_CipherInit_ex(context.get(), nullptr, nullptr, key.data(), Bytes(iv), -1) == 1;
+  if (!ok) CryptoFailure("cipher setup");
+  return context;
+}
+
+}  // namespace
+
+const char* Describe(DecodeError error) {
+  switch (error) {
+    case DecodeError::None: return "no error";
+    case DecodeError::NotBase64: return "not Base64 text";
+    case DecodeError::UnknownVersion: return "unknown format version";
+    case DecodeError::TooShort: return "too short to be a record";
+    case DecodeError::TagMismatch: return "wrong password or damaged data";
+    case DecodeError::NotJson: return "decrypted text is not JSON";
+  }
+  return "unknown error";
+}
+
+std::string SealSaveText(std::string_view plainText, const SaveSettings& settings) {
+  std::string envelope(kHeaderSize + plainText.size() + kSaveTagSize, '\0');
+  envelope[0] = static_cast<char>(kSaveFormatVersion);
+  if (RAND_bytes(Bytes(envelope) + 1, static_cast<int>(kSaveSaltSize + kSaveIvSize)) != 1) {
+    CryptoFailure("random salt and IV");
+  }
+  const std::string_view view(envelope);
+  const std::string_view salt = view.substr(1, kSaveSaltSize);
+  const std::string_view iv = view.substr(1 + kSaveSaltSize, kSaveIvSize);
+  const CipherContext context = StartCipher(DeriveKey(settings, salt), iv, true);
+
+  unsigned char* out = Bytes(envelope) + kHeaderSize;
+  int length = 0;
+  int finalLength = 0;
+  if (EVP_EncryptUpdate(context.get(), out, &length, Bytes(plainText),
+                        static_cast<int>(plainText.size())) != 1 ||
+      EVP_EncryptFinal_ex(context.get(), out + length, &finalLength) != 1 ||
+      static_cast<size_t>(length + finalLength) != plainText.size() ||
+      EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_GET_TAG, static_cast<int>(kSaveTagSize),
+                          out + plainText.size()) != 1) {
+    CryptoFailure("encryption");
+  }
+  return Base64Encode(envelope);
+}
+
+std::string EncodeSaveRecord(const nlohmann::json& value, const SaveSettings& settings) {
+  return SealSaveText(value.dump(), settings);
+}
+
+DecodeResult DecodeSaveRecord(std::string_view fileText, const SaveSettings& settings) {
+  const std::optional<std::string> envelope = Base64Decode(fileText);
+  if (!envelope) return {std::nullopt, DecodeError::NotBase64};
+  if (!envelope->empty() && static_cast<uint8_t>((*envelope)[0]) != kSaveFormatVersion) {
+    return {std::nullopt, DecodeError::UnknownVersion};
+  }
+  if (envelope->size() < kHeaderSize + kSaveTagSize) return {std::nullopt, DecodeError::TooShort};
+
+  const std::string_view view(*envelope);
+  const std::string_view salt = view.substr(1, kSaveSaltSize);
+  const std::string_view iv = view.substr(1 + kSaveSaltSize, kSaveIvSize);
+  const std::string_view cipherText =
+      view.substr(kHeaderSize, view.size() - kHeaderSize - kSaveTagSize);
+  std::string tag(view.substr(view.size() - kSaveTagSize));
+
+  const CipherContext context = StartCipher(DeriveKey(settings, salt), iv, false);
+  std::string plainText(cipherText.size(), '\0');
+  int length = 0;
+  int finalLength = 0;
+  if (EVP_DecryptUpdate(context.get(), Bytes(plainText), &length, Bytes(cipherText),
+                        static_cast<int>(cipherText.size())) != 1 ||
+      EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_TAG, static_cast<int>(kSaveTagSize),
+                          Bytes(tag)) != 1) {
+    CryptoFailure("decryption");
+  }
+  // A wrong tag shows here, and only here.
+  if (EVP_DecryptFinal_ex(context.get(), Bytes(plainText) + length, &finalLength) != 1) {
+    return {std::nullopt, DecodeError::TagMismatch};
+  }
+  nlohmann::json value = nlohmann::json::parse(plainText, nullptr, /*allow_exceptions=*/false);
+  if (value.is_discarded()) return {std::nullopt, DecodeError::NotJson};
+  return {std::move(value), DecodeError::None};
+}
+
+}  // namespace strikeline

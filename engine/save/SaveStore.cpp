@@ -1,0 +1,190 @@
+#include "engine/save/SaveStore.h"
+
+#include <cstdio>
+#include <ctime>
+#include <stdexcept>
+#include <system_error>
+
+#include "engine/save/SaveCodec.h"
+#include "engine/util/AtomicFile.h"
+
+namespace strikeline {
+namespace {
+
+std::filesystem::path BackupOf(const std::filesystem::path& file) {
+  return file.string() + ".bak";
+}
+
+std::string UtcStamp() {
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%dT%H%M%S", &utc);
+  return text;
+}
+
+// "<file>.corrupt-<UTC time>", with "-2", "-3", ... when that name is taken.
+std::filesystem::path FreeCorruptNameFor(const std::filesystem::path& file) {
+  const std::string base = file.string() + ".corrupt-" + UtcStamp();
+  std::filesystem::path candidate = base;
+  std::error_code error;
+  for (int n = 2; std::filesystem::exists(candidate, error) || error; ++n) {
+    if (error) throw std::runtime_error("Cannot look at file '" + candidate.string() + "'");
+    candidate = base + "-" + std::to_string(n);
+  }
+  return candidate;
+}
+
+bool Good(const nlohmann::json& value, const SaveStore::Acceptor& accept) {
+  if (!accept) return true;
+  try {
+    return accept(value);
+  } catch (const std::exception&) {
+    return false;  // a shape check that throws on a wrong shape rejects it
+  }
+}
+
+std::string RecordLabel(const std::string& identifier) {
+  return "Save record \"" + identifier + "\"";
+}
+
+}  // namespace
+
+SaveStore::SaveStore(std::filesystem::path folder, SaveSettings settings, ErrorSink onError)
+    : folder_(std::move(folder)), settings_(std::move(settings)), onError_(std::move(onError)) {
+  if (settings_.iterations < 1) {
+    throw std::invalid_argument("Save settings: iterations must be at least 1");
+  }
+  if (!onError_) {
+    onError_ = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
+  }
+}
+
+std::filesystem::path SaveStore::FileFor(const std::string& identifier) const {
+  if (identifier.empty() || identifier == "." || identifier == ".." ||
+      identifier.find('\0') != std::string::npos) {
+    throw std::invalid_argument("Save record identifier \"" + identifier +
+                                "\" cannot name a file");
+  }
+  std::string name = identifier;
+  for (char& c : name) {
+    if (c == '/') c = '_';
+  }
+  return folder_ / name;
+}
+
+bool SaveStore::Exists(const std::string& identifier) const {
+  std::error_code error;
+  return std::filesystem::exists(FileFor(identifier), error);
+}
+
+void SaveStore::Write(const std::string& identifier, const nlohmann::json& value) {
+  const std::filesystem::path file = FileFor(identifier);
+  const std::string text = EncodeSaveRecord(value, settings_);
+  std::error_code error;
+  std::filesystem::create_directories(folder_, error);
+  if (error) {
+    throw std::runtime_error("Cannot create folder '" + folder_.string() + "': " +
+                             error.message());
+  }
+  const AtomicWriteOptions& options = settings_.write;
+  if (const std::optional<std::string> current = ReadFile(file)) {
+    const auto known = knownGood_.find(identifier);
+    const bool currentIsGood = (known != knownGood_.end() && known->second == *current) ||
+                               DecodeSaveRecord(*current, settings_).value.has_value();
+    if (currentIsGood) {
+      WriteFileAtomically(BackupOf(file), *current, options);
+    } else {
+      // Throws when the file cannot be kept, so it is never overwritten unkept.
+      const std::filesystem::path keptAs = MoveAside(file);
+      onError_(RecordLabel(identifier) + ": the file being replaced does not decode; kept it as " +
+               keptAs.string());
+    }
+  }
+  WriteFileAtomically(file, text, options);
+  knownGood_[identifier] = text;
+}
+
+LoadResult SaveStore::Load(const std::string& identifier, const Acceptor& accept) {
+  const std::filesystem::path file = FileFor(identifier);
+  const std::optional<std::string> text = ReadFile(file);
+  if (!text) return LoadResult{LoadStatus::Missing, std::nullopt, {}};
+
+  DecodeResult decoded = DecodeSaveRecord(*text, settings_);
+  if (decoded.value && Good(*decoded.value, accept)) {
+    knownGood_[identifier] = *text;
+    return LoadResult{LoadStatus::Loaded, std::move(decoded.value), {}};
+  }
+  const std::string problem =
+      RecordLabel(identifier) + " cannot be used (" +
+      (decoded.value ? "rejected as a record of its kind" : Describe(decoded.error)) + ")";
+
+  LoadResult result;
+  const std::filesystem::path backupFile = BackupOf(file);
+  std::optional<std::string> backupText;
+  try {
+    backupText = ReadFile(backupFile);
+  } catch (const std::runtime_error& error) {
+    onError_(error.what());
+  }
+  if (backupText) {
+    DecodeResult backup = DecodeSaveRecord(*backupText, settings_);
+    if (backup.value && Good(*backup.value, accept)) {
+      onError_(problem + "; using its backup");
+      result.status = LoadStatus::FromBackup;
+      result.value = std::move(backup.value);
+      Restore(identifier, file, *text, *backupText, result.keptAs);
+      return result;
+    }
+  }
+
+  result.status = LoadStatus::Fresh;
+  try {
+    result.keptAs = MoveAside(file);
+    onError_(problem + "; kept it as " + result.keptAs.string() + " and starting afresh");
+  } catch (const std::exception& error) {
+    onError_(problem + "; starting afresh; " + error.what());
+  }
+  if (backupText) {
+    try {
+      const std::filesystem::path backupKeptAs = MoveAside(backupFile);
+      onError_(RecordLabel(identifier) + ": its backup cannot be used either; kept it as " +
+               backupKeptAs.string());
+    } catch (const std::exception& error) {
+      onError_(error.what());
+    }
+  }
+  return result;
+}
+
+std::filesystem::path SaveStore::MoveAside(const std::filesystem::path& file) const {
+  const std::filesystem::path keptAs = FreeCorruptNameFor(file);
+  std::error_code error;
+  std::filesystem::rename(file, keptAs, error);
+  if (error) {
+    throw std::runtime_error("Cannot move file '" + file.string() + "' aside: " +
+                             error.message());
+  }
+  return keptAs;
+}
+
+// Keeps a copy of the bad record file, then puts the good backup text back in its
+// place; the record file is whole at every moment.
+void SaveStore::Restore(const std::string& identifier, const std::filesystem::path& file,
+                        const std::string& badText, const std::string& goodText,
+                        std::filesystem::path& keptAs) {
+  const AtomicWriteOptions& options = settings_.write;
+  try {
+    const std::filesystem::path copy = FreeCorruptNameFor(file);
+    WriteFileAtomically(copy, badText, options);
+    keptAs = copy;
+    WriteFileAtomically(file, goodText, options);
+    knownGood_[identifier] = goodText;
+  } catch (const std::exception& error) {
+    onError_(RecordLabel(identifier) + ": cannot restore the file from its backup: " +
+             error.what());
+  }
+}
+
+}  // namespace strikeline

@@ -1,0 +1,78 @@
+// The save-file store: encrypted JSON records in one folder, one file per record
+// identifier. Writes are atomic and durable and keep the previous good file as
+// "<file>.bak"; a load never loses a file it cannot read (see Load). Main thread
+// only.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/save/SaveSettings.h"
+
+namespace strikeline {
+
+enum class LoadStatus {
+  Loaded,      // the record file was good
+  FromBackup,  // the record file was bad; its backup was good and is the record file again
+  Missing,     // there is no record file: a first run
+  Fresh,       // the record file (and backup) were bad and were moved aside: start afresh
+};
+
+struct LoadResult {
+  LoadStatus status = LoadStatus::Missing;
+  std::optional<nlohmann::json> value;  // for Loaded and FromBackup
+  // For FromBackup and Fresh: where the bad record file was kept; empty when it
+  // could not be moved (that was reported as an error too).
+  std::filesystem::path keptAs;
+};
+
+class SaveStore {
+ public:
+  // Receives one line per problem; the default writes to stderr.
+  using ErrorSink = std::function<void(const std::string& line)>;
+  // Record-shape check: false (or an exception) rejects a record that decrypted
+  // and parsed.
+  using Acceptor = std::function<bool(const nlohmann::json& value)>;
+
+  SaveStore(std::filesystem::path folder, SaveSettings settings, ErrorSink onError = {});
+
+  // Replaces the record (creating the folder if needed). The current file, when it
+  // decodes, becomes "<file>.bak" first; when it does not, it is moved aside as
+  // "<file>.corrupt-<UTC time>" instead. Throws std::runtime_error naming the file
+  // when the disk write fails; the record file is then as before.
+  void Write(const std::string& identifier, const nlohmann::json& value);
+
+  // Reads the record. A record file that does not decode, or that `accept`
+  // rejects, gives one error line naming the identifier, then: the backup when that
+  // is good (FromBackup); otherwise the bad files are moved aside as
+  // "<file>.corrupt-<UTC yyyymmddThhmmss>[-N]" and the result is Fresh.
+  LoadResult Load(const std::string& identifier, const Acceptor& accept = {});
+
+  bool Exists(const std::string& identifier) const;
+
+  // The record's file: the identifier with '/' written as '_' (Base64 identifiers
+  // hold '/'; file names cannot). Throws std::invalid_argument for identifiers that
+  // are empty, "." or "..", or that hold a NUL character.
+  std::filesystem::path FileFor(const std::string& identifier) const;
+  const std::filesystem::path& Folder() const { return folder_; }
+
+ private:
+  std::filesystem::path MoveAside(const std::filesystem::path& file) const;
+  void Restore(const std::string& identifier, const std::filesystem::path& file,
+               const std::string& badText, const std::string& goodText,
+               std::filesystem::path& keptAs);
+
+  std::filesystem::path folder_;
+  SaveSettings settings_;
+  ErrorSink onError_;
+  // The file text last written or read as good, per identifier: a file still
+  // holding it need not be decrypted again before it becomes the backup.
+  std::map<std::string, std::string> knownGood_;
+};
+
+}  // namespace strikeline
