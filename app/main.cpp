@@ -1,1 +1,41 @@
-int main() { return 0; }
+// strikeline: the game and its tools.
+#include <CLI/CLI.hpp>
+#include <functional>
+#include <iostream>
+
+#include "HeadlessGame.h"
+#include "LevelsCommand.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+
+using namespace strikeline;
+
+int main(int argc, char** argv) {
+  CLI::App app{"Strikeline: a physics bowling game"};
+  app.set_version_flag("--version", Application::productName() + " " + Application::version());
+  app::CommonOptions common;
+  app.add_option("--data-dir", common.dataDir, "Folder of the saved profile");
+  app.require_subcommand(1);
+  std::function<int()> run;
+  app::AddLevelsCommand(app, common, run);
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp& e) {
+    return app.exit(e);
+  } catch (const CLI::CallForAllHelp& e) {
+    return app.exit(e);
+  } catch (const CLI::CallForVersion& e) {
+    return app.exit(e);
+  } catch (const CLI::ParseError& e) {
+    std::cerr << "error: " << e.what() << " (see --help)\n";
+    return 2;
+  }
+  if (!run) return 0;
+  try {
+    return run();
+  } catch (const std::exception& e) {
+    std::cerr << "error: " << e.what() << "\n";
+    return 1;
+  }
+}

@@ -2,5 +2,5 @@
 function(strikeline_warnings target)
   target_compile_options(${target} PRIVATE
     -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Werror
-    -Wno-missing-field-initializers)
+    -Wno-missing-field-initializers -Wno-restrict)
 endfunction()

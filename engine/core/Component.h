@@ -7,6 +7,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Reflection.h"
 
 namespace strikeline {
 

@@ -1,4 +1,17 @@
+#include "engine/core/Reflection.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraBrain.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/VirtualCamera.h"
+
 namespace strikeline {
 // The render-side components register here.
-void RegisterRenderTypes() {}
+void RegisterRenderTypes() {
+  RegisterType<Camera>();
+  RegisterType<VirtualCamera>();
+  RegisterType<CameraBrain>();
+  RegisterType<ParticleSystem>();
+  RegisterType<Sprite>();
+}
 }  // namespace strikeline

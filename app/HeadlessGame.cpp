@@ -1,0 +1,13 @@
+#include "HeadlessGame.h"
+
+#include "GameTypes.h"
+#include "engine/core/Paths.h"
+
+namespace strikeline::app {
+
+HeadlessGame::HeadlessGame(const CommonOptions& options) {
+  if (!options.dataDir.empty()) Paths::SetDataDir(options.dataDir);
+  RegisterGameTypes();
+}
+
+}  // namespace strikeline::app

@@ -1,0 +1,69 @@
+#include "engine/render/VirtualCamera.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Objects.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraBrain.h"
+#include "engine/core/Time.h"
+
+namespace strikeline {
+namespace {
+uint64_t nextSerial = 1;
+}
+
+void VirtualCamera::OnEnable() { activationSerial_ = nextSerial++; }
+
+Vector3 VirtualCamera::DesiredPosition() const {
+  return Follow ? Follow->position() + followOffset : transform().position();
+}
+
+Quaternion VirtualCamera::DesiredRotation() const {
+  if (!LookAt) return transform().rotation();
+  const Vector3 dir = LookAt->position() + lookAtOffset - DesiredPosition();
+  return Vec3::SqrMagnitude(dir) > 1e-8f ? Quat::LookRotation(dir) : transform().rotation();
+}
+
+float CameraBrain::BlendTimeFor(const std::string& from, const std::string& to) const {
+  for (const auto& b : customBlends)
+    if (b.from == from && b.to == to) return b.blendTime;
+  return defaultBlendTime;
+}
+
+VirtualCamera* CameraBrain::PickLive() const {
+  VirtualCamera* best = nullptr;
+  for (VirtualCamera* v : FindObjectsOfType<VirtualCamera>()) {
+    if (!v->enabled()) continue;
+    if (!best || v->priority > best->priority ||
+        (v->priority == best->priority && v->activationSerial() > best->activationSerial()))
+      best = v;
+  }
+  return best;
+}
+
+void CameraBrain::LateUpdate() {
+  VirtualCamera* next = PickLive();
+  if (!next) return;
+  if (next != live_.get()) {
+    const bool hadLive = static_cast<bool>(live_);
+    fromPosition_ = transform().position();
+    fromRotation_ = transform().rotation();
+    blendDuration_ = hadLive ? BlendTimeFor(live_->gameObject().name(), next->gameObject().name()) : 0;
+    blendElapsed_ = 0;
+    live_ = next;
+  }
+  const Vector3 targetPos = next->DesiredPosition();
+  const Quaternion targetRot = next->DesiredRotation();
+  next->transform().SetPosition(targetPos);
+  next->transform().SetRotation(targetRot);
+  float t = 1;
+  if (blendDuration_ > 0) {
+    blendElapsed_ += Time::deltaTime();
+    const float x = Mathf::Clamp01(blendElapsed_ / blendDuration_);
+    t = x * x * (3 - 2 * x);  // ease in and out
+  }
+  transform().SetPosition(Vec3::Lerp(fromPosition_, targetPos, t));
+  transform().SetRotation(Quat::Lerp(fromRotation_, targetRot, t));
+  if (auto* cam = GetComponent<Camera>()) cam->fieldOfView = next->fieldOfView;
+}
+
+}  // namespace strikeline

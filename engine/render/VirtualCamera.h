@@ -1,0 +1,41 @@
+// A camera pose that the brain can blend to: it sits at its follow target
+// plus an offset (metres, in world axes) and looks at its look-at target.
+// The active one of highest priority (the latest activated on a tie) is live.
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
+
+namespace strikeline {
+
+class VirtualCamera : public Behaviour {
+  STRIKELINE_TYPE(VirtualCamera)
+ public:
+  Ref<Transform> Follow;
+  Ref<Transform> LookAt;
+  Vector3 followOffset{0, 3, -6};
+  Vector3 lookAtOffset{0, 0, 0};
+  int priority = 10;
+  float fieldOfView = 60;
+
+  // Where this camera wants to be this frame.
+  Vector3 DesiredPosition() const;
+  Quaternion DesiredRotation() const;
+  uint64_t activationSerial() const { return activationSerial_; }
+
+  void OnEnable() override;
+
+  static void Reflect(TypeBuilder<VirtualCamera>& t) {
+    t.Field("Follow", &VirtualCamera::Follow)
+        .Field("LookAt", &VirtualCamera::LookAt)
+        .Field("followOffset", &VirtualCamera::followOffset)
+        .Field("lookAtOffset", &VirtualCamera::lookAtOffset)
+        .Field("priority", &VirtualCamera::priority)
+        .Field("fieldOfView", &VirtualCamera::fieldOfView);
+  }
+
+ private:
+  uint64_t activationSerial_ = 0;
+};
+
+}  // namespace strikeline

@@ -1,0 +1,8 @@
+// Lane marker placed in a level map; found by the level controller.
+#pragma once
+
+#include "engine/core/Behaviour.h"
+
+class Diamond : public strikeline::Behaviour {
+  STRIKELINE_TYPE(Diamond)
+};

@@ -1,0 +1,38 @@
+// The game's tuning: launch force constant, the character template, the
+// levels and where they start repeating once the player is past the last.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "framework/core/SingletonScriptObject.h"
+#include "gameplay/LevelConfig.h"
+#include "gameplay/MainCharacter.h"
+
+class GameConfig : public SingletonScriptObject<GameConfig> {
+  STRIKELINE_TYPE(GameConfig)
+ public:
+  float forcePerUnit = 50;
+  int fakeLevelStartAt = 0;
+  strikeline::Ref<MainCharacter> mainCharacter;
+  std::vector<LevelConfig> levelConfigs;
+
+  // The largest level number (the first entry that holds it); recomputed on every read.
+  int MaxLevel() const;
+  // The configuration to play for a saved level number: past the last level
+  // the numbers from fakeLevelStartAt to the last repeat. None when absent.
+  LevelConfig* GetLevel(int level);
+  bool IsLastLevel(int level) const { return level == MaxLevel(); }
+
+  // Checks the invariants the level controller relies on; throws AssetError
+  // naming the field that breaks one.
+  void Validate() const;
+  void OnLoaded() override { Validate(); }
+
+  static void Reflect(strikeline::TypeBuilder<GameConfig>& t) {
+    t.Field("forcePerUnit", &GameConfig::forcePerUnit)
+        .Field("fakeLevelStartAt", &GameConfig::fakeLevelStartAt)
+        .Field("mainCharacter", &GameConfig::mainCharacter)
+        .Field("levelConfigs", &GameConfig::levelConfigs);
+  }
+};

@@ -1,0 +1,33 @@
+#include "engine/core/Reflection.h"
+#include "gameplay/AnimatorHandler.h"
+#include "gameplay/Bowling.h"
+#include "gameplay/Diamond.h"
+#include "gameplay/GameBroker.h"
+#include "gameplay/GameConfig.h"
+#include "gameplay/MainCharacter.h"
+#include "gameplay/ModelHandler.h"
+#include "gameplay/ReleaseZone.h"
+#include "gameplay/SpeedUpZone.h"
+#include "gameplay/StartPoint.h"
+#include "gameplay/SwingBoundaries.h"
+#include "gameplay/TapZone.h"
+#include "gameplay/TargetPoint.h"
+#include "gameplay/TrailControl.h"
+
+void RegisterGameplayTypes() {
+  using strikeline::RegisterType;
+  RegisterType<GameConfig>();
+  RegisterType<GameBroker>();
+  RegisterType<MainCharacter>();
+  RegisterType<ModelHandler>();
+  RegisterType<AnimatorHandler>();
+  RegisterType<TrailControl>();
+  RegisterType<StartPoint>();
+  RegisterType<TargetPoint>();
+  RegisterType<TapZone>();
+  RegisterType<ReleaseZone>();
+  RegisterType<SpeedUpZone>();
+  RegisterType<SwingBoundaries>();
+  RegisterType<Bowling>();
+  RegisterType<Diamond>();
+}

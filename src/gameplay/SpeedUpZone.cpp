@@ -1,0 +1,3 @@
+#include "gameplay/SpeedUpZone.h"
+
+void SpeedUpZone::UpdateHighlight(MainCharacter* /*character*/) {}
