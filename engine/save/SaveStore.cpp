@@ -94,7 +94,7 @@ void SaveStore::Write(const std::string& identifier, const nlohmann::json& value
     const bool currentIsGood = (known != knownGood_.end() && known->second == *current) ||
                                DecodeSaveRecord(*current, settings_).value.has_value();
     if (currentIsGood) {
-      WriteFileAtomically(BackupOf(file), *current, options);
+      PreserveFileAs(file, BackupOf(file), options);
     } else {
       // Throws when the file cannot be kept, so it is never overwritten unkept.
       const std::filesystem::path keptAs = MoveAside(file);
@@ -134,7 +134,7 @@ LoadResult SaveStore::Load(const std::string& identifier, const Acceptor& accept
       onError_(problem + "; using its backup");
       result.status = LoadStatus::FromBackup;
       result.value = std::move(backup.value);
-      Restore(identifier, file, *text, *backupText, result.keptAs);
+      Restore(identifier, file, *backupText, result.keptAs);
       return result;
     }
   }
@@ -172,12 +172,12 @@ std::filesystem::path SaveStore::MoveAside(const std::filesystem::path& file) co
 // Keeps a copy of the bad record file, then puts the good backup text back in its
 // place; the record file is whole at every moment.
 void SaveStore::Restore(const std::string& identifier, const std::filesystem::path& file,
-                        const std::string& badText, const std::string& goodText,
+                        const std::string& goodText,
                         std::filesystem::path& keptAs) {
   const AtomicWriteOptions& options = settings_.write;
   try {
     const std::filesystem::path copy = FreeCorruptNameFor(file);
-    WriteFileAtomically(copy, badText, options);
+    PreserveFileAs(file, copy, options);
     keptAs = copy;
     WriteFileAtomically(file, goodText, options);
     knownGood_[identifier] = goodText;

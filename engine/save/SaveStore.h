@@ -64,7 +64,7 @@ class SaveStore {
  private:
   std::filesystem::path MoveAside(const std::filesystem::path& file) const;
   void Restore(const std::string& identifier, const std::filesystem::path& file,
-               const std::string& badText, const std::string& goodText,
+               const std::string& goodText,
                std::filesystem::path& keptAs);
 
   std::filesystem::path folder_;

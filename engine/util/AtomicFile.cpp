@@ -91,6 +91,28 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
   if (options.durable) SyncFolder(path.parent_path(), path);
 }
 
+void PreserveFileAs(const std::filesystem::path& existing, const std::filesystem::path& copy,
+                    const AtomicWriteOptions& options) {
+  const std::filesystem::path temporary = TemporaryNameFor(copy);
+  if (::link(existing.c_str(), temporary.c_str()) != 0) {
+    const int error = errno;
+    if (error != EPERM && error != EOPNOTSUPP && error != EMLINK) {
+      throw FileError("Cannot keep a copy of file", existing, error);
+    }
+    // No hard links here: a written copy does the same.
+    const std::optional<std::string> contents = ReadFile(existing);
+    if (!contents) throw FileError("Cannot keep a copy of file", existing, ENOENT);
+    WriteFileAtomically(copy, *contents, options);
+    return;
+  }
+  if (::rename(temporary.c_str(), copy.c_str()) != 0) {
+    const int error = errno;
+    ::unlink(temporary.c_str());
+    throw FileError("Cannot replace file", copy, error);
+  }
+  if (options.durable) SyncFolder(copy.parent_path(), copy);
+}
+
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
   FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (file.Get() < 0) {

@@ -25,6 +25,13 @@ struct AtomicWriteOptions {
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                          const AtomicWriteOptions& options = {});
 
+// Makes `copy` a second name for the current contents of `existing` (a hard link,
+// or a written copy where the file system has none), replacing any earlier `copy`
+// atomically. Both must be in the same folder. Throws std::runtime_error naming the
+// files on failure; `copy` is then as before.
+void PreserveFileAs(const std::filesystem::path& existing, const std::filesystem::path& copy,
+                    const AtomicWriteOptions& options = {});
+
 // The whole contents, or none when there is no such file. Throws std::runtime_error
 // naming the file when it exists but cannot be read.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);

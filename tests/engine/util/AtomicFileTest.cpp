@@ -59,6 +59,24 @@ TEST(AtomicFileTest, WriteIntoMissingFolderFailsNamingTheFile) {
   EXPECT_TRUE(folder.Names().empty());
 }
 
+TEST(AtomicFileTest, PreservedCopyKeepsTheOldContentsThroughLaterWrites) {
+  TempFolder folder;
+  const auto file = folder.Path() / "record";
+  const auto copy = folder.Path() / "record.bak";
+  WriteFileAtomically(file, "one");
+  PreserveFileAs(file, copy);
+  WriteFileAtomically(file, "two");
+  EXPECT_EQ(ReadFile(copy), "one");
+  PreserveFileAs(file, copy);  // replaces the earlier copy
+  WriteFileAtomically(file, "three");
+  EXPECT_EQ(ReadFile(copy), "two");
+  EXPECT_EQ(ReadFile(file), "three");
+
+  EXPECT_THROW(PreserveFileAs(folder.Path() / "none", copy), std::runtime_error);
+  EXPECT_EQ(ReadFile(copy), "two");
+  EXPECT_EQ(folder.Names(), (std::vector<std::string>{"record", "record.bak"}));
+}
+
 TEST(AtomicFileTest, ReadTellsMissingFromUnreadable) {
   TempFolder folder;
   EXPECT_EQ(ReadFile(folder.Path() / "none"), std::nullopt);
