@@ -4,6 +4,7 @@
 #include <openssl/rand.h>
 
 #include <array>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 
@@ -65,6 +66,7 @@ const char* Describe(DecodeError error) {
     case DecodeError::NotBase64: return "not Base64 text";
     case DecodeError::UnknownVersion: return "unknown format version";
     case DecodeError::TooShort: return "too short to be a record";
+    case DecodeError::TooLong: return "too long to be a record";
     case DecodeError::TagMismatch: return "wrong password or damaged data";
     case DecodeError::NotJson: return "decrypted text is not JSON";
   }
@@ -72,6 +74,9 @@ const char* Describe(DecodeError error) {
 }
 
 std::string SealSaveText(std::string_view plainText, const SaveSettings& settings) {
+  if (plainText.size() > static_cast<size_t>(std::numeric_limits<int>::max()) - 100) {
+    throw std::invalid_argument("Save record is too long (2 GiB or more)");
+  }
   std::string envelope(kHeaderSize + plainText.size() + kSaveTagSize, '\0');
   envelope[0] = static_cast<char>(kSaveFormatVersion);
   if (RAND_bytes(Bytes(envelope) + 1, static_cast<int>(kSaveSaltSize + kSaveIvSize)) != 1) {
@@ -107,6 +112,9 @@ DecodeResult DecodeSaveRecord(std::string_view fileText, const SaveSettings& set
     return {std::nullopt, DecodeError::UnknownVersion};
   }
   if (envelope->size() < kHeaderSize + kSaveTagSize) return {std::nullopt, DecodeError::TooShort};
+  if (envelope->size() > static_cast<size_t>(std::numeric_limits<int>::max())) {
+    return {std::nullopt, DecodeError::TooLong};
+  }
 
   const std::string_view view(*envelope);
   const std::string_view salt = view.substr(1, kSaveSaltSize);

@@ -25,6 +25,7 @@ enum class DecodeError {
   NotBase64,       // the text is not padded standard Base64
   UnknownVersion,  // first byte is not kSaveFormatVersion
   TooShort,        // fewer bytes than version, salt, IV and tag
+  TooLong,         // 2 GiB or more, beyond what the cipher takes in one call
   TagMismatch,     // wrong password, or the bytes were changed
   NotJson,         // decrypted, but not a JSON text
 };
@@ -39,7 +40,8 @@ struct DecodeResult {
 
 // Encrypts the compact JSON of `value` under a new random salt and IV. Throws
 // nlohmann::json::type_error for strings that are not UTF-8, std::runtime_error when
-// the crypto library fails, std::invalid_argument for iterations below 1.
+// the crypto library fails, std::invalid_argument for iterations below 1 or a text
+// of 2 GiB or more.
 std::string EncodeSaveRecord(const nlohmann::json& value, const SaveSettings& settings);
 // As EncodeSaveRecord for any plain text, JSON or not (tools and fuzzing).
 std::string SealSaveText(std::string_view plainText, const SaveSettings& settings);
