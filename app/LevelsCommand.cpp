@@ -9,7 +9,6 @@ namespace strikeline::app {
 
 void AddLevelsCommand(CLI::App& app, CommonOptions& common, std::function<int()>& run) {
   CLI::App* levels = app.add_subcommand("levels", "Inspect the configured levels");
-  levels->add_option("--data-dir", common.dataDir, "Folder of the saved profile");
   levels->require_subcommand(1);
   CLI::App* list = levels->add_subcommand("list", "One line per level: number, reward, maxTurn");
   list->callback([&common, &run] {

@@ -18,6 +18,14 @@ int main(int argc, char** argv) {
   app.require_subcommand(1);
   std::function<int()> run;
   app::AddLevelsCommand(app, common, run);
+  // Every subcommand takes the common options too (`strikeline levels list --data-dir D`).
+  std::function<void(CLI::App*)> fallthrough = [&](CLI::App* a) {
+    for (CLI::App* sub : a->get_subcommands({})) {
+      sub->fallthrough();
+      fallthrough(sub);
+    }
+  };
+  fallthrough(&app);
 
   try {
     app.parse(argc, argv);
