@@ -4,6 +4,7 @@
 #include "gameplay/Diamond.h"
 #include "gameplay/GameBroker.h"
 #include "gameplay/GameConfig.h"
+#include "gameplay/GameManager.h"
 #include "gameplay/MainCharacter.h"
 #include "gameplay/ModelHandler.h"
 #include "gameplay/ReleaseZone.h"
@@ -18,6 +19,7 @@ void RegisterGameplayTypes() {
   using strikeline::RegisterType;
   RegisterType<GameConfig>();
   RegisterType<GameBroker>();
+  RegisterType<GameManager>();
   RegisterType<MainCharacter>();
   RegisterType<ModelHandler>();
   RegisterType<AnimatorHandler>();
