@@ -1,0 +1,15 @@
+#include "engine/physics/SphereCollider.h"
+
+#include <algorithm>
+
+namespace strikeline {
+
+ColliderShape SphereCollider::Shape(Vector3 scale) const {
+  const Vector3 a = glm::abs(scale);
+  ColliderShape s;
+  s.kind = ColliderShape::Kind::Sphere;
+  s.radius = std::abs(radius) * std::max({a.x, a.y, a.z});
+  return s;
+}
+
+}  // namespace strikeline
