@@ -65,19 +65,19 @@ void Runtime::Step(float unscaledDelta) {
   time.time += time.deltaTime;
   if (wallClock.IsVirtual()) wallClock.Advance(unscaledDelta);
 
-  for (auto* m : moduleOrder_) m->BeginFrame();
+  ForEachModule([&](RuntimeModule& m) { m.BeginFrame(); });
   RunStarts();
   RunFixedSteps();
   RunStarts();
   ForEachBehaviour([](Behaviour& b) { SafeCall(b, "Update", [&] { b.Update(); }); });
   routines_.Run(RoutineScheduler::Phase::AfterUpdate, time.frameCount, time.time, time.unscaledTime);
-  for (auto* m : moduleOrder_) m->AfterRoutines();
+  ForEachModule([&](RuntimeModule& m) { m.AfterRoutines(); });
   ForEachBehaviour([](Behaviour& b) { SafeCall(b, "LateUpdate", [&] { b.LateUpdate(); }); });
-  for (auto* m : moduleOrder_) m->AfterLateUpdate();
+  ForEachModule([&](RuntimeModule& m) { m.AfterLateUpdate(); });
   routines_.Run(RoutineScheduler::Phase::EndOfFrame, time.frameCount, time.time, time.unscaledTime);
   FlushDestroys();
   std::erase(behaviours_, nullptr);
-  for (auto* m : moduleOrder_) m->EndFrame();
+  ForEachModule([&](RuntimeModule& m) { m.EndFrame(); });
 }
 
 void Runtime::StepFrames(int frames) {
@@ -96,6 +96,11 @@ bool Runtime::StepUntil(const std::function<bool()>& done, double maxSeconds) {
     Step(kHeadlessFrame);
   }
   return true;
+}
+
+// By index: a hook may make the first module of a kind (a first sound during a step).
+void Runtime::ForEachModule(const std::function<void(RuntimeModule&)>& f) {
+  for (size_t i = 0; i < moduleOrder_.size(); ++i) f(*moduleOrder_[i]);
 }
 
 void Runtime::ForEachBehaviour(const std::function<void(Behaviour&)>& f) {
@@ -124,7 +129,7 @@ void Runtime::RunFixedSteps() {
     time.inFixedStep = true;
     time.fixedTime += step;
     ForEachBehaviour([](Behaviour& b) { SafeCall(b, "FixedUpdate", [&] { b.FixedUpdate(); }); });
-    for (auto* m : moduleOrder_) m->FixedStep(step);
+    ForEachModule([&](RuntimeModule& m) { m.FixedStep(step); });
     time.inFixedStep = false;
   }
 }

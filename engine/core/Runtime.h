@@ -126,6 +126,7 @@ class Runtime {
   void RunFixedSteps();
   void DestroyNow(std::vector<Object*> roots);
   void ForEachBehaviour(const std::function<void(Behaviour&)>& f);
+  void ForEachModule(const std::function<void(RuntimeModule&)>& f);
 
   RuntimeSettings settings_;
   Runtime* previous_ = nullptr;
