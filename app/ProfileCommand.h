@@ -1,0 +1,27 @@
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <functional>
+#include <iosfwd>
+
+#include "HeadlessGame.h"
+
+namespace strikeline::app {
+
+struct ProfileCommandOptions {
+  enum class Action { Show, Verify };
+  Action action = Action::Show;
+  bool json = false;  // show: one JSON object instead of a listing
+};
+
+// `strikeline profile show [--json] [--data-dir DIR]`: every record decrypted (a
+// record without a file is made afresh and written). `strikeline profile verify
+// [--data-dir DIR]`: 0 when every record file in the folder reads back, else 1 with
+// one line per file that does not. The password is never printed.
+int RunProfileCommand(const CommonOptions& common, const ProfileCommandOptions& options, std::ostream& out,
+                      std::ostream& err);
+
+// Adds `profile` with `show` and `verify`; the chosen one is left in `run`.
+void AddProfileCommand(CLI::App& app, CommonOptions& common, std::function<int()>& run);
+
+}  // namespace strikeline::app

@@ -1,0 +1,48 @@
+#include "_Core/Scripts/Features/Items/ItemSetting.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/ReadContext.h"
+
+void ItemSetting::Init() {
+  map.clear();
+  for (const auto& item : items)
+    if (item) FindAllByType(item->type).push_back(item.get());
+}
+
+std::vector<ItemConfig*>& ItemSetting::FindAllByType(ItemType type) { return map[type]; }
+
+std::shared_ptr<ItemConfig> ItemSetting::FindShared(int itemId) const {
+  for (const auto& item : items)
+    if (item && item->id == itemId) return item;
+  return nullptr;
+}
+
+ItemConfig* ItemSetting::Find(int itemId) const { return FindShared(itemId).get(); }
+
+void ItemSetting::AddItem(ItemConfig item) {
+  auto shared = std::make_shared<ItemConfig>(std::move(item));
+  FindAllByType(shared->type).push_back(shared.get());
+  items.push_back(std::move(shared));
+}
+
+void ItemSetting::RemoveAllByType(ItemType type) {
+  std::erase_if(items, [type](const auto& item) { return item && item->type == type; });
+  map.erase(type);
+}
+
+void ItemSetting::OnLoaded() {
+  for (size_t i = 0; i < items.size(); ++i) {
+    const std::string at = "/items/" + std::to_string(i);
+    if (!items[i]) throw strikeline::AssetError("ItemSetting.json", at, "expected an item");
+    if (ItemTypeName(items[i]->type).empty())
+      throw strikeline::AssetError("ItemSetting.json", at + "/type", "no ItemType has this value");
+    for (size_t a = 0; a < items[i]->attrs.size(); ++a) {
+      const int attrType = static_cast<int>(items[i]->attrs[a].type);
+      if (attrType < 0 || attrType >= kAttributeTypeCount)
+        throw strikeline::AssetError("ItemSetting.json", at + "/attrs/" + std::to_string(a) + "/type",
+                                     "no AttributeType has this value");
+    }
+  }
+}

@@ -1,0 +1,47 @@
+#include "_Core/Scripts/Features/Items/ObjectAttribute.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "engine/core/Log.h"
+
+namespace {
+template <class I>
+I Truncated(double value) {
+  if (std::isnan(value)) return 0;
+  const double whole = std::trunc(value);
+  if (whole <= static_cast<double>(std::numeric_limits<I>::min())) return std::numeric_limits<I>::min();
+  if (whole >= static_cast<double>(std::numeric_limits<I>::max())) return std::numeric_limits<I>::max();
+  return static_cast<I>(whole);
+}
+}  // namespace
+
+int ObjectAttribute::ValueAsInt() const { return Truncated<int>(numberValue); }
+int64_t ObjectAttribute::ValueAsLong() const { return Truncated<int64_t>(numberValue); }
+float ObjectAttribute::ValueAsFloat() const { return static_cast<float>(numberValue); }
+
+std::string ObjectAttribute::DecimalText(double value) {
+  char text[64];
+  auto [end, error] = std::to_chars(text, text + sizeof text, value);
+  return error == std::errc() ? std::string(text, end) : std::string();
+}
+
+std::string ObjectAttribute::DecimalText(float value) {
+  char text[64];
+  auto [end, error] = std::to_chars(text, text + sizeof text, value);
+  return error == std::errc() ? std::string(text, end) : std::string();
+}
+
+void ObjectAttribute::SetNumberFromText(const std::string& text) {
+  double parsed = 0;
+  const char* first = text.data();
+  const char* last = first + text.size();
+  if (!text.empty() && *first == '+') ++first;
+  auto [end, error] = std::from_chars(first, last, parsed);
+  if (text.empty() || error != std::errc() || end != last || !std::isfinite(parsed)) {
+    strikeline::Log::Error("ObjectAttribute \"" + name + "\": \"" + text + "\" is not a decimal number; value kept");
+    return;
+  }
+  numberValue = parsed;
+}

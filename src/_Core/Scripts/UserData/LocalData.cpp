@@ -1,0 +1,131 @@
+#include "_Core/Scripts/UserData/LocalData.h"
+
+#include <chrono>
+
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "engine/core/ReadContext.h"
+#include "engine/save/SaveSettings.h"
+#include "engine/util/Base64.h"
+
+using strikeline::Log;
+
+std::string LocalData::EncodeString(const std::string& id) { return strikeline::Base64Encode(id); }
+
+void LocalData::Awake() {
+  LastSaveDataTime = strikeline::Clock::UtcNow();
+  Store();
+}
+
+strikeline::SaveStore& LocalData::Store() {
+  if (!store_) {
+    store_ = std::make_unique<strikeline::SaveStore>(
+        strikeline::Paths::DataDir(), strikeline::SaveSettings::Default(), [this](const std::string& line) {
+          Log::Error("LocalData: " + (reading_.empty() ? std::string() : reading_ + ": ") + line);
+        });
+  }
+  return *store_;
+}
+
+UserData* LocalData::LoadRecord(const RecordType& type) {
+  if (auto it = userDatas.find(type.name); it != userDatas.end()) return it->second.get();
+  if (loading_.count(type.name)) {
+    // A hook of the record asked for the record itself; there is nothing to return yet.
+    Log::Error("LocalData: " + type.name + " was asked for while it was being loaded");
+    return nullptr;
+  }
+  loading_.insert(type.name);
+  struct LoadingMark {
+    std::set<std::string>& set;
+    const std::string& name;
+    ~LoadingMark() { set.erase(name); }
+  } mark{loading_, type.name};
+
+  const std::string id = EncodeString(type.name);
+  const std::string file = id + " (" + type.name + ")";
+  std::unique_ptr<UserData> record;
+  bool afresh = true;
+  const std::string outer = reading_;
+  reading_ = type.name;
+  try {
+    const strikeline::LoadResult result = Store().Load(id, [&](const nlohmann::json& saved) {
+      std::unique_ptr<UserData> candidate = type.make();
+      try {
+        type.read(*candidate, saved, file);
+      } catch (const strikeline::AssetError& e) {
+        Log::Error(std::string("LocalData: ") + e.what());
+        throw;
+      }
+      record = std::move(candidate);
+      return true;
+    });
+    afresh = result.status == strikeline::LoadStatus::Missing || result.status == strikeline::LoadStatus::Fresh;
+  } catch (const std::exception& e) {
+    // The file is there but cannot be read at all; it stays as it is (the store
+    // never overwrites a file it cannot keep) and the run goes on with defaults.
+    Log::Error("LocalData: " + type.name + ": " + e.what() + "; starting afresh");
+  }
+  reading_ = outer;
+
+  if (afresh || !record) {
+    record = type.make();
+    record->OnInit();
+    _Save(*record);
+  }
+  record->OnLoad();
+  UserData* loaded = record.get();
+  userDatas.emplace(type.name, std::move(record));
+  return loaded;
+}
+
+void LocalData::Save(UserData* data) {
+  if (data == nullptr) return;
+  if (LocalData* ins = Ins()) ins->_Save(*data);
+}
+
+void LocalData::_Save(UserData& data) {
+  const std::string name = data.RecordName();
+  try {
+    Store().Write(EncodeString(name), data.SavedFields());
+  } catch (const std::exception& e) {
+    Log::Error("LocalData: cannot save " + name + ": " + e.what());
+  }
+}
+
+void LocalData::SaveAll(bool forced) {
+  for (auto& [name, data] : userDatas)
+    if (forced || data->dirty) _Save(*data);
+}
+
+void LocalData::ForceSave() {
+  SaveAll(true);
+  LastSaveDataTime = strikeline::Clock::UtcNow();
+}
+
+void LocalData::LateUpdate() {
+  const strikeline::WallTime now = strikeline::Clock::UtcNow();
+  const double minutes = std::chrono::duration<double, std::ratio<60>>(now - LastSaveDataTime).count();
+  if (minutes > FrequencySaveDataTime) {
+    SaveAll(false);
+    LastSaveDataTime = now;
+  }
+}
+
+void LocalData::OnApplicationPause(bool paused) {
+  if (!paused) return;
+  SaveAll(false);
+  LastSaveDataTime = strikeline::Clock::UtcNow();
+}
+
+void LocalData::OnApplicationQuit() {
+  SaveAll(true);
+  quitSaved_ = true;
+}
+
+void LocalData::OnDestroy() {
+  // A run that ends without the quit hooks (the runtime simply going away) still
+  // keeps what the player did.
+  if (!quitSaved_) SaveAll(true);
+  quitSaved_ = true;
+  SingletonMono<LocalData>::OnDestroy();
+}

@@ -1,0 +1,87 @@
+// The local data store: loads each saved record on first use (or makes it with its
+// defaults when the device has none), keeps it for the rest of the run, and writes
+// records to the data folder: at once when asked (Save), and in batches: every
+// FrequencySaveDataTime minutes of wall-clock time, when the app goes to the
+// background, and when it quits.
+//
+// Record files are encrypted JSON named by EncodeString(class name); the password
+// is the save setting (SaveSettings::Default()). A file that cannot be used is
+// replaced by its backup when that is good, otherwise kept aside and the record
+// starts afresh (OnInit runs again); see engine/save/SaveStore.h.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+
+#include "_Core/Scripts/UserData/UserData.h"
+#include "engine/core/Clock.h"
+#include "engine/save/SaveStore.h"
+#include "framework/core/SingletonMono.h"
+
+class LocalData : public SingletonMono<LocalData> {
+  STRIKELINE_TYPE(LocalData)
+ public:
+  // Record files are always encrypted.
+  static constexpr bool useEncode = true;
+  // Period of the batch save, in minutes of wall-clock time.
+  static constexpr float FrequencySaveDataTime = 5.0f;
+  // When the last batch save ran (UTC); the moment LocalData was made before that.
+  strikeline::WallTime LastSaveDataTime{};
+
+  // The record of class T, loaded or made on the first call of the run. None once
+  // LocalData is gone at quit (code that runs during shutdown checks for none).
+  template <class T>
+  static T* Get() {
+    LocalData* ins = Ins();
+    return ins ? ins->Load<T>() : nullptr;
+  }
+  // Writes that record now.
+  static void Save(UserData* data);
+  // Writes every loaded record now and restarts the batch period.
+  void ForceSave();
+
+  // The storage identifier of a record class name: its standard Base64
+  // ("UserCurrency" -> "VXNlckN1cnJlbmN5").
+  static std::string EncodeString(const std::string& id);
+
+  // The records loaded so far, by class name.
+  const std::map<std::string, std::unique_ptr<UserData>>& Loaded() const { return userDatas; }
+
+  void Awake() override;
+  void LateUpdate() override;  // the batch-save check, after all updates
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
+  void OnDestroy() override;
+
+ private:
+  struct RecordType {
+    std::string name;
+    std::unique_ptr<UserData> (*make)();
+    // Throws strikeline::AssetError naming the field when `saved` is not such a record.
+    void (*read)(UserData& into, const nlohmann::json& saved, const std::string& file);
+  };
+
+  template <class T>
+  T* Load() {
+    if (auto it = userDatas.find(T::TypeName()); it != userDatas.end()) return dynamic_cast<T*>(it->second.get());
+    static const RecordType type{
+        T::TypeName(), [] { return std::unique_ptr<UserData>(new T()); },
+        [](UserData& into, const nlohmann::json& saved, const std::string& file) {
+          T::ReadSaved(static_cast<T&>(into), saved, file);
+        }};
+    return dynamic_cast<T*>(LoadRecord(type));
+  }
+  UserData* LoadRecord(const RecordType& type);
+  void _Save(UserData& data);
+  void SaveAll(bool forced);
+  strikeline::SaveStore& Store();
+
+  std::map<std::string, std::unique_ptr<UserData>> userDatas;
+  std::set<std::string> loading_;      // records whose load has not returned yet
+  std::string reading_;                // record being read, named in the store's error lines
+  std::unique_ptr<strikeline::SaveStore> store_;
+  bool quitSaved_ = false;
+};

@@ -1,0 +1,51 @@
+// What a concrete record class adds to UserData, given its name and field table:
+//
+//   class BasicUserData : public SavedRecord<BasicUserData> {
+//     STRIKELINE_RECORD(BasicUserData)
+//    public:
+//     bool soundOn = true;
+//     static void Reflect(strikeline::TypeBuilder<BasicUserData>& t) { t.Field("soundOn", &BasicUserData::soundOn); }
+//   };
+//
+// The Reflect table lists exactly the saved fields; run-time fields stay out of it.
+#pragma once
+
+#include <string>
+
+#include "_Core/Scripts/UserData/FieldCodecs.h"
+#include "_Core/Scripts/UserData/LocalData.h"
+#include "_Core/Scripts/UserData/UserData.h"
+#include "engine/core/Reflection.h"
+
+namespace strikeline::detail {
+// Reads a saved record: it refers to no asset and to no object.
+class SavedRecordContext : public ReadContext {
+ public:
+  explicit SavedRecordContext(std::string file) : ReadContext(std::move(file)) {}
+  Object* FindInTree(const std::string&) override { return nullptr; }
+  Object* LoadAsset(const std::string& path) override { Fail("a saved record cannot refer to the asset '" + path + "'"); }
+};
+}  // namespace strikeline::detail
+
+template <class T>
+class SavedRecord : public UserData {
+ public:
+  // The loaded record (LocalData::Get); none once LocalData is gone at quit.
+  static T* Ins() { return LocalData::Get<T>(); }
+
+  const char* RecordName() const override { return T::TypeName(); }
+  nlohmann::json SavedFields() const override {
+    return strikeline::WriteFields(Fields(), static_cast<const T*>(this));
+  }
+
+  // Fills `record` from its saved fields (missing ones keep their defaults). Throws
+  // strikeline::AssetError naming `file` and the field on a key or value of the wrong kind.
+  static void ReadSaved(T& record, const nlohmann::json& saved, const std::string& file) {
+    strikeline::detail::SavedRecordContext ctx(file);
+    strikeline::ReadFields(Fields(), &record, saved, ctx);
+  }
+  static const strikeline::TypeInfo& Fields() { return strikeline::FieldCodec<T>::Type(); }
+
+ protected:
+  SavedRecord() = default;
+};

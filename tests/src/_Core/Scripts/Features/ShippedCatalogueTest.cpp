@@ -1,0 +1,80 @@
+// The authored profile configuration that ships with the game.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "src/_Core/ProfileTestSupport.h"
+#include "_Core/Scripts/Features/Constants/ItemType.h"
+#include "_Core/Scripts/Features/Constants/RequireType.h"
+#include "_Core/Scripts/Features/Constants/RewardType.h"
+#include "_Core/Scripts/Features/ConstantDefine.h"
+#include "_Core/Scripts/Features/Currencies/CurrencySetting.h"
+#include "_Core/Scripts/Features/Items/ItemSetting.h"
+#include "engine/render/ParticleSystem.h"
+
+namespace strikeline::test {
+namespace {
+
+template <size_t N>
+std::vector<std::string> Names(const std::array<std::string_view, N>& names) {
+  return {names.begin(), names.end()};
+}
+
+class ShippedCatalogueTest : public ProfileTest {
+ protected:
+  ShippedCatalogueTest() { NewRun(); }
+};
+
+TEST_F(ShippedCatalogueTest, GeneratedEnumerationsMatchTheConstantLists) {
+  ConstantDefine* constants = ConstantDefine::Ins();
+  std::vector<std::string> kinds;
+  for (const ItemDefine& d : constants->itemDefines) kinds.push_back(d.name);
+  EXPECT_EQ(kinds, Names(kItemTypeNames));
+  EXPECT_EQ(constants->requireTypes, Names(kRequireTypeNames));
+  EXPECT_EQ(constants->rewardTypes, Names(kRewardTypeNames));
+  EXPECT_TRUE(constants->actions.empty());
+  ASSERT_NE(constants->FindItemByName("Form"), nullptr);
+  EXPECT_EQ(constants->FindItemByName("form"), nullptr);
+  EXPECT_FALSE(constants->cheatEnabled);
+}
+
+TEST_F(ShippedCatalogueTest, EveryItemCarriesTheLookOfItsKindAndEachKindHasAStartingItem) {
+  ItemSetting* setting = ItemSetting::Ins();
+  std::set<int> ids;
+  for (const auto& item : setting->items) {
+    SCOPED_TRACE(item->name);
+    EXPECT_TRUE(ids.insert(item->id).second) << "ids are unique";
+    EXPECT_NE(item->icon.get(), nullptr);
+    EXPECT_NE(CurrencySetting::Ins()->Find(item->price.currency), nullptr);
+    const ItemDefine* kind = ConstantDefine::Ins()->FindItemByName(std::string(ItemTypeName(item->type)));
+    ASSERT_NE(kind, nullptr);
+    ASSERT_EQ(item->attrs.size(), kind->attributes.size());
+    switch (item->type) {
+      case ItemType::Skin:
+        ASSERT_NE(item->Attr("Skin"), nullptr);
+        EXPECT_NE(item->Attr("Skin")->ValueAsSprite(), nullptr);
+        break;
+      case ItemType::Form:
+        ASSERT_NE(item->Attr("Form"), nullptr);
+        ASSERT_NE(item->Attr("Form")->ValueAsTemplate(), nullptr);
+        EXPECT_NE(item->Attr("Form")->ValueAsTemplate()->transform().Find("Model"), nullptr);
+        break;
+      case ItemType::Trail:
+        ASSERT_NE(item->Attr("Trail"), nullptr);
+        if (item->Attr("Trail")->ValueAsTemplate()) {
+          EXPECT_NE(item->Attr("Trail")->ValueAsTemplate()->GetComponent<ParticleSystem>(), nullptr);
+        }
+        break;
+    }
+  }
+  for (ItemType type : {ItemType::Skin, ItemType::Form, ItemType::Trail}) {
+    const auto& kind = setting->FindAllByType(type);
+    EXPECT_TRUE(std::any_of(kind.begin(), kind.end(), [](const ItemConfig* c) { return c->init > 0; }))
+        << ItemTypeName(type) << " needs an item held at the start";
+  }
+  EXPECT_NE(CurrencySetting::Ins()->Find("Cash"), nullptr);
+}
+
+}  // namespace
+}  // namespace strikeline::test

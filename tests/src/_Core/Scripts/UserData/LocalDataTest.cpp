@@ -1,0 +1,210 @@
+#include "_Core/Scripts/UserData/LocalData.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "src/_Core/ProfileTestSupport.h"
+#include "_Core/Scripts/UserData/BasicUserData.h"
+#include "_Core/Scripts/UserData/SavedRecord.h"
+#include "engine/core/Log.h"
+
+namespace strikeline::test {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::SizeIs;
+
+// A record that counts its hooks and notes whether its file existed when OnLoad ran.
+class ProbeRecord : public SavedRecord<ProbeRecord> {
+  STRIKELINE_RECORD(ProbeRecord)
+ public:
+  static inline int inits = 0;
+  static inline int loads = 0;
+  static inline bool fileExistedAtLoad = false;
+  int value = 0;
+
+  void OnInit() override {
+    ++inits;
+    value = 7;
+  }
+  void OnLoad() override {
+    ++loads;
+    fileExistedAtLoad = std::filesystem::exists(Paths::DataDir() / LocalData::EncodeString("ProbeRecord"));
+  }
+  static void Reflect(TypeBuilder<ProbeRecord>& t) { t.Field("value", &ProbeRecord::value); }
+};
+
+class LocalDataTest : public ProfileTest {
+ protected:
+  LocalDataTest() {
+    ProbeRecord::inits = 0;
+    ProbeRecord::loads = 0;
+  }
+};
+
+TEST_F(LocalDataTest, OnInitRunsOncePerDeviceAndOnLoadEveryRun) {
+  NewRun();
+  ProbeRecord* first = ProbeRecord::Ins();
+  EXPECT_EQ(ProbeRecord::inits, 1);
+  EXPECT_EQ(ProbeRecord::loads, 1);
+  EXPECT_TRUE(ProbeRecord::fileExistedAtLoad) << "a new record is written after OnInit, before OnLoad";
+  EXPECT_EQ(ProbeRecord::Ins(), first);
+  EXPECT_EQ(ProbeRecord::loads, 1);
+  first->value = 12;
+  first->Save();
+
+  NewRun();
+  EXPECT_EQ(ProbeRecord::Ins()->value, 12);
+  EXPECT_EQ(ProbeRecord::inits, 1);
+  EXPECT_EQ(ProbeRecord::loads, 2);
+
+  // Deleting the file makes the device new again for this record.
+  NewRun();
+  std::filesystem::remove(FileOf("ProbeRecord"));
+  EXPECT_EQ(ProbeRecord::Ins()->value, 7);
+  EXPECT_EQ(ProbeRecord::inits, 2);
+}
+
+TEST_F(LocalDataTest, FirstBasicRecordHasItsDefaultsAndIsWrittenUnderItsIdentifier) {
+  NewRun();
+  BasicUserData* basic = BasicUserData::Ins();
+  EXPECT_TRUE(basic->soundOn);
+  EXPECT_TRUE(basic->musicOn);
+  EXPECT_FALSE(basic->vip);
+  EXPECT_EQ(basic->level, 1);
+  EXPECT_EQ(basic->name, "");
+  ASSERT_TRUE(std::filesystem::exists(DataDir() / "QmFzaWNVc2VyRGF0YQ=="));
+  EXPECT_EQ(OnDisk("BasicUserData"), basic->SavedFields());
+  EXPECT_EQ(OnDisk("BasicUserData"),
+            (nlohmann::json{{"uid", ""}, {"name", ""}, {"facebookID", ""}, {"soundOn", true},
+                            {"musicOn", true}, {"vip", false}, {"level", 1}}));
+
+  const std::optional<std::string> written = FileText("BasicUserData");
+  EXPECT_EQ(BasicUserData::Ins(), basic);
+  EXPECT_EQ(FileText("BasicUserData"), written) << "a second Ins touches no file";
+}
+
+TEST_F(LocalDataTest, PauseWritesDirtyRecordsOnlyAndQuitWritesEveryRecord) {
+  Runtime& rt = NewRun();
+  BasicUserData* basic = BasicUserData::Ins();
+  ProbeRecord* probe = ProbeRecord::Ins();
+  basic->name = "marked";
+  basic->dirty = true;
+  probe->value = 99;  // changed but not marked
+
+  rt.SetPaused(true);
+  EXPECT_EQ(OnDisk("BasicUserData")["name"], "marked");
+  EXPECT_EQ(OnDisk("ProbeRecord")["value"], 7);
+
+  rt.Quit();
+  EXPECT_EQ(OnDisk("ProbeRecord")["value"], 99);
+  EXPECT_EQ(LocalData::Get<ProbeRecord>(), nullptr) << "no record is made once LocalData is gone";
+
+  NewRun();
+  EXPECT_EQ(ProbeRecord::Ins()->value, 99);
+}
+
+TEST_F(LocalDataTest, BatchSaveRunsOnceFiveMinutesOfWallClockHavePassed) {
+  Runtime& rt = NewRun();
+  ProbeRecord* probe = ProbeRecord::Ins();
+  rt.Step();
+  probe->value = 5;
+  probe->dirty = true;
+
+  rt.wallClock.Advance(299.0);
+  rt.Step();
+  EXPECT_EQ(OnDisk("ProbeRecord")["value"], 7) << "not yet five minutes";
+  rt.wallClock.Advance(1.0);
+  rt.Step();
+  EXPECT_EQ(OnDisk("ProbeRecord")["value"], 5);
+
+  // The period starts again from that save.
+  probe->value = 6;
+  rt.wallClock.Advance(200.0);
+  rt.Step();
+  EXPECT_EQ(OnDisk("ProbeRecord")["value"], 5);
+}
+
+struct UnusableFile {
+  const char* label;
+  // The file's text; the record's valid JSON encrypted under another password for the first.
+  std::function<std::string()> text;
+};
+
+class UnusableRecordFileTest : public LocalDataTest, public ::testing::WithParamInterface<UnusableFile> {};
+
+TEST_P(UnusableRecordFileTest, IsKeptAsideAndTheRecordStartsAfresh) {
+  const std::string bad = GetParam().text();
+  WriteRaw("ProbeRecord", bad);
+  LogCapture log;
+
+  NewRun();
+  EXPECT_EQ(ProbeRecord::Ins()->value, 7);
+  EXPECT_EQ(ProbeRecord::inits, 1) << "a record started afresh runs OnInit";
+  const std::string id = LocalData::EncodeString("ProbeRecord");
+  const std::vector<std::string> kept = FilesStartingWith(id + ".corrupt-");
+  ASSERT_THAT(kept, SizeIs(1));
+  EXPECT_EQ(ReadFile(DataDir() / kept[0]), bad) << "the bad file is kept as it was";
+  EXPECT_EQ(OnDisk("ProbeRecord")["value"], 7) << "the fresh record is written";
+  ASSERT_GE(log.Count(LogLevel::Error), 1);
+  EXPECT_THAT(log.Lines().front().text, HasSubstr("ProbeRecord"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnusableRecordFileTest,
+    ::testing::Values(UnusableFile{"OtherPassword",
+                                   [] {
+                                     SaveSettings other = SaveSettings::Default();
+                                     other.password += "-other";
+                                     return EncodeSaveRecord(nlohmann::json{{"value", 3}}, other);
+                                   }},
+                      UnusableFile{"NotBase64", [] { return std::string("not a record file"); }},
+                      UnusableFile{"WrongShape",
+                                   [] {
+                                     return EncodeSaveRecord(nlohmann::json{{"value", "three"}},
+                                                             SaveSettings::Default());
+                                   }},
+                      UnusableFile{"UnknownField",
+                                   [] {
+                                     return EncodeSaveRecord(nlohmann::json{{"valeu", 3}}, SaveSettings::Default());
+                                   }}),
+    [](const ::testing::TestParamInfo<UnusableFile>& file) { return std::string(file.param.label); });
+
+TEST_F(LocalDataTest, OneFlippedByteFallsBackToTheBackup) {
+  NewRun();
+  BasicUserData::Ins()->name = "kept";
+  BasicUserData::Ins()->Save();
+  NewRun();  // the end of a run writes every record again: file and backup both hold "kept"
+
+  std::string text = FileText("BasicUserData").value();
+  char& c = text[text.size() / 2];
+  c = c == 'A' ? 'B' : 'A';
+  WriteRaw("BasicUserData", text);
+  LogCapture log;
+  EXPECT_EQ(BasicUserData::Ins()->name, "kept") << "read from the backup, not started afresh";
+  EXPECT_TRUE(LoggedError(log, "BasicUserData"));
+  const std::vector<std::string> kept = FilesStartingWith(LocalData::EncodeString("BasicUserData") + ".corrupt-");
+  ASSERT_THAT(kept, SizeIs(1));
+  EXPECT_EQ(ReadFile(DataDir() / kept[0]), text);
+  EXPECT_EQ(OnDisk("BasicUserData")["name"], "kept");
+}
+
+TEST_F(LocalDataTest, ARecordWrittenByTheStoreReadsBackTheSame) {
+  NewRun();
+  BasicUserData* basic = BasicUserData::Ins();
+  basic->uid = "u-1";
+  basic->name = "Zoë";
+  basic->facebookID = "fb";
+  basic->soundOn = false;
+  basic->musicOn = false;
+  basic->vip = true;
+  basic->level = 9;
+  const nlohmann::json saved = basic->SavedFields();
+  basic->Save();
+
+  NewRun();
+  EXPECT_EQ(BasicUserData::Ins()->SavedFields(), saved);
+}
+
+}  // namespace
+}  // namespace strikeline::test
