@@ -6,7 +6,7 @@
 
 #include "_Core/Scripts/ProfileTypes.h"
 #include "_Core/Scripts/UserData/LocalData.h"
-#include "_Core/Scripts/UserData/ProfileInspector.h"
+#include "_Core/Scripts/UserData/ProfileTools.h"
 #include "engine/core/Paths.h"
 #include "engine/save/SaveSettings.h"
 

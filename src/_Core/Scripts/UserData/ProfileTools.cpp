@@ -1,4 +1,4 @@
-#include "_Core/Scripts/UserData/ProfileInspector.h"
+#include "_Core/Scripts/UserData/ProfileTools.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "_Core/Scripts/UserData/ProfileInspector.h"
+#include "_Core/Scripts/UserData/ProfileTools.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -14,12 +14,12 @@ using ::testing::Field;
 using ::testing::HasSubstr;
 using ::testing::AllOf;
 
-class ProfileInspectorTest : public ProfileTest {
+class ProfileToolsTest : public ProfileTest {
  protected:
-  ProfileInspectorTest() { WriteCatalogue(); }
+  ProfileToolsTest() { WriteCatalogue(); }
 };
 
-TEST_F(ProfileInspectorTest, ShowMakesAFreshProfileAndGivesEveryRecord) {
+TEST_F(ProfileToolsTest, ShowMakesAFreshProfileAndGivesEveryRecord) {
   NewRun();
   const nlohmann::json shown = ShowProfile();
   for (const char* name : {"BasicUserData", "UserCurrency", "UserInventory", "UserSaveData"}) {
@@ -32,7 +32,7 @@ TEST_F(ProfileInspectorTest, ShowMakesAFreshProfileAndGivesEveryRecord) {
   EXPECT_EQ(shown["UserCurrency"]["list"]["Cash"]["value"], 30.0);
 }
 
-TEST_F(ProfileInspectorTest, VerifyNamesTheRecordFilesThatDoNotReadBack) {
+TEST_F(ProfileToolsTest, VerifyNamesTheRecordFilesThatDoNotReadBack) {
   NewRun();
   BasicUserData::Ins()->Save();  // leaves a backup beside the file
   ShowProfile();
