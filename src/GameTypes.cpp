@@ -1,5 +1,6 @@
 #include "GameTypes.h"
 
+#include "_Core/Scripts/ProfileTypes.h"
 #include "engine/EngineTypes.h"
 
 // Each folder lists its own reflected types.
@@ -8,6 +9,7 @@ void RegisterGameplayTypes();
 
 void RegisterGameTypes() {
   strikeline::RegisterEngineTypes();
+  RegisterProfileTypes();
   RegisterFrameworkTypes();
   RegisterGameplayTypes();
 }

@@ -26,6 +26,11 @@ void Paths::ClearDataDir() {
   dataOverride.reset();
 }
 
+std::optional<std::filesystem::path> Paths::DataDirOverride() {
+  std::lock_guard lock(mutex);
+  return dataOverride;
+}
+
 std::filesystem::path Paths::DataDir() {
   std::filesystem::path dir;
   {

@@ -12,6 +12,8 @@ class Paths {
   // Overrides the data folder for the rest of the process (the --data-dir flag).
   static void SetDataDir(std::filesystem::path dir);
   static void ClearDataDir();
+  // The folder set by SetDataDir, if any (so a test can put it back).
+  static std::optional<std::filesystem::path> DataDirOverride();
   // The persistent-data folder, created on first use.
   static std::filesystem::path DataDir();
   // The authored resources: $STRIKELINE_ASSETS, else the build's asset folder.

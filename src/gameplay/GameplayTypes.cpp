@@ -1,6 +1,7 @@
 #include "engine/core/Reflection.h"
 #include "gameplay/AnimatorHandler.h"
 #include "gameplay/Bowling.h"
+#include "gameplay/CheatBtn.h"
 #include "gameplay/Diamond.h"
 #include "gameplay/GameBroker.h"
 #include "gameplay/GameConfig.h"
@@ -20,6 +21,7 @@ void RegisterGameplayTypes() {
   RegisterType<GameConfig>();
   RegisterType<GameBroker>();
   RegisterType<GameManager>();
+  RegisterType<CheatBtn>();
   RegisterType<MainCharacter>();
   RegisterType<ModelHandler>();
   RegisterType<AnimatorHandler>();

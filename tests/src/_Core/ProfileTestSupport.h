@@ -31,14 +31,17 @@ inline constexpr int kSkinA = 1001, kSkinB = 1002, kFormA = 2001, kFormB = 2002,
 
 class ProfileTest : public ::testing::Test {
  protected:
-  ProfileTest() : originalAssets_(Paths::AssetDir()) {
+  ProfileTest() : originalAssets_(Paths::AssetDir()), originalData_(Paths::DataDirOverride()) {
     Paths::SetDataDir(data_.path());
     RegisterEngineTypes();
     RegisterProfileTypes();
   }
   ~ProfileTest() override {
     run_.reset();
-    Paths::ClearDataDir();
+    if (originalData_)
+      Paths::SetDataDir(*originalData_);
+    else
+      Paths::ClearDataDir();
     Paths::SetAssetDir(originalAssets_);
   }
 
@@ -114,6 +117,7 @@ class ProfileTest : public ::testing::Test {
   TempDir data_;
   TempDir assets_;
   std::filesystem::path originalAssets_;
+  std::optional<std::filesystem::path> originalData_;
   std::unique_ptr<Runtime> run_;
 };
 

@@ -11,6 +11,8 @@
 #include "gameplay/GameConfig.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/UserSaveData.h"
+#include "engine/core/Paths.h"
+#include "support/TempDir.h"
 #include "engine/util/Format.h"
 
 using namespace strikeline;
@@ -20,6 +22,8 @@ namespace {
 class LevelTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    previousData = Paths::DataDirOverride();
+    Paths::SetDataDir(data.path());
     RegisterGameTypes();
     UserSaveData::Ins()->level = 1;
     ASSERT_TRUE(Resources::LoadSceneInto("Game"));
@@ -39,6 +43,12 @@ class LevelTest : public ::testing::Test {
   }
   std::string LastView() { return ViewManager::Ins()->shown.empty() ? "" : ViewManager::Ins()->shown.back(); }
 
+  void TearDown() override {
+    if (previousData) Paths::SetDataDir(*previousData);
+  }
+
+  test::TempDir data;
+  std::optional<std::filesystem::path> previousData;
   Runtime rt;
   GameManager* gm = nullptr;
 };
