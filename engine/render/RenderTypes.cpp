@@ -1,7 +1,9 @@
 #include "engine/core/Reflection.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraBrain.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/VirtualCamera.h"
 
@@ -13,5 +15,7 @@ void RegisterRenderTypes() {
   RegisterType<CameraBrain>();
   RegisterType<ParticleSystem>();
   RegisterType<Sprite>();
+  RegisterType<MeshRenderer>();
+  RegisterType<SceneRenderSettings>();
 }
 }  // namespace strikeline

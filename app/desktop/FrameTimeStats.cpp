@@ -1,0 +1,43 @@
+#include "app/desktop/FrameTimeStats.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <ostream>
+
+namespace strikeline::desktop {
+
+TimeSummary Summarize(std::vector<double> millis) {
+  if (millis.empty()) return {};
+  TimeSummary s;
+  s.mean = std::accumulate(millis.begin(), millis.end(), 0.0) / static_cast<double>(millis.size());
+  std::sort(millis.begin(), millis.end());
+  const auto rank = static_cast<size_t>(std::ceil(0.95 * static_cast<double>(millis.size())));
+  s.p95 = millis[std::max<size_t>(rank, 1) - 1];
+  return s;
+}
+
+void FrameTimeStats::Add(double simulationMs, double drawMs) {
+  simulation_.push_back(simulationMs);
+  draw_.push_back(drawMs);
+}
+
+TimeSummary FrameTimeStats::Total() const {
+  std::vector<double> total(simulation_.size());
+  for (size_t i = 0; i < total.size(); ++i) total[i] = simulation_[i] + draw_[i];
+  return Summarize(std::move(total));
+}
+
+void FrameTimeStats::Print(std::ostream& out, int width, int height) const {
+  auto line = [&](const char* what, TimeSummary s) {
+    out << fmt::format("{:<16} mean {:7.3f} ms   p95 {:7.3f} ms\n", what, s.mean, s.p95);
+  };
+  out << fmt::format("frame time over {} frames at {}x{} (CPU per frame)\n", frames(), width, height);
+  line("simulation", Simulation());
+  line("draw submission", Draw());
+  line("total", Total());
+}
+
+}  // namespace strikeline::desktop

@@ -1,0 +1,32 @@
+// A framebuffer of a given size to render into without showing it, read
+// back as RGBA rows from the top. Multisampled, resolved on read.
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace strikeline::desktop {
+
+class OffscreenTarget {
+ public:
+  // Throws std::runtime_error when the driver cannot make it.
+  OffscreenTarget(int width, int height, int samples = 4);
+  ~OffscreenTarget();
+  OffscreenTarget(const OffscreenTarget&) = delete;
+  OffscreenTarget& operator=(const OffscreenTarget&) = delete;
+
+  void Bind() const;
+  // Resolves and reads the pixels, top row first.
+  std::vector<uint8_t> ReadRgba() const;
+  int width() const { return width_; }
+  int height() const { return height_; }
+
+ private:
+  int width_, height_;
+  GLuint drawFbo_ = 0, colorRb_ = 0, depthRb_ = 0;
+  GLuint resolveFbo_ = 0, resolveRb_ = 0;
+};
+
+}  // namespace strikeline::desktop

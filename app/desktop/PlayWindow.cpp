@@ -1,0 +1,159 @@
+#include "app/desktop/PlayWindow.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <iostream>
+#include <stdexcept>
+
+#include "app/desktop/FrameTimeStats.h"
+#include "app/desktop/GlWindow.h"
+#include "app/desktop/SceneRenderer.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/Camera.h"
+
+namespace strikeline::desktop {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+double MillisBetween(Clock::time_point a, Clock::time_point b) {
+  return std::chrono::duration<double, std::milli>(b - a).count();
+}
+
+struct EventState {
+  const PlayOptions& options;
+  GlWindow& window;
+  bool quit = false;
+  bool mouseDown = false;
+  SDL_FingerID finger = 0;
+  bool fingerDown = false;
+
+  void Pointer(Vector2 screen, PointerPhase phase) const {
+    if (options.onPointer) options.onPointer(screen.x, screen.y, static_cast<int>(phase));
+  }
+  Vector2 FromWindow(float x, float y) const {
+    return WindowToScreen({x, y}, window.WindowSize(), window.DrawableSize());
+  }
+  Vector2 FromTouch(float nx, float ny) const {  // SDL touch: 0..1 across the window, origin top-left
+    const Vector2 d = window.DrawableSize();
+    return {nx * d.x, (1 - ny) * d.y};
+  }
+  void Key(const SDL_KeyboardEvent& k, bool pressed) {
+    if (k.repeat) return;
+    DesktopKey key;
+    switch (k.keysym.sym) {
+      case SDLK_SPACE:
+        key = DesktopKey::Space;
+        break;
+      case SDLK_r:
+        key = DesktopKey::Restart;
+        break;
+      case SDLK_ESCAPE:
+        key = DesktopKey::Back;
+        break;
+      default:
+        return;
+    }
+    const bool handled = options.onKey && options.onKey(key, pressed);
+    if (key == DesktopKey::Back && pressed && !handled) quit = true;
+  }
+
+  void Handle(const SDL_Event& e) {
+    switch (e.type) {
+      case SDL_QUIT:
+        quit = true;
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+          const Vector2 d = window.DrawableSize();
+          Camera::SetScreenSize(static_cast<int>(d.x), static_cast<int>(d.y));
+        }
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+        mouseDown = true;
+        Pointer(FromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y)), PointerPhase::Began);
+        break;
+      case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown) break;
+        Pointer(FromWindow(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)), PointerPhase::Moved);
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown) break;
+        mouseDown = false;
+        Pointer(FromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y)), PointerPhase::Ended);
+        break;
+      case SDL_FINGERDOWN:
+        if (fingerDown) break;  // one finger plays
+        fingerDown = true;
+        finger = e.tfinger.fingerId;
+        Pointer(FromTouch(e.tfinger.x, e.tfinger.y), PointerPhase::Began);
+        break;
+      case SDL_FINGERMOTION:
+        if (fingerDown && e.tfinger.fingerId == finger)
+          Pointer(FromTouch(e.tfinger.x, e.tfinger.y), PointerPhase::Moved);
+        break;
+      case SDL_FINGERUP:
+        if (!fingerDown || e.tfinger.fingerId != finger) break;
+        fingerDown = false;
+        Pointer(FromTouch(e.tfinger.x, e.tfinger.y), PointerPhase::Ended);
+        break;
+      case SDL_KEYDOWN:
+        Key(e.key, true);
+        break;
+      case SDL_KEYUP:
+        Key(e.key, false);
+        break;
+      default:
+        break;
+    }
+  }
+};
+
+}  // namespace
+
+int RunPlayWindow(Runtime& rt, const PlayOptions& options) {
+  if (!Runtime::HasCurrent() || &Runtime::Current() != &rt)
+    throw std::runtime_error("the runtime to play is not the current one");
+  GlWindowSettings settings;
+  settings.title = options.title;
+  settings.width = options.width;
+  settings.height = options.height;
+  settings.vsync = options.vsync;
+  GlWindow window(settings);
+  SceneRenderer renderer;
+  for (const auto& pass : options.overlays) renderer.AddOverlay(pass);
+
+  Vector2 drawable = window.DrawableSize();
+  Camera::SetScreenSize(static_cast<int>(drawable.x), static_cast<int>(drawable.y));
+  EventState events{options, window};
+  FrameTimeStats stats;
+  Clock::time_point last = Clock::now();
+  bool firstFrame = true;
+  for (int frame = 0; options.frames <= 0 || frame < options.frames; ++frame) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) events.Handle(e);
+    if (events.quit || rt.quitting()) break;
+    if (options.beforeStep) options.beforeStep();
+
+    const Clock::time_point stepStart = Clock::now();
+    float delta = firstFrame ? Runtime::kHeadlessFrame : static_cast<float>(MillisBetween(last, stepStart) / 1000.0);
+    delta = std::clamp(delta, 0.0f, std::max(options.maxFrameDelta, 0.001f));
+    last = stepStart;
+    firstFrame = false;
+    rt.Step(delta);
+    if (rt.quitting()) break;
+
+    const Clock::time_point drawStart = Clock::now();
+    drawable = window.DrawableSize();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    renderer.Render(static_cast<int>(drawable.x), static_cast<int>(drawable.y));
+    const Clock::time_point drawEnd = Clock::now();
+    stats.Add(MillisBetween(stepStart, drawStart), MillisBetween(drawStart, drawEnd));
+    window.Swap();
+  }
+  if (options.report) stats.Print(std::cout, static_cast<int>(drawable.x), static_cast<int>(drawable.y));
+  return 0;
+}
+
+}  // namespace strikeline::desktop

@@ -1,0 +1,19 @@
+// A pass drawn over the scene in the same frame (the UI, overlays).
+// It runs with depth testing off and alpha blending on, into the frame's
+// target of `width` x `height` pixels, origin bottom-left.
+#pragma once
+
+namespace strikeline::desktop {
+
+struct FrameTarget {
+  int width = 0;
+  int height = 0;
+};
+
+class RenderPass {
+ public:
+  virtual ~RenderPass() = default;
+  virtual void Draw(const FrameTarget& target) = 0;
+};
+
+}  // namespace strikeline::desktop

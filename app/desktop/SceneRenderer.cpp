@@ -1,0 +1,282 @@
+#include "app/desktop/SceneRenderer.h"
+
+#include <algorithm>
+#include <deque>
+
+#include "app/desktop/DrawList.h"
+#include "app/desktop/ParticleBillboards.h"
+#include "app/desktop/Shaders.h"
+#include "engine/core/Objects.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSettings.h"
+
+namespace strikeline::desktop {
+namespace {
+
+Vector3 Linear(Color c) { return glm::pow(glm::max(Vector3{c.r, c.g, c.b}, Vector3(0)), Vector3(2.2f)); }
+
+// How often unused GPU meshes are freed, in frames.
+constexpr uint64_t kSweepEvery = 300;
+
+}  // namespace
+
+// Where an effect's emitter has been, so that particles stay where they were
+// born (a trail), and how long it has been stopped.
+struct SceneRenderer::ParticleTrack {
+  struct Sample {
+    float time;
+    Vector3 position;
+  };
+  std::deque<Sample> samples;
+  float lastPlayTime = 0;
+  float stoppedFor = 0;
+  bool played = false;
+  uint64_t lastFrame = 0;
+
+  Vector3 At(float t, Vector3 fallback) const {
+    if (samples.empty()) return fallback;
+    if (t <= samples.front().time) return samples.front().position;
+    for (size_t i = 1; i < samples.size(); ++i)
+      if (t <= samples[i].time) {
+        const Sample& a = samples[i - 1];
+        const Sample& b = samples[i];
+        const float span = b.time - a.time;
+        return span > 0 ? Vec3::Lerp(a.position, b.position, (t - a.time) / span) : b.position;
+      }
+    return samples.back().position;
+  }
+};
+
+SceneRenderer::SceneRenderer()
+    : lit_("lit", shaders::kLitVertex, shaders::kLitFragment),
+      sky_("sky", shaders::kSkyVertex, shaders::kSkyFragment),
+      shadow_("shadow", shaders::kShadowVertex, shaders::kShadowFragment),
+      particle_("particle", shaders::kParticleVertex, shaders::kParticleFragment) {
+  glGenVertexArrays(1, &emptyVao_);
+
+  glGenVertexArrays(1, &shadowVao_);
+  glBindVertexArray(shadowVao_);
+  glGenBuffers(1, &shadowBuffer_);
+  glBindBuffer(GL_ARRAY_BUFFER, shadowBuffer_);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), reinterpret_cast<void*>(0));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
+
+  glGenVertexArrays(1, &particleVao_);
+  glBindVertexArray(particleVao_);
+  glGenBuffers(1, &particleBuffer_);
+  glBindBuffer(GL_ARRAY_BUFFER, particleBuffer_);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, 8 * sizeof(float), reinterpret_cast<void*>(0));
+  glVertexAttribDivisor(0, 1);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, 8 * sizeof(float), reinterpret_cast<void*>(4 * sizeof(float)));
+  glVertexAttribDivisor(1, 1);
+  glBindVertexArray(0);
+}
+
+SceneRenderer::~SceneRenderer() {
+  glDeleteVertexArrays(1, &emptyVao_);
+  glDeleteVertexArrays(1, &shadowVao_);
+  glDeleteBuffers(1, &shadowBuffer_);
+  glDeleteVertexArrays(1, &particleVao_);
+  glDeleteBuffers(1, &particleBuffer_);
+}
+
+void SceneRenderer::SetFrameUniforms(GlProgram& program, const ViewProjection& vp) {
+  const RenderSettingsData& rs = RenderSettings::Current();
+  program.Set("uViewProjection", vp.viewProjection);
+  program.Set("uEye", vp.eye);
+  program.Set("uFogMode", rs.fog ? static_cast<int>(rs.fogMode) : 0);
+  program.Set("uFogColor", Linear(rs.fogColor));
+  program.Set("uFogParams", Vector3{std::max(rs.fogDensity, 0.0f), rs.fogStartDistance, rs.fogEndDistance});
+}
+
+RenderCounts SceneRenderer::Render(int width, int height) {
+  ++frame_;
+  RenderCounts counts;
+  glViewport(0, 0, width, height);
+  Camera* camera = Runtime::HasCurrent() ? Camera::main() : nullptr;
+  const Color clear = camera ? camera->backgroundColor : Color{0.08f, 0.08f, 0.1f, 1};
+  glClearColor(clear.r, clear.g, clear.b, 1);
+  glDepthMask(GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  // Alpha of the target stays 1 so that read-back images are opaque.
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+
+  if (camera) {
+    const ViewProjection vp = ViewProjection::For(*camera, width, height);
+    DrawSky(vp);
+    const DrawList list = BuildDrawList(FindObjectsOfType<MeshRenderer>(), vp);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glDisable(GL_BLEND);
+    DrawMeshes(list.opaque, vp);
+
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    DrawShadows(list, vp);
+    DrawMeshes(list.transparent, vp);
+    counts.particles = DrawParticles(vp);
+    counts.meshes = static_cast<int>(list.opaque.size() + list.transparent.size());
+    counts.shadows = static_cast<int>(list.shadows.size());
+  }
+
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+  const FrameTarget target{width, height};
+  for (auto& pass : overlays_) pass->Draw(target);
+
+  glBindVertexArray(0);
+  glUseProgram(0);
+  if (frame_ % kSweepEvery == 0) meshes_.Sweep();
+  return counts;
+}
+
+void SceneRenderer::DrawSky(const ViewProjection& vp) {
+  const RenderSettingsData& rs = RenderSettings::Current();
+  const Material& sky = rs.skybox;
+  glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  sky_.Use();
+  sky_.Set("uInverseViewProjection", glm::inverse(vp.viewProjection));
+  sky_.Set("uEye", vp.eye);
+  sky_.Set("uSkyColor", Linear(sky.GetColor("_SkyColor")));
+  sky_.Set("uHorizonColor", Linear(sky.GetColor("_HorizonColor")));
+  sky_.Set("uGroundColor", Linear(sky.GetColor("_GroundColor")));
+  sky_.Set("uTint", Linear(sky.GetColor(Material::kTint)));
+  sky_.Set("uToSun", -Vec3::Normalized(rs.sunDirection));
+  sky_.Set("uSunColor", Linear(rs.sunColor) * rs.sunIntensity);
+  sky_.Set("uFogColor", Linear(rs.fogColor));
+  sky_.Set("uFogHaze", rs.fog ? 0.85f : 0.0f);
+  glBindVertexArray(emptyVao_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glDepthMask(GL_TRUE);
+}
+
+void SceneRenderer::DrawMeshes(const std::vector<DrawItem>& items, const ViewProjection& vp) {
+  if (items.empty()) return;
+  const RenderSettingsData& rs = RenderSettings::Current();
+  const Vector3 tint = Linear(rs.skybox.GetColor(Material::kTint));
+  const Vector3 ambient = Linear(rs.ambientLight) * tint;
+  lit_.Use();
+  SetFrameUniforms(lit_, vp);
+  lit_.Set("uToSun", -Vec3::Normalized(rs.sunDirection));
+  lit_.Set("uSunColor", Linear(rs.sunColor) * rs.sunIntensity);
+  lit_.Set("uSkyAmbient", ambient + Linear(rs.skybox.GetColor("_SkyColor")) * tint * 0.15f);
+  lit_.Set("uGroundAmbient", ambient * 0.45f + Linear(rs.skybox.GetColor("_GroundColor")) * 0.1f);
+  lit_.Set("uDiffuse", 0);
+  glActiveTexture(GL_TEXTURE0);
+  for (const DrawItem& item : items) {
+    const Material& m = item.renderer->material;
+    const GpuMesh& gpu = meshes_.Get(item.mesh);
+    const glm::mat3 linearPart(item.model);
+    // A mirroring transform turns the faces' winding round.
+    glFrontFace(glm::determinant(linearPart) < 0 ? GL_CCW : GL_CW);
+    lit_.Set("uModel", item.model);
+    lit_.Set("uNormalMatrix", glm::transpose(glm::inverse(linearPart)));
+    lit_.Set("uTiling", m.tiling);
+    const Color c = m.color();
+    lit_.Set("uColor", Vector4{c.r, c.g, c.b, m.transparent ? c.a : 1.0f});
+    lit_.Set("uEmission", Mathf::Clamp01(m.emission));
+    glBindTexture(GL_TEXTURE_2D, textures_.Get(m.mainTexture()));
+    glBindVertexArray(gpu.vao);
+    glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+  }
+  glFrontFace(GL_CW);
+}
+
+void SceneRenderer::DrawShadows(const DrawList& list, const ViewProjection& vp) {
+  if (list.shadows.empty()) return;
+  std::vector<float> data;
+  data.reserve(list.shadows.size() * 36);
+  constexpr float kLift = 0.004f;  // metres above the surface
+  for (const ContactShadow& s : list.shadows) {
+    const Vector2 corners[6] = {{-1, -1}, {1, 1}, {1, -1}, {-1, -1}, {-1, 1}, {1, 1}};
+    for (const Vector2& k : corners)
+      data.insert(data.end(), {s.center.x + k.x * s.halfSize.x, s.center.y + kLift, s.center.z + k.y * s.halfSize.y,
+                               k.x, k.y, s.strength});
+  }
+  shadow_.Use();
+  SetFrameUniforms(shadow_, vp);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(-1, -1);
+  glBindVertexArray(shadowVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, shadowBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STREAM_DRAW);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(data.size() / 6));
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glEnable(GL_CULL_FACE);
+}
+
+int SceneRenderer::DrawParticles(const ViewProjection& vp) {
+  const float dt = Runtime::Current().time.deltaTime;
+  std::vector<Billboard> all;
+  for (ParticleSystem* ps : FindObjectsOfType<ParticleSystem>()) {
+    if (!ps->enabled()) continue;
+    auto& slot = particleTracks_[ps->GetInstanceID()];
+    if (!slot) slot = std::make_unique<ParticleTrack>();
+    ParticleTrack& track = *slot;
+    const bool firstLook = track.lastFrame == 0;
+    track.lastFrame = frame_;
+    const float playTime = ps->playTime();
+    if (playTime + 1e-5f < track.lastPlayTime) track = ParticleTrack{{}, 0, 0, false, frame_};  // played again
+    const Vector3 position = ps->transform().position();
+    float now = playTime;
+    if (ps->isPlaying()) {
+      track.played = true;
+      track.stoppedFor = 0;
+      if (track.samples.empty() || playTime > track.samples.back().time) track.samples.push_back({playTime, position});
+    } else {
+      if (!track.played && !(firstLook && playTime > 0)) continue;
+      track.played = true;
+      if (!firstLook) track.stoppedFor += dt;
+      now = playTime + track.stoppedFor;
+    }
+    track.lastPlayTime = playTime;
+    const ParticleParams params = ParticleParams::From(*ps);
+    while (track.samples.size() > 2 && track.samples[1].time < now - params.lifetime) track.samples.pop_front();
+    if (now - playTime > params.lifetime) continue;
+    auto billboards = EvaluateParticles(params, playTime, now, static_cast<uint32_t>(ps->GetInstanceID()),
+                                        ps->transform().up(), [&](float t) { return track.At(t, position); });
+    all.insert(all.end(), billboards.begin(), billboards.end());
+  }
+  // Forget effects that are gone.
+  std::erase_if(particleTracks_, [&](const auto& kv) { return kv.second->lastFrame != frame_; });
+  if (all.empty()) return 0;
+
+  std::sort(all.begin(), all.end(), [&](const Billboard& a, const Billboard& b) {
+    return vp.ViewDepth(a.position) > vp.ViewDepth(b.position);
+  });
+  std::vector<float> data;
+  data.reserve(all.size() * 8);
+  for (const Billboard& b : all)
+    data.insert(data.end(),
+                {b.position.x, b.position.y, b.position.z, b.size, b.color.r, b.color.g, b.color.b, b.color.a});
+  particle_.Use();
+  SetFrameUniforms(particle_, vp);
+  particle_.Set("uRight", vp.right);
+  particle_.Set("uUp", vp.up);
+  glDisable(GL_CULL_FACE);
+  glBindVertexArray(particleVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, particleBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STREAM_DRAW);
+  glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(all.size()));
+  glEnable(GL_CULL_FACE);
+  return static_cast<int>(all.size());
+}
+
+}  // namespace strikeline::desktop

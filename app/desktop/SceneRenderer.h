@@ -1,0 +1,66 @@
+// Draws the active scene of the current runtime with OpenGL 3.3: sky
+// gradient, lit and fogged meshes, contact shadows, transparent meshes back
+// to front, particles, then the overlay passes (the UI). Needs a current GL
+// context for its whole life.
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "app/desktop/GlProgram.h"
+#include "app/desktop/GpuMeshCache.h"
+#include "app/desktop/RenderPass.h"
+#include "app/desktop/TextureLibrary.h"
+#include "app/desktop/ViewProjection.h"
+
+namespace strikeline {
+class ParticleSystem;
+}
+
+namespace strikeline::desktop {
+
+struct DrawList;
+
+struct RenderCounts {
+  int meshes = 0;
+  int shadows = 0;
+  int particles = 0;
+};
+
+class SceneRenderer {
+ public:
+  // Compiles the shaders; throws std::runtime_error when the driver refuses them.
+  SceneRenderer();
+  ~SceneRenderer();
+  SceneRenderer(const SceneRenderer&) = delete;
+  SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+  // One frame into the bound framebuffer of width x height pixels.
+  RenderCounts Render(int width, int height);
+
+  void AddOverlay(std::shared_ptr<RenderPass> pass) { overlays_.push_back(std::move(pass)); }
+
+ private:
+  struct ParticleTrack;
+  void SetFrameUniforms(GlProgram& program, const ViewProjection& vp);
+  void DrawSky(const ViewProjection& vp);
+  void DrawMeshes(const std::vector<struct DrawItem>& items, const ViewProjection& vp);
+  void DrawShadows(const DrawList& list, const ViewProjection& vp);
+  int DrawParticles(const ViewProjection& vp);
+
+  GlProgram lit_;
+  GlProgram sky_;
+  GlProgram shadow_;
+  GlProgram particle_;
+  GpuMeshCache meshes_;
+  TextureLibrary textures_;
+  GLuint emptyVao_ = 0;
+  GLuint shadowVao_ = 0, shadowBuffer_ = 0;
+  GLuint particleVao_ = 0, particleBuffer_ = 0;
+  std::unordered_map<int, std::unique_ptr<ParticleTrack>> particleTracks_;  // by effect instance id
+  std::vector<std::shared_ptr<RenderPass>> overlays_;
+  uint64_t frame_ = 0;
+};
+
+}  // namespace strikeline::desktop

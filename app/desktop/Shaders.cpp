@@ -1,0 +1,169 @@
+#include "app/desktop/Shaders.h"
+
+namespace strikeline::desktop::shaders {
+
+// Fog shared by every pass that draws into the scene.
+#define STRIKELINE_FOG_GLSL                                                                                     \
+  "uniform int uFogMode;\n"                                                                                     \
+  "uniform vec3 uFogColor;\n"                                                                                   \
+  "uniform vec3 uFogParams;\n" /* density, start, end */                                                        \
+  "float FogKeep(float d) {\n"                                                                                  \
+  "  if (uFogMode == 1) return clamp((uFogParams.z - d) / max(uFogParams.z - uFogParams.y, 1e-4), 0.0, 1.0);\n" \
+  "  if (uFogMode == 2) return exp(-uFogParams.x * d);\n"                                                       \
+  "  if (uFogMode == 3) { float x = uFogParams.x * d; return exp(-x * x); }\n"                                  \
+  "  return 1.0;\n"                                                                                             \
+  "}\n"
+
+const char* const kLitVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform mat4 uViewProjection;
+uniform vec2 uTiling;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+void main() {
+  vec4 world = uModel * vec4(aPosition, 1.0);
+  vWorld = world.xyz;
+  vNormal = uNormalMatrix * aNormal;
+  vUv = aUv * uTiling;
+  gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const kLitFragment = "#version 330 core\n" STRIKELINE_FOG_GLSL R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+uniform sampler2D uDiffuse;
+uniform vec4 uColor;        // sRGB, alpha as authored
+uniform float uEmission;    // 0 lit .. 1 unlit
+uniform vec3 uEye;
+uniform vec3 uToSun;        // unit, towards the light
+uniform vec3 uSunColor;     // linear, intensity applied
+uniform vec3 uSkyAmbient;   // linear, light from above
+uniform vec3 uGroundAmbient;// linear, light from below
+out vec4 fragColor;
+vec3 ToLinear(vec3 c) { return pow(max(c, vec3(0.0)), vec3(2.2)); }
+void main() {
+  vec4 base = uColor * texture(uDiffuse, vUv);
+  vec3 albedo = ToLinear(base.rgb);
+  vec3 n = normalize(vNormal);
+  vec3 toEye = normalize(uEye - vWorld);
+  // Wrapped diffuse keeps the side away from the sun from going flat.
+  float ndl = dot(n, uToSun);
+  float diffuse = clamp((ndl + 0.2) / 1.2, 0.0, 1.0);
+  vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+  vec3 h = normalize(toEye + uToSun);
+  float spec = pow(max(dot(n, h), 0.0), 40.0) * 0.18 * step(0.0, ndl);
+  float rim = pow(1.0 - max(dot(n, toEye), 0.0), 4.0) * 0.12;
+  vec3 lit = albedo * (ambient + uSunColor * diffuse) + uSunColor * spec + ambient * rim;
+  vec3 color = mix(lit, albedo, uEmission);
+  color = mix(uFogColor, color, FogKeep(length(uEye - vWorld)));
+  fragColor = vec4(pow(color, vec3(1.0 / 2.2)), base.a);
+}
+)";
+
+const char* const kSkyVertex = R"(#version 330 core
+out vec2 vNdc;
+void main() {
+  // One triangle that covers the screen.
+  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+  vNdc = p;
+  gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(#version 330 core
+in vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uEye;
+uniform vec3 uSkyColor;      // linear
+uniform vec3 uHorizonColor;  // linear
+uniform vec3 uGroundColor;   // linear
+uniform vec3 uTint;          // linear
+uniform vec3 uToSun;
+uniform vec3 uSunColor;
+uniform vec3 uFogColor;      // linear
+uniform float uFogHaze;      // 0..1, how much the fog veils the horizon
+out vec4 fragColor;
+void main() {
+  vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
+  vec3 dir = normalize(far.xyz / far.w - uEye);
+  float up = dir.y;
+  vec3 color = up >= 0.0 ? mix(uHorizonColor, uSkyColor, pow(up, 0.4))
+                         : mix(uHorizonColor, uGroundColor, pow(-up, 0.45));
+  float sun = max(dot(dir, uToSun), 0.0);
+  color += uSunColor * (pow(sun, 600.0) * 4.0 + pow(sun, 12.0) * 0.18);
+  color = mix(color, uFogColor, uFogHaze * exp(-abs(up) * 14.0));
+  color *= uTint;
+  fragColor = vec4(pow(color, vec3(1.0 / 2.2)), 1.0);
+}
+)";
+
+const char* const kShadowVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aShape;  // corner (-1..1, -1..1), strength
+uniform mat4 uViewProjection;
+out vec3 vShape;
+out vec3 vWorld;
+void main() {
+  vShape = aShape;
+  vWorld = aPosition;
+  gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const kShadowFragment = "#version 330 core\n" STRIKELINE_FOG_GLSL R"(
+in vec3 vShape;
+in vec3 vWorld;
+uniform vec3 uEye;
+out vec4 fragColor;
+void main() {
+  float r = length(vShape.xy);
+  float a = vShape.z * (1.0 - smoothstep(0.15, 1.0, r));
+  fragColor = vec4(0.0, 0.0, 0.0, a * FogKeep(length(uEye - vWorld)));
+}
+)";
+
+const char* const kParticleVertex = R"(#version 330 core
+layout(location = 0) in vec4 aCenterSize;  // world centre, size in metres
+layout(location = 1) in vec4 aColor;       // sRGB with alpha
+uniform mat4 uViewProjection;
+uniform vec3 uRight;
+uniform vec3 uUp;
+out vec2 vCorner;
+out vec4 vColor;
+out vec3 vWorld;
+void main() {
+  vec2 corner = vec2(float(gl_VertexID & 1), float((gl_VertexID >> 1) & 1)) * 2.0 - 1.0;
+  vCorner = corner;
+  vColor = aColor;
+  vec3 world = aCenterSize.xyz + (uRight * corner.x + uUp * corner.y) * (aCenterSize.w * 0.5);
+  vWorld = world;
+  gl_Position = uViewProjection * vec4(world, 1.0);
+}
+)";
+
+const char* const kParticleFragment = "#version 330 core\n" STRIKELINE_FOG_GLSL R"(
+in vec2 vCorner;
+in vec4 vColor;
+in vec3 vWorld;
+uniform vec3 uEye;
+out vec4 fragColor;
+void main() {
+  float r = length(vCorner);
+  if (r > 1.0) discard;
+  float a = vColor.a * (1.0 - smoothstep(0.35, 1.0, r));
+  vec3 lin = pow(vColor.rgb, vec3(2.2)) * (1.0 + 0.6 * (1.0 - r));
+  vec3 color = mix(uFogColor, lin, FogKeep(length(uEye - vWorld)));
+  fragColor = vec4(pow(color, vec3(1.0 / 2.2)), a);
+}
+)";
+
+#undef STRIKELINE_FOG_GLSL
+
+}  // namespace strikeline::desktop::shaders

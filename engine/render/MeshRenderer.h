@@ -1,0 +1,63 @@
+// Shows a mesh at its object's transform: one of the procedural shapes, or
+// a mesh handed over in code. Disabling the renderer hides the object.
+//
+// Authored as
+//   {"type": "MeshRenderer", "mesh": "Pin", "material": {"color": "#ffffff", "texture": "pin"}}
+//   {"type": "MeshRenderer", "mesh": "Box", "size": [1.1, 0.1, 20], "castsShadow": false}
+// Sizes in metres: "size" gives a box's edges and a plane's width (x) and
+// length (z); "radius" and "height" the round shapes (height is the full
+// length along y, caps included). The pin has its regulation size; scale it
+// with the transform. "center" moves the mesh in the object's own axes.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshLibrary.h"
+#include "engine/render/MeshShape.h"
+
+namespace strikeline {
+
+class MeshRenderer : public Behaviour {
+  STRIKELINE_TYPE(MeshRenderer)
+ public:
+  MeshShape mesh = MeshShape::Box;
+  Vector3 size{1, 1, 1};
+  float radius = 0.5f;
+  float height = 2;
+  Vector3 center{0, 0, 0};
+  // This renderer's own material instance.
+  Material material;
+  // Darkens what lies under the object.
+  bool castsShadow = true;
+
+  // The mesh to draw: the shared procedural one, or the one set in code.
+  std::shared_ptr<const Mesh> SharedMesh() const;
+  // Shows a mesh made in code (the shape becomes Custom); null clears it.
+  void SetMesh(std::shared_ptr<const Mesh> custom);
+  MeshShapeParams ShapeParams() const { return {mesh, size, radius, height}; }
+
+  // Mesh space -> world: the object's transform with `center` applied first.
+  glm::mat4 MeshToWorld() const;
+  // The world-space box around the mesh (the corners of its bounds, transformed).
+  MeshBounds WorldBounds() const;
+
+  static void Reflect(TypeBuilder<MeshRenderer>& t) {
+    t.Field("mesh", &MeshRenderer::mesh)
+        .Field("size", &MeshRenderer::size)
+        .Field("radius", &MeshRenderer::radius)
+        .Field("height", &MeshRenderer::height)
+        .Field("center", &MeshRenderer::center)
+        .Field("material", &MeshRenderer::material)
+        .Field("castsShadow", &MeshRenderer::castsShadow)
+        .Field("customMesh", &MeshRenderer::customMesh_);
+  }
+
+ private:
+  std::shared_ptr<const Mesh> customMesh_;  // set in code; shared by copies
+};
+
+}  // namespace strikeline

@@ -1,0 +1,88 @@
+// Renders the demo lane off screen and checks the image: not blank, sky on
+// top, lane below, and the pins and the ball where the camera projects them.
+// Needs a display; the ctest "desktop_screenshot_smoke" provides one with
+// xvfb-run and sets STRIKELINE_REQUIRE_DISPLAY so that it cannot skip.
+#include <gtest/gtest.h>
+#include <stb/stb_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+
+#include "app/desktop/DemoScene.h"
+#include "app/desktop/GlWindow.h"
+#include "app/desktop/Screenshot.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+
+using namespace strikeline;
+using namespace strikeline::desktop;
+
+namespace {
+struct Rgb {
+  int r, g, b;
+};
+struct Image {
+  int width = 0, height = 0;
+  std::vector<uint8_t> rgba;
+  // Screen pixel, origin bottom-left.
+  Rgb At(float x, float y) const {
+    const int px = std::clamp(static_cast<int>(x), 0, width - 1);
+    const int py = std::clamp(height - 1 - static_cast<int>(y), 0, height - 1);
+    const uint8_t* p = &rgba[(static_cast<size_t>(py) * width + px) * 4];
+    return {p[0], p[1], p[2]};
+  }
+};
+}  // namespace
+
+TEST(ScreenshotSmoke, DemoLaneRendersToAPngWithEverythingWhereTheCameraSays) {
+  if (!HasDisplay()) {
+    if (std::getenv("STRIKELINE_REQUIRE_DISPLAY")) FAIL() << "no display, but this run needs one";
+    GTEST_SKIP() << "no display";
+  }
+  Runtime rt;
+  const DemoScene scene = BuildDemoScene();
+  rt.StepFrames(20);  // the trail has something to show
+  constexpr int kW = 540, kH = 960;
+  const auto file = std::filesystem::path(::testing::TempDir()) / "strikeline_demo_lane.png";
+  SaveScreenshot(rt, {file.string(), kW, kH, {}});
+
+  Image img;
+  int channels = 0;
+  stbi_set_flip_vertically_on_load(0);
+  stbi_uc* data = stbi_load(file.string().c_str(), &img.width, &img.height, &channels, 4);
+  ASSERT_NE(data, nullptr) << file;
+  img.rgba.assign(data, data + static_cast<size_t>(img.width) * img.height * 4);
+  stbi_image_free(data);
+  ASSERT_EQ(img.width, kW);
+  ASSERT_EQ(img.height, kH);
+
+  std::set<int> colours;
+  for (size_t i = 0; i < img.rgba.size(); i += 4 * 7)
+    colours.insert((img.rgba[i] >> 3) << 10 | (img.rgba[i + 1] >> 3) << 5 | (img.rgba[i + 2] >> 3));
+  EXPECT_GT(colours.size(), 300u) << "the image is (nearly) blank";
+
+  const Rgb sky = img.At(kW / 2.0f, kH - 2);
+  EXPECT_GT(sky.b, sky.r) << "a blue sky overhead";
+  const Rgb lane = img.At(kW / 2.0f, 20);
+  EXPECT_GT(lane.r, lane.b + 30) << "warm boards in front";
+
+  const Camera& cam = *scene.camera->GetComponent<Camera>();
+  const Vector3 pinMiddle = scene.headPin->transform().position() + Vector3{0, 0.12f, 0};
+  const Vector3 p = cam.WorldToScreenPoint(pinMiddle);
+  const Rgb pin = img.At(p.x, p.y);
+  EXPECT_GT(pin.r + pin.g + pin.b, 3 * 150) << "the head pin is white, at " << p.x << "," << p.y;
+  const Vector3 b = cam.WorldToScreenPoint(scene.ball->transform().position());
+  const Rgb ball = img.At(b.x, b.y);
+  EXPECT_GT(ball.r, ball.g + 40) << "the ball is red, at " << b.x << "," << b.y;
+}
+
+TEST(ScreenshotSmoke, BadSizesAndFoldersAreClearErrors) {
+  if (!HasDisplay()) GTEST_SKIP() << "no display";
+  Runtime rt;
+  BuildDemoScene();
+  EXPECT_THROW(SaveScreenshot(rt, {"/nonexistent-folder/x.png", 64, 64, {}}), std::runtime_error);
+  EXPECT_THROW(SaveScreenshot(rt, {(std::filesystem::path(::testing::TempDir()) / "x.png").string(), 0, 64, {}}),
+               std::runtime_error);
+}
