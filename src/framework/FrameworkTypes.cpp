@@ -1,13 +1,53 @@
+#include "engine/audio/AudioTypes.h"
 #include "engine/core/Reflection.h"
+#include "engine/ui/UiTypes.h"
+#include "framework/audio/AudioChannelManager.h"
+#include "framework/audio/AudioMixerController.h"
 #include "framework/audio/HapticManager.h"
+#include "framework/audio/MusicController.h"
+#include "framework/audio/SfxPlayer.h"
+#include "framework/audio/SfxSingleChannelPlayer.h"
+#include "framework/audio/SoundSetting.h"
 #include "framework/core/DontDestroy.h"
 #include "framework/core/PoolSystem.h"
+#include "framework/ui/Dialog.h"
+#include "framework/ui/DialogManager.h"
+#include "framework/ui/ToggleText.h"
+#include "framework/ui/UIMusicToggle.h"
+#include "framework/ui/UIProgressBar.h"
+#include "framework/ui/UISoundToggle.h"
+#include "framework/ui/UITab.h"
+#include "framework/ui/UITabContent.h"
+#include "framework/ui/UITabLabel.h"
+#include "framework/ui/View.h"
 #include "framework/ui/ViewManager.h"
 
 void RegisterFrameworkTypes() {
   using strikeline::RegisterType;
+  // The engine's UI and audio types, until the engine's own list names them.
+  strikeline::RegisterUiTypes();
+  strikeline::RegisterAudioTypes();
+
   RegisterType<DontDestroy>();
   RegisterType<PoolSystem>();
+
+  RegisterType<View>();
+  RegisterType<Dialog>();
   RegisterType<ViewManager>();
+  RegisterType<DialogManager>();
+  RegisterType<UIProgressBar>();
+  RegisterType<UITab>();
+  RegisterType<UITabLabel>();
+  RegisterType<UITabContent>();
+  RegisterType<UIMusicToggle>();
+  RegisterType<UISoundToggle>();
+  RegisterType<ToggleText>();
+
+  RegisterType<SoundSetting>();
+  RegisterType<MusicController>();
+  RegisterType<AudioMixerController>();
+  RegisterType<AudioChannelManager>();
+  RegisterType<SfxPlayer>();
+  RegisterType<SfxSingleChannelPlayer>();
   RegisterType<HapticManager>();
 }

@@ -1,15 +1,24 @@
-// Placeholder of the haptics manager until the audio and haptics land.
+// Drives the phone's vibration for hits and failures, while the haptic
+// switch is on (it starts on in every run and is not saved).
 #pragma once
 
-#include <vector>
-
 #include "framework/core/SingletonMono.h"
+#include "sdk/haptics/Vibration.h"
 
-enum class HapticTypes { Selection = 0, Success = 1, Warning = 2, Failure = 3, LightImpact = 4, MediumImpact = 5, HeavyImpact = 6, None = 7 };
+using HapticTypes = strikeline::sdk::HapticTypes;
 
 class HapticManager : public SingletonMono<HapticManager> {
   STRIKELINE_TYPE(HapticManager)
  public:
-  void DoHaptic(HapticTypes type, bool /*fallback*/) { played.push_back(type); }
-  std::vector<HapticTypes> played;
+  bool IsHapticAvailable() const { return isHapticAvailable_; }
+  void SetIsHapticAvailable(bool on) { isHapticAvailable_ = on; }
+
+  // The pattern of that kind, never falling back to a plain vibration
+  // (`fallback` is not used).
+  void DoHaptic(HapticTypes type, bool fallback);
+  void DoVibrate();
+  void SwitchHaptic() { isHapticAvailable_ = !isHapticAvailable_; }
+
+ private:
+  bool isHapticAvailable_ = true;
 };

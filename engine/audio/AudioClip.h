@@ -1,0 +1,94 @@
+// A sound as mono PCM samples (floats in -1..1) at 44.1 kHz. There are no
+// sound files: clips are synthesised from a recipe, either authored
+//   { "type": "AudioClip", "synth": { "waveform": "sine", "frequency": 660,
+//     "duration": 0.12, "volume": 0.5, "attack": 0.005, "release": 0.06 } }
+// (a melody gives "notes": [{"frequency": 523, "duration": 0.2}, ...] instead)
+// or made in code with AudioClip::Synthesize.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/ScriptableObject.h"
+#include "engine/core/FieldCodec.h"
+#include "engine/core/Reflection.h"
+
+namespace strikeline {
+
+enum class Waveform { Sine, Square, Triangle, Saw, Noise };
+
+// Waveforms are authored by name: "sine", "square", "triangle", "saw", "noise".
+template <>
+struct FieldCodec<Waveform> {
+  static void Read(const nlohmann::json& v, Waveform& out, ReadContext& ctx);
+  static void Copy(const Waveform& s, Waveform& d, const CloneMap&) { d = s; }
+  static nlohmann::json Write(const Waveform& v);
+};
+
+// One note of a melody; a frequency of 0 is a rest.
+struct SynthNote {
+  STRIKELINE_RECORD(SynthNote)
+  float frequency = 440;  // Hz
+  float duration = 0.2f;  // s
+  float volume = 1;       // times the recipe's volume
+  static void Reflect(TypeBuilder<SynthNote>& t) {
+    t.Field("frequency", &SynthNote::frequency)
+        .Field("duration", &SynthNote::duration)
+        .Field("volume", &SynthNote::volume);
+  }
+};
+
+struct SynthRecipe {
+  STRIKELINE_RECORD(SynthRecipe)
+  Waveform waveform = Waveform::Sine;
+  float frequency = 440;     // Hz, at the start
+  float endFrequency = 0;    // Hz at the end, a glide; 0 keeps `frequency`
+  float duration = 0.2f;     // s, of the single tone
+  float volume = 0.5f;       // peak, 0..1
+  float attack = 0.005f;     // s, rise of each tone
+  float release = 0.05f;     // s, fall at the end of each tone
+  std::vector<SynthNote> notes;  // a melody; when given, replaces the single tone
+  int seed = 1;              // of the noise
+  static void Reflect(TypeBuilder<SynthRecipe>& t) {
+    t.Field("waveform", &SynthRecipe::waveform)
+        .Field("frequency", &SynthRecipe::frequency)
+        .Field("endFrequency", &SynthRecipe::endFrequency)
+        .Field("duration", &SynthRecipe::duration)
+        .Field("volume", &SynthRecipe::volume)
+        .Field("attack", &SynthRecipe::attack)
+        .Field("release", &SynthRecipe::release)
+        .Field("notes", &SynthRecipe::notes)
+        .Field("seed", &SynthRecipe::seed);
+  }
+};
+
+class AudioClip : public ScriptableObject {
+  STRIKELINE_TYPE(AudioClip)
+ public:
+  static constexpr int kSampleRate = 44100;
+  using Samples = std::vector<float>;
+
+  SynthRecipe synth;
+
+  static std::unique_ptr<AudioClip> Synthesize(const std::string& name, const SynthRecipe& recipe);
+  static std::unique_ptr<AudioClip> FromSamples(const std::string& name, Samples samples);
+
+  // Seconds.
+  float length() const { return static_cast<float>(sampleCount()) / kSampleRate; }
+  int sampleCount() const { return static_cast<int>(data_->size()); }
+  static int frequency() { return kSampleRate; }
+  // Shared with the voices that play it, so a playing sound outlives the clip.
+  std::shared_ptr<const Samples> data() const { return data_; }
+
+  void OnLoaded() override { Render(); }
+  // Renders `synth` into the samples.
+  void Render();
+
+  static void Reflect(TypeBuilder<AudioClip>& t) { t.Field("synth", &AudioClip::synth); }
+
+ private:
+  std::shared_ptr<const Samples> data_ = std::make_shared<const Samples>();
+};
+
+}  // namespace strikeline

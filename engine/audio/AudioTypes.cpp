@@ -1,0 +1,15 @@
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Reflection.h"
+#include "engine/audio/AudioTypes.h"
+
+namespace strikeline {
+
+void RegisterAudioTypes() {
+  RegisterType<AudioClip>();
+  RegisterType<AudioMixer>();
+  RegisterType<AudioSource>();
+}
+
+}  // namespace strikeline

@@ -1,0 +1,91 @@
+#include "engine/tween/TweenEngine.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+
+namespace strikeline {
+
+TweenEngine& TweenEngine::Get() { return Runtime::Current().Module<TweenEngine>(); }
+
+TweenPtr TweenEngine::Add(TweenPtr tween) {
+  if (tween && tween->IsActive()) tweens_.push_back(tween);
+  return tween;
+}
+
+void TweenEngine::Tick(UpdateType slot, float scaledSeconds, float realSeconds) {
+  // A snapshot: tweens made by callbacks start with the next pass.
+  const std::vector<TweenPtr> snapshot = tweens_;
+  for (const TweenPtr& t : snapshot) {
+    if (!t->IsActive() || t->updateType() != slot) continue;
+    if (t->HasTarget() && !t->Target()) {
+      t->Kill(false);
+      continue;
+    }
+    try {
+      t->Advance(t->ignoreTimeScale() ? realSeconds : scaledSeconds);
+    } catch (const std::exception& e) {
+      Log::Error(std::string("Tween stopped by an error: ") + e.what());
+      t->Kill(false);
+    }
+  }
+  std::erase_if(tweens_, [](const TweenPtr& t) { return !t->IsActive(); });
+}
+
+void TweenEngine::AfterRoutines() { Tick(UpdateType::Normal, Time::deltaTime(), Time::unscaledDeltaTime()); }
+void TweenEngine::AfterLateUpdate() { Tick(UpdateType::Late, Time::deltaTime(), Time::unscaledDeltaTime()); }
+void TweenEngine::FixedStep(float dt) { Tick(UpdateType::Fixed, dt, dt); }
+void TweenEngine::ManualUpdate(float scaledSeconds, float realSeconds) {
+  Tick(UpdateType::Manual, scaledSeconds, realSeconds);
+}
+
+int TweenEngine::Kill(const Object* target, bool complete) {
+  if (!target) return 0;
+  int n = 0;
+  for (const TweenPtr& t : std::vector<TweenPtr>(tweens_))
+    if (t->IsActive() && t->Target() == target) {
+      t->Kill(complete);
+      ++n;
+    }
+  return n;
+}
+
+int TweenEngine::KillById(const std::string& id, bool complete) {
+  int n = 0;
+  for (const TweenPtr& t : std::vector<TweenPtr>(tweens_))
+    if (t->IsActive() && t->Id() == id) {
+      t->Kill(complete);
+      ++n;
+    }
+  return n;
+}
+
+int TweenEngine::KillAll(bool complete) {
+  int n = 0;
+  for (const TweenPtr& t : std::vector<TweenPtr>(tweens_))
+    if (t->IsActive()) {
+      t->Kill(complete);
+      ++n;
+    }
+  std::erase_if(tweens_, [](const TweenPtr& t) { return !t->IsActive(); });
+  return n;
+}
+
+bool TweenEngine::IsTweening(const Object* target) const {
+  return target && std::any_of(tweens_.begin(), tweens_.end(),
+                               [&](const TweenPtr& t) { return t->IsActive() && t->Target() == target; });
+}
+
+std::vector<TweenPtr> TweenEngine::Active() const {
+  std::vector<TweenPtr> out;
+  for (const TweenPtr& t : tweens_)
+    if (t->IsActive()) out.push_back(t);
+  return out;
+}
+
+int TweenEngine::ActiveCount() const { return static_cast<int>(Active().size()); }
+
+}  // namespace strikeline

@@ -1,0 +1,33 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+
+#include "engine/render/Camera.h"
+
+namespace strikeline {
+
+Vector2 Canvas::ScreenSize() {
+  return Vector2(static_cast<float>(Camera::screenWidth()), static_cast<float>(Camera::screenHeight()));
+}
+
+float Canvas::scaleFactor() const {
+  const Vector2 screen = ScreenSize();
+  if (referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
+  const float sx = screen.x / referenceResolution.x;
+  const float sy = screen.y / referenceResolution.y;
+  switch (scaleMode) {
+    case ScaleMode::Expand:
+      return std::min(sx, sy);
+    case ScaleMode::Shrink:
+      return std::max(sx, sy);
+    case ScaleMode::MatchWidth:
+      return sx;
+    case ScaleMode::MatchHeight:
+      return sy;
+    case ScaleMode::ConstantPixelSize:
+      return 1;
+  }
+  return 1;
+}
+
+}  // namespace strikeline

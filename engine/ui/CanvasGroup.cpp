@@ -1,0 +1,31 @@
+#include "engine/ui/CanvasGroup.h"
+
+namespace strikeline {
+namespace {
+template <class F>
+void ForEachGroup(const GameObject& object, F&& f) {
+  for (Transform* t = &object.transform(); t; t = t->parent())
+    for (CanvasGroup* g : t->gameObject().GetComponents<CanvasGroup>())
+      if (g->enabled()) f(*g);
+}
+}  // namespace
+
+float CanvasGroup::EffectiveAlpha(const GameObject& object) {
+  float a = 1;
+  ForEachGroup(object, [&](const CanvasGroup& g) { a *= g.alpha; });
+  return a;
+}
+
+bool CanvasGroup::AllowsInteraction(const GameObject& object) {
+  bool ok = true;
+  ForEachGroup(object, [&](const CanvasGroup& g) { ok = ok && g.interactable; });
+  return ok;
+}
+
+bool CanvasGroup::AllowsPointer(const GameObject& object) {
+  bool ok = true;
+  ForEachGroup(object, [&](const CanvasGroup& g) { ok = ok && g.blocksRaycasts; });
+  return ok;
+}
+
+}  // namespace strikeline

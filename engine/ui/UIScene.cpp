@@ -1,0 +1,78 @@
+#include "engine/ui/UIScene.h"
+
+#include <algorithm>
+
+#include "engine/core/Objects.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+
+namespace strikeline {
+namespace {
+
+template <class F>
+void Walk(F&& visit) {
+  for (Canvas* c : UIScene::Canvases())
+    c->gameObject().VisitHierarchy(false, [&](const GameObject& g) {
+      visit(const_cast<GameObject&>(g));
+      return true;
+    });
+}
+
+float RollOf(const GameObject& g) {
+  float roll = 0;
+  for (const Transform* t = &g.transform(); t; t = t->parent()) {
+    float z = t->localEulerAngles().z;
+    if (z > 180) z -= 360;
+    roll += z;
+  }
+  return roll;
+}
+
+}  // namespace
+
+std::vector<Canvas*> UIScene::Canvases() {
+  std::vector<Canvas*> out;
+  for (Canvas* c : FindObjectsOfType<Canvas>()) {
+    if (!c->enabled()) continue;
+    const Transform* parent = c->transform().parent();
+    if (parent && parent->gameObject().GetComponentInParent<Canvas>()) continue;  // drawn with its parent
+    out.push_back(c);
+  }
+  std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  return out;
+}
+
+std::vector<UIDrawItem> UIScene::DrawList() {
+  std::vector<UIDrawItem> out;
+  Walk([&](GameObject& g) {
+    RectTransform* rt = g.GetComponent<RectTransform>();
+    if (!rt) return;
+    for (Graphic* graphic : g.GetComponents<Graphic>()) {
+      if (!graphic->enabled()) continue;
+      const Color c = graphic->EffectiveColor();
+      if (c.a <= 0) continue;
+      out.push_back({graphic, rt->GetWorldRect(), c, RollOf(g)});
+    }
+  });
+  return out;
+}
+
+std::vector<UIHitTarget> UIScene::HitTargets() {
+  std::vector<UIHitTarget> out;
+  Walk([&](GameObject& g) {
+    RectTransform* rt = g.GetComponent<RectTransform>();
+    if (!rt || !CanvasGroup::AllowsPointer(g)) return;
+    const auto graphics = g.GetComponents<Graphic>();
+    bool catches = std::any_of(graphics.begin(), graphics.end(),
+                               [](Graphic* x) { return x->enabled() && x->raycastTarget; });
+    if (graphics.empty())
+      for (Selectable* s : g.GetComponents<Selectable>()) catches = catches || s->enabled();
+    if (catches) out.push_back({&g, rt->GetWorldRect()});
+  });
+  return out;
+}
+
+}  // namespace strikeline

@@ -1,0 +1,32 @@
+#include "engine/ui/UiTypes.h"
+
+#include "engine/core/Reflection.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GameEvents.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UIAnimatedElement.h"
+#include "engine/ui/UISounds.h"
+
+namespace strikeline {
+
+void RegisterUiTypes() {
+  RegisterType<RectTransform>();
+  RegisterType<Canvas>();
+  RegisterType<CanvasGroup>();
+  RegisterType<Image>();
+  RegisterType<Text>();
+  RegisterType<Button>();
+  RegisterType<Toggle>();
+  RegisterType<InputField>();
+  RegisterType<UIAnimatedElement>();
+  RegisterType<GameEventListener>();
+  RegisterType<UISoundDatabase>();
+}
+
+}  // namespace strikeline

@@ -1,0 +1,7 @@
+// Registers the reflected UI types of the engine, so that authored
+// JSON can name them. Safe to call more than once.
+#pragma once
+
+namespace strikeline {
+void RegisterUiTypes();
+}  // namespace strikeline

@@ -1,0 +1,33 @@
+#include "framework/audio/AudioMixerController.h"
+
+#include "engine/tween/Tweens.h"
+#include "engine/ui/UISounds.h"
+
+using strikeline::UISoundManager;
+
+void AudioMixerController::SetVolume(float val) { UISoundManager::Get().Mixer().SetFloat(volumeParam, val); }
+
+bool AudioMixerController::GetVolume(float& val) const {
+  return UISoundManager::Get().Mixer().GetFloat(volumeParam, val);
+}
+
+void AudioMixerController::StopFade() {
+  const strikeline::TweenPtr running = std::move(fade_);
+  if (running) running->Kill(false);
+}
+
+void AudioMixerController::SetVolume(float value, float duration) {
+  StopFade();
+  float from = kFull;
+  GetVolume(from);
+  strikeline::Ref<AudioMixerController> self(this);
+  fade_ = strikeline::Tweens::Float(from, value, duration,
+                                    [self](float v) {
+                                      if (self) self->SetVolume(v);
+                                    })
+              ->SetTarget(this);
+}
+
+bool AudioMixerController::IsFading() const { return fade_ && fade_->IsActive(); }
+
+void AudioMixerController::OnDestroy() { StopFade(); }

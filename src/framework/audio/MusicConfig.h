@@ -1,0 +1,21 @@
+// One music track of the sound settings.
+#pragma once
+
+#include <string>
+
+#include "_Core/Scripts/UserData/BaseData.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Ref.h"
+
+class MusicConfig : public BaseData {
+  STRIKELINE_RECORD(MusicConfig)
+ public:
+  explicit MusicConfig(std::string musicName = "") : BaseData(std::move(musicName)) {}
+
+  strikeline::Ref<strikeline::AudioClip> audioClip;
+
+  static void Reflect(strikeline::TypeBuilder<MusicConfig>& t) {
+    ReflectBase(t);
+    t.Field("audioClip", &MusicConfig::audioClip);
+  }
+};

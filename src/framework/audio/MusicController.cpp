@@ -1,0 +1,124 @@
+#include "framework/audio/MusicController.h"
+
+#include <exception>
+#include <vector>
+
+#include "_Core/Scripts/UserData/BasicUserData.h"
+#include "engine/core/Log.h"
+#include "engine/core/Objects.h"
+#include "framework/audio/SoundSetting.h"
+#include "framework/util/ListExt.h"
+
+namespace {
+
+std::vector<const MusicConfig*> Entries(const std::vector<MusicConfig>& list) {
+  std::vector<const MusicConfig*> out;
+  for (const MusicConfig& m : list) out.push_back(&m);
+  return out;
+}
+
+void PlayClip(strikeline::AudioSource* source, const MusicConfig& music) {
+  if (!source) return;
+  source->clip = music.audioClip;
+  source->Play();
+}
+
+// The sound settings; a missing or broken asset is reported and reads as no music.
+const SoundSetting* Setting() {
+  try {
+    return SoundSetting::Ins();
+  } catch (const std::exception& e) {
+    strikeline::Log::Error(e.what());
+    return nullptr;
+  }
+}
+
+}  // namespace
+
+void MusicController::Awake() {
+  executer_ = std::make_unique<LateExe::Executer>(this);
+  executer_->DelayExecute(1, [this] {
+    if (auto* user = BasicUserData::Ins()) SetSfxOn(user->soundOn);
+  });
+  strikeline::DontDestroyOnLoad(gameObject());
+}
+
+bool MusicController::IsMusicOn() const {
+  auto* user = BasicUserData::Ins();
+  return user && user->musicOn;
+}
+
+bool MusicController::IsSfxOn() const {
+  auto* user = BasicUserData::Ins();
+  return user && user->soundOn;
+}
+
+void MusicController::SetMusicOn(bool isOn) {
+  if (auto* user = BasicUserData::Ins()) user->musicOn = isOn;
+  if (auto* mixer = musicGroupMixer.get()) {
+    if (isOn)
+      mixer->ToUnmute(kSwitchFade);
+    else
+      mixer->ToMute(kSwitchFade);
+  }
+}
+
+void MusicController::SetSfxOn(bool isOn) {
+  if (auto* user = BasicUserData::Ins()) user->soundOn = isOn;
+  if (auto* mixer = sfxGroupMixer.get()) {
+    if (isOn)
+      mixer->Unmute();
+    else
+      mixer->Mute();
+  }
+}
+
+void MusicController::FadeMusicVolume(float value, float duration) {
+  auto* mixer = musicGroupMixer.get();
+  if (!mixer) return;
+  if (IsMusicOn())
+    mixer->SetVolume(value, duration);
+  else
+    mixer->ToMute(kSwitchFade);
+}
+
+void MusicController::PlayMenuMusic() {
+  StopIngameMusic();
+  const SoundSetting* setting = Setting();
+  if (!setting || setting->menuMusics.empty()) return;
+  SetMusicOn(IsMusicOn());
+  strikeline::AudioSource* source = menuMusicPlayer.get();
+  if (!source || source->isPlaying()) return;
+  if (auto picked = ListExt::Random(Entries(setting->menuMusics))) PlayClip(source, **picked);
+}
+
+void MusicController::StopMenuMusic() {
+  if (auto* source = menuMusicPlayer.get()) source->Stop();
+}
+
+void MusicController::PlayIngameMusic() {
+  StopMenuMusic();
+  const SoundSetting* setting = Setting();
+  if (!setting || setting->ingameMusics.empty()) return;
+  if (inGameMusicConfig_) {
+    if (auto* source = ingameMusicPlayer.get()) source->Play();
+    return;
+  }
+  PlayRandomIngameMusic();
+}
+
+void MusicController::PlayRandomIngameMusic() {
+  StopMenuMusic();
+  const SoundSetting* setting = Setting();
+  if (!setting || setting->ingameMusics.empty()) return;
+  strikeline::AudioSource* source = ingameMusicPlayer.get();
+  if (source && source->isPlaying()) return;
+  auto picked = ListExt::Random(Entries(setting->ingameMusics), inGameMusicConfig_);
+  if (!picked) return;
+  inGameMusicConfig_ = *picked;
+  PlayClip(source, **picked);
+}
+
+void MusicController::StopIngameMusic() {
+  if (auto* source = ingameMusicPlayer.get()) source->Stop();
+}

@@ -1,0 +1,61 @@
+// Plays the menu or the in-game music on two sources and keeps the player's
+// music and sound-effect switches (BasicUserData::musicOn / soundOn). The
+// switches act on the mixer, not on the sources: music fades to silence in
+// 0.2 s, effects go silent at once. The record is not saved here; it is
+// written with the next save of the player record.
+#pragma once
+
+#include <memory>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Ref.h"
+#include "framework/audio/AudioMixerController.h"
+#include "framework/audio/MusicConfig.h"
+#include "framework/core/SingletonMono.h"
+#include "framework/deferred/Executer.h"
+
+class MusicController : public SingletonMono<MusicController> {
+  STRIKELINE_TYPE(MusicController)
+ public:
+  static constexpr float kSwitchFade = 0.2f;  // s
+
+  strikeline::Ref<AudioMixerController> musicGroupMixer;
+  strikeline::Ref<AudioMixerController> menuMusicMixer;  // not used by the controller
+  strikeline::Ref<AudioMixerController> sfxGroupMixer;
+  strikeline::Ref<AudioMixerController> ingameSfxMixer;  // not used by the controller
+  strikeline::Ref<strikeline::AudioSource> menuMusicPlayer;
+  strikeline::Ref<strikeline::AudioSource> ingameMusicPlayer;
+
+  // The in-game track chosen last; none at start. It stays between levels.
+  const MusicConfig* InGameMusicConfig() const { return inGameMusicConfig_; }
+
+  void PlayMenuMusic();
+  void StopMenuMusic();
+  void PlayIngameMusic();
+  void PlayRandomIngameMusic();
+  void StopIngameMusic();
+
+  bool IsMusicOn() const;
+  void SetMusicOn(bool isOn);
+  bool IsSfxOn() const;
+  void SetSfxOn(bool isOn);
+
+  // Fades the music parameter to `value` dB over `duration` s, but only while
+  // the music switch is on: with music off the music stays silent.
+  void FadeMusicVolume(float value, float duration);
+
+  void Awake() override;
+
+  static void Reflect(strikeline::TypeBuilder<MusicController>& t) {
+    t.Field("musicGroupMixer", &MusicController::musicGroupMixer)
+        .Field("menuMusicMixer", &MusicController::menuMusicMixer)
+        .Field("sfxGroupMixer", &MusicController::sfxGroupMixer)
+        .Field("ingameSfxMixer", &MusicController::ingameSfxMixer)
+        .Field("menuMusicPlayer", &MusicController::menuMusicPlayer)
+        .Field("ingameMusicPlayer", &MusicController::ingameMusicPlayer);
+  }
+
+ private:
+  std::unique_ptr<LateExe::Executer> executer_;
+  const MusicConfig* inGameMusicConfig_ = nullptr;
+};

@@ -1,0 +1,12 @@
+#include "framework/ui/UIMusicToggle.h"
+
+#include "framework/audio/MusicController.h"
+
+bool UIMusicToggle::IsOn() const {
+  auto* m = MusicController::Ins();
+  return m && m->IsMusicOn();
+}
+
+void UIMusicToggle::SetOn(bool isOn) {
+  if (auto* m = MusicController::Ins()) m->SetMusicOn(isOn);
+}

@@ -1,0 +1,12 @@
+#include "framework/ui/UISoundToggle.h"
+
+#include "framework/audio/MusicController.h"
+
+bool UISoundToggle::IsOn() const {
+  auto* m = MusicController::Ins();
+  return m && m->IsSfxOn();
+}
+
+void UISoundToggle::SetOn(bool isOn) {
+  if (auto* m = MusicController::Ins()) m->SetSfxOn(isOn);
+}
