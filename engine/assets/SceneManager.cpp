@@ -1,0 +1,52 @@
+#include "engine/assets/SceneManager.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Runtime.h"
+
+namespace strikeline {
+namespace {
+SceneManager& Module() { return Runtime::Current().Module<SceneManager>(); }
+}  // namespace
+
+Event<Scene&, LoadSceneMode>& SceneManager::sceneLoaded() { return Module().sceneLoaded_; }
+Event<Scene&, Scene&>& SceneManager::activeSceneChanged() { return Module().activeSceneChanged_; }
+Scene& SceneManager::GetActiveScene() { return Runtime::Current().ActiveScene(); }
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
+  auto op = std::make_shared<AsyncOperation>();
+  op->sceneName_ = name;
+  Module().pending_ = op;  // a newer load replaces one still waiting
+  return op;
+}
+
+bool SceneManager::LoadScene(const std::string& name) { return Switch(name); }
+
+bool SceneManager::Switch(const std::string& name) {
+  Runtime& rt = Runtime::Current();
+  Scene& previous = rt.ActiveScene();
+  const std::string previousName = previous.name();
+  bool ok = true;
+  Scene& next = rt.ReplaceActiveScene(name, [&](Scene&) { ok = Resources::LoadSceneInto(name); });
+  // The old scene object is gone; listeners get a stand-in with its name.
+  Scene gone(rt, previousName, -1);
+  Module().activeSceneChanged_(gone, next);
+  Module().sceneLoaded_(next, LoadSceneMode::Single);
+  return ok;
+}
+
+void SceneManager::BeginFrame() {
+  if (!pending_) return;
+  auto op = pending_;
+  op->framesLoading_++;
+  if (op->framesLoading_ <= kLoadFrames) {
+    op->progress_ = 0.9f * static_cast<float>(op->framesLoading_) / kLoadFrames;
+    return;
+  }
+  pending_ = nullptr;
+  Switch(op->sceneName_);
+  op->progress_ = 1;
+  op->done_ = true;
+  op->completed(*op);
+}
+
+}  // namespace strikeline

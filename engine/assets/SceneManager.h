@@ -1,0 +1,54 @@
+// Scene changes. A load replaces the active scene (objects marked to survive
+// are kept) with "Scenes/<name>" from the resource store. The asynchronous
+// load reports progress 0..0.9 over a few frames, then switches scenes.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Event.h"
+#include "engine/core/RuntimeModule.h"
+#include "engine/core/Scene.h"
+
+namespace strikeline {
+
+enum class LoadSceneMode { Single, Additive };
+
+class AsyncOperation {
+ public:
+  float progress() const { return progress_; }
+  bool isDone() const { return done_; }
+  // Fired once, when the new scene is in.
+  Event<AsyncOperation&> completed;
+
+ private:
+  friend class SceneManager;
+  std::string sceneName_;
+  float progress_ = 0;
+  bool done_ = false;
+  int framesLoading_ = 0;
+};
+
+class SceneManager : public RuntimeModule {
+ public:
+  // The load starts in the current frame; progress moves on at each frame start.
+  static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
+  // Loads at once; false (and one error line) when the scene asset is missing or malformed.
+  static bool LoadScene(const std::string& name);
+  static Scene& GetActiveScene();
+
+  static Event<Scene&, LoadSceneMode>& sceneLoaded();
+  static Event<Scene&, Scene&>& activeSceneChanged();
+
+  static constexpr int kLoadFrames = 3;  // frames a load takes before the switch
+
+  void BeginFrame() override;
+
+ private:
+  static bool Switch(const std::string& name);
+  Event<Scene&, LoadSceneMode> sceneLoaded_;
+  Event<Scene&, Scene&> activeSceneChanged_;
+  std::shared_ptr<AsyncOperation> pending_;
+};
+
+}  // namespace strikeline
