@@ -42,14 +42,14 @@ struct SynthNote {
 struct SynthRecipe {
   STRIKELINE_RECORD(SynthRecipe)
   Waveform waveform = Waveform::Sine;
-  float frequency = 440;     // Hz, at the start
-  float endFrequency = 0;    // Hz at the end, a glide; 0 keeps `frequency`
-  float duration = 0.2f;     // s, of the single tone
-  float volume = 0.5f;       // peak, 0..1
-  float attack = 0.005f;     // s, rise of each tone
-  float release = 0.05f;     // s, fall at the end of each tone
+  float frequency = 440;         // Hz, at the start
+  float endFrequency = 0;        // Hz at the end, a glide; 0 keeps `frequency`
+  float duration = 0.2f;         // s, of the single tone
+  float volume = 0.5f;           // peak, 0..1
+  float attack = 0.005f;         // s, rise of each tone
+  float release = 0.05f;         // s, fall at the end of each tone
   std::vector<SynthNote> notes;  // a melody; when given, replaces the single tone
-  int seed = 1;              // of the noise
+  int seed = 1;                  // of the noise
   static void Reflect(TypeBuilder<SynthRecipe>& t) {
     t.Field("waveform", &SynthRecipe::waveform)
         .Field("frequency", &SynthRecipe::frequency)

@@ -25,7 +25,7 @@ struct Voice {
   std::shared_ptr<const AudioClip::Samples> samples;
   double position = 0;  // in samples of the clip
   float pitch = 1;
-  float gain = 1;       // linear, all volumes and groups applied
+  float gain = 1;  // linear, all volumes and groups applied
   bool playing = false;
   bool paused = false;
   bool loop = false;

@@ -1,8 +1,9 @@
+#include "engine/audio/AudioTypes.h"
+
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Reflection.h"
-#include "engine/audio/AudioTypes.h"
 
 namespace strikeline {
 

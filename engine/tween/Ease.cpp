@@ -22,9 +22,7 @@ float OutBounce(float t) {
   return 7.5625f * t * t + 0.984375f;
 }
 
-float InOutPow(float t, float p) {
-  return t < 0.5f ? std::pow(2 * t, p) / 2 : 1 - std::pow(-2 * t + 2, p) / 2;
-}
+float InOutPow(float t, float p) { return t < 0.5f ? std::pow(2 * t, p) / 2 : 1 - std::pow(-2 * t + 2, p) / 2; }
 
 }  // namespace
 

@@ -57,11 +57,11 @@ class Tween : public std::enable_shared_from_this<Tween> {
   TweenPtr SetTarget(const Object* target);
   TweenPtr SetId(std::string id);
 
-  TweenPtr OnStart(Callback callback);     // once, when the delay is over
-  TweenPtr OnUpdate(Callback callback);    // after every step that moved the value
+  TweenPtr OnStart(Callback callback);         // once, when the delay is over
+  TweenPtr OnUpdate(Callback callback);        // after every step that moved the value
   TweenPtr OnStepComplete(Callback callback);  // at the end of every loop
-  TweenPtr OnComplete(Callback callback);  // once, at the end of the last loop (or Kill(true))
-  TweenPtr OnKill(Callback callback);      // once, whenever the tween stops
+  TweenPtr OnComplete(Callback callback);      // once, at the end of the last loop (or Kill(true))
+  TweenPtr OnKill(Callback callback);          // once, whenever the tween stops
 
   // Stops the tween. With `complete` it first jumps to its end state and fires
   // OnComplete; a tween that loops for ever ends at its end value.

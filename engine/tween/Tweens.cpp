@@ -10,9 +10,7 @@ namespace {
 class CallTween : public Tween {
  public:
   explicit CallTween(float duration) : Tween(duration) {}
-  static std::shared_ptr<CallTween> Make(float duration) {
-    return std::shared_ptr<CallTween>(new CallTween(duration));
-  }
+  static std::shared_ptr<CallTween> Make(float duration) { return std::shared_ptr<CallTween>(new CallTween(duration)); }
 
  protected:
   void Apply(float, int) override {}
@@ -182,13 +180,13 @@ TweenPtr Tweens::Move(Transform& transform, Vector3 end, float duration) {
 }
 TweenPtr Tweens::LocalMove(Transform& transform, Vector3 end, float duration) {
   return TransformTween(
-      transform, [](Transform& t) { return t.localPosition(); },
-      [](Transform& t, Vector3 v) { t.SetLocalPosition(v); }, end, duration);
+      transform, [](Transform& t) { return t.localPosition(); }, [](Transform& t, Vector3 v) { t.SetLocalPosition(v); },
+      end, duration);
 }
 TweenPtr Tweens::Scale(Transform& transform, Vector3 end, float duration) {
   return TransformTween(
-      transform, [](Transform& t) { return t.localScale(); }, [](Transform& t, Vector3 v) { t.SetLocalScale(v); },
-      end, duration);
+      transform, [](Transform& t) { return t.localScale(); }, [](Transform& t, Vector3 v) { t.SetLocalScale(v); }, end,
+      duration);
 }
 
 TweenPtr Tweens::Rotate(Transform& transform, Vector3 endEuler, float duration, RotateMode mode) {

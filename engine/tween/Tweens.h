@@ -35,7 +35,8 @@ enum class PathType {
 
 class Tweens {
  public:
-  static std::shared_ptr<ValueTween<float>> Float(float from, float to, float duration, std::function<void(float)> onValue);
+  static std::shared_ptr<ValueTween<float>> Float(float from, float to, float duration,
+                                                  std::function<void(float)> onValue);
   static std::shared_ptr<ValueTween<Vector2>> Vector(Vector2 from, Vector2 to, float duration,
                                                      std::function<void(Vector2)> onValue);
   static std::shared_ptr<ValueTween<Vector3>> Vector(Vector3 from, Vector3 to, float duration,

@@ -2,12 +2,18 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 
 namespace strikeline {
 
 Vector2 Canvas::ScreenSize() {
   return Vector2(static_cast<float>(Camera::screenWidth()), static_cast<float>(Camera::screenHeight()));
+}
+
+void Canvas::Awake() {
+  if (!GetComponent<RectTransform>()) gameObject().AddComponent<RectTransform>();
 }
 
 float Canvas::scaleFactor() const {

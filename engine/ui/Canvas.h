@@ -30,6 +30,9 @@ class Canvas : public Behaviour {
   // The screen in pixels (the front end sets it on Camera).
   static Vector2 ScreenSize();
 
+  // A canvas lays out through its own rectangle; one is added when missing.
+  void Awake() override;
+
   static void Reflect(TypeBuilder<Canvas>& t) {
     t.Field("referenceResolution", &Canvas::referenceResolution)
         .Field("scaleMode", &Canvas::scaleMode)

@@ -66,9 +66,10 @@ void UIAnimatedElement::Show(bool instant) {
   g.blocksRaycasts = true;
   Apply(from);
   Ref<UIAnimatedElement> self(this);
-  tween_ = Tweens::Float(from, 1, showDuration * (1 - from), [self](float v) {
-             if (self) self->Apply(v);
-           })
+  tween_ = Tweens::Float(from, 1, showDuration * (1 - from),
+                         [self](float v) {
+                           if (self) self->Apply(v);
+                         })
                ->SetTarget(this)
                ->SetUpdate(ignoreTimeScale)
                ->OnComplete([self] {
@@ -99,9 +100,10 @@ void UIAnimatedElement::Hide(bool instant) {
   visibility_ = Visibility::Hiding;
   const float from = shown_;
   Ref<UIAnimatedElement> self(this);
-  tween_ = Tweens::Float(from, 0, hideDuration * from, [self](float v) {
-             if (self) self->Apply(v);
-           })
+  tween_ = Tweens::Float(from, 0, hideDuration * from,
+                         [self](float v) {
+                           if (self) self->Apply(v);
+                         })
                ->SetTarget(this)
                ->SetUpdate(ignoreTimeScale)
                ->OnComplete([self] {

@@ -72,7 +72,7 @@ class UIAnimatedElement : public Behaviour {
 
   Visibility visibility_ = Visibility::Visible;
   bool commanded_ = false;  // shown or hidden before the first Start
-  float shown_ = 1;          // 0 hidden .. 1 shown, the animated amount
+  float shown_ = 1;         // 0 hidden .. 1 shown, the animated amount
   TweenPtr tween_;
 };
 

@@ -66,8 +66,8 @@ std::vector<UIHitTarget> UIScene::HitTargets() {
     RectTransform* rt = g.GetComponent<RectTransform>();
     if (!rt || !CanvasGroup::AllowsPointer(g)) return;
     const auto graphics = g.GetComponents<Graphic>();
-    bool catches = std::any_of(graphics.begin(), graphics.end(),
-                               [](Graphic* x) { return x->enabled() && x->raycastTarget; });
+    bool catches =
+        std::any_of(graphics.begin(), graphics.end(), [](Graphic* x) { return x->enabled() && x->raycastTarget; });
     if (graphics.empty())
       for (Selectable* s : g.GetComponents<Selectable>()) catches = catches || s->enabled();
     if (catches) out.push_back({&g, rt->GetWorldRect()});

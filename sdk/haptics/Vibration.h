@@ -21,9 +21,9 @@ enum class HapticTypes {
 };
 
 struct VibrationRecord {
-  bool plain;          // a plain vibration rather than a pattern
-  HapticTypes type;    // the pattern (None for a plain vibration)
-  bool fellBack;       // the pattern was asked with falling back to a plain vibration
+  bool plain;        // a plain vibration rather than a pattern
+  HapticTypes type;  // the pattern (None for a plain vibration)
+  bool fellBack;     // the pattern was asked with falling back to a plain vibration
   friend bool operator==(const VibrationRecord&, const VibrationRecord&) = default;
 };
 

@@ -21,11 +21,9 @@ void AudioMixerController::SetVolume(float value, float duration) {
   float from = kFull;
   GetVolume(from);
   strikeline::Ref<AudioMixerController> self(this);
-  fade_ = strikeline::Tweens::Float(from, value, duration,
-                                    [self](float v) {
-                                      if (self) self->SetVolume(v);
-                                    })
-              ->SetTarget(this);
+  fade_ = strikeline::Tweens::Float(from, value, duration, [self](float v) {
+            if (self) self->SetVolume(v);
+          })->SetTarget(this);
 }
 
 bool AudioMixerController::IsFading() const { return fade_ && fade_->IsActive(); }

@@ -6,6 +6,7 @@
 #include "_Core/Scripts/UserData/BasicUserData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
+#include "engine/ui/UISounds.h"
 #include "framework/audio/SoundSetting.h"
 #include "framework/util/ListExt.h"
 
@@ -19,6 +20,8 @@ std::vector<const MusicConfig*> Entries(const std::vector<MusicConfig>& list) {
 
 void PlayClip(strikeline::AudioSource* source, const MusicConfig& music) {
   if (!source) return;
+  // Music goes through the mixer's music group, so that the music switch reaches it.
+  if (!source->output()) source->SetOutput(strikeline::UISoundManager::Get().Mixer().FindGroup("Music"));
   source->clip = music.audioClip;
   source->Play();
 }

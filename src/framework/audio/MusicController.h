@@ -2,7 +2,8 @@
 // music and sound-effect switches (BasicUserData::musicOn / soundOn). The
 // switches act on the mixer, not on the sources: music fades to silence in
 // 0.2 s, effects go silent at once. The record is not saved here; it is
-// written with the next save of the player record.
+// written with the next save of the player record. A music source with no
+// output group is sent to the mixer's "Music" group when it first plays.
 #pragma once
 
 #include <memory>

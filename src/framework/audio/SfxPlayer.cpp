@@ -55,6 +55,8 @@ float SfxPlayer::Play(const std::string& sfxName) {
   const strikeline::UISound* sound = sounds.Find(name);
   if (!sound) return 0;
   if (auto* source = audioSource.get()) {
+    // Effects go through the UI's effect group, so that the effect switch reaches them.
+    if (!source->output()) source->SetOutput(sounds.OutputGroup());
     source->clip = sound->clip;
     source->Play();
   } else {

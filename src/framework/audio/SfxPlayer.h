@@ -2,7 +2,8 @@
 // through the UI's sound player, when asked, when enabled (autoPlay) or when
 // a named game event fires. A single-channel player's sound never overlaps
 // itself across all players: its name stays marked as playing for the
-// clip's length (until disabled, for a looping source).
+// clip's length (until disabled, for a looping source). A source with no
+// output group is sent to the UI's effect group when it first plays.
 #pragma once
 
 #include <map>

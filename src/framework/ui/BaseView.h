@@ -43,7 +43,9 @@ class BaseView : public strikeline::Behaviour {
 
   template <class T>
   static void ReflectBase(strikeline::TypeBuilder<T>& t) {
-    t.Field("name", &BaseView::name).Field("showOnLoad", &BaseView::showOnLoad).Field("showAlways", &BaseView::showAlways);
+    t.Field("name", &BaseView::name)
+        .Field("showOnLoad", &BaseView::showOnLoad)
+        .Field("showAlways", &BaseView::showAlways);
   }
 
  private:

@@ -5,6 +5,9 @@
 #include "engine/core/Objects.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
+#include "engine/tween/UiTweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 using namespace strikeline;
 
@@ -13,8 +16,8 @@ TEST(EaseTest, CurvesMeetTheirEndsAndTheirMidpoints) {
     Ease ease;
     float atHalf;
   };
-  const Case cases[] = {{Ease::Linear, 0.5f},    {Ease::InQuad, 0.25f},    {Ease::OutQuad, 0.75f},
-                        {Ease::Unset, 0.75f},    {Ease::InOutQuad, 0.5f},  {Ease::InCubic, 0.125f},
+  const Case cases[] = {{Ease::Linear, 0.5f},     {Ease::InQuad, 0.25f},   {Ease::OutQuad, 0.75f},
+                        {Ease::Unset, 0.75f},     {Ease::InOutQuad, 0.5f}, {Ease::InCubic, 0.125f},
                         {Ease::OutCubic, 0.875f}, {Ease::InOutSine, 0.5f}, {Ease::InOutExpo, 0.5f}};
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.ease));
@@ -72,7 +75,8 @@ TEST(TweenTest, YoyoLoopsRunBackwardsEveryOtherLoopAndEndWhereTheLastLoopEnds) {
 TEST(TweenTest, IncrementalLoopsContinueFromTheLastEnd) {
   Runtime rt;
   float value = 0;
-  auto t = Tweens::Float(0, 2, 1, [&](float v) { value = v; })->SetEase(Ease::Linear)->SetLoops(3, LoopType::Incremental);
+  auto t =
+      Tweens::Float(0, 2, 1, [&](float v) { value = v; })->SetEase(Ease::Linear)->SetLoops(3, LoopType::Incremental);
   t->Advance(1.5f);
   EXPECT_NEAR(value, 3, 1e-5);
   t->Kill(true);
@@ -121,7 +125,8 @@ TEST(TweenTest, ScaledTweensFreezeAtTimeScaleZeroRealTimeOnesGoOn) {
 TEST(TweenTest, DelayPostponesTheStartAndTheStartValueIsReadAfterIt) {
   Runtime rt;
   float value = 5;
-  auto t = Tweens::To<float>([&] { return value; }, [&](float v) { value = v; }, 10, 1)->SetDelay(1)->SetEase(Ease::Linear);
+  auto t =
+      Tweens::To<float>([&] { return value; }, [&](float v) { value = v; }, 10, 1)->SetDelay(1)->SetEase(Ease::Linear);
   value = 6;  // changed before the tween starts
   t->Advance(0.5f);
   EXPECT_FLOAT_EQ(value, 6);
@@ -168,10 +173,28 @@ TEST(TweenTest, FastRotationTakesTheShortWayAcrossZero) {
 TEST(TweenTest, PathVisitsItsWaypointsInOrder) {
   Runtime rt;
   auto* g = GameObject::Create("jumper");
-  auto t = Tweens::Path(g->transform(), {Vector3(0, 0, 10), Vector3(10, 0, 10)}, 2, PathType::Linear)
-               ->SetEase(Ease::Linear);
+  auto t =
+      Tweens::Path(g->transform(), {Vector3(0, 0, 10), Vector3(10, 0, 10)}, 2, PathType::Linear)->SetEase(Ease::Linear);
   t->Advance(1);
   EXPECT_NEAR(Vec3::Distance(g->transform().position(), Vector3(0, 0, 10)), 0, 1e-3);
   t->Advance(1);
   EXPECT_NEAR(Vec3::Distance(g->transform().position(), Vector3(10, 0, 10)), 0, 1e-3);
+}
+
+TEST(UiTweensTest, FadesAndAnchoredMovesDriveTheirWidgets) {
+  Runtime rt;
+  auto* g = GameObject::Create("shine");
+  auto* image = g->AddComponent<Image>();
+  auto* rect = g->AddComponent<RectTransform>();
+  rect->anchoredPosition = {-50, 7};
+  UiTweens::Fade(*image, 0.5f, 1)->SetEase(Ease::Linear);
+  auto move = UiTweens::AnchorPosX(*rect, 50, 0.5f)->SetEase(Ease::Linear);
+  rt.StepSeconds(0.25);
+  EXPECT_NEAR(image->color.a, 0.875f, 0.01f);
+  EXPECT_NEAR(rect->anchoredPosition.x, 0, 1);
+  EXPECT_FLOAT_EQ(rect->anchoredPosition.y, 7);
+  rt.StepSeconds(1);
+  EXPECT_FLOAT_EQ(image->color.a, 0.5f);
+  EXPECT_FLOAT_EQ(rect->anchoredPosition.x, 50);
+  EXPECT_EQ(Tweens::Kill(image), 0) << "finished tweens are gone";
 }

@@ -51,8 +51,24 @@ TEST(RectTransformTest, LaysOutToScreenPixelsOnAScaledCanvas) {
       {"stretched with margins", 1080, 1920, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -40}, {20, 40, 1040, 1840}},
       {"bottom strip", 1080, 1920, {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 120}, {0, 0, 1080, 240}},
       // A square screen: the 540 x 960 area fits by height, scale 1.125, the canvas 960 x 960 units.
-      {"square screen, full width", 1080, 1080, {0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 100}, {0, 483.75f, 1080, 112.5f}},
-      {"square screen, centred", 1080, 1080, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {540, 960}, {236.25f, 0, 607.5f, 1080}},
+      {"square screen, full width",
+       1080,
+       1080,
+       {0, 0.5f},
+       {1, 0.5f},
+       {0.5f, 0.5f},
+       {0, 0},
+       {0, 100},
+       {0, 483.75f, 1080, 112.5f}},
+      {"square screen, centred",
+       1080,
+       1080,
+       {0.5f, 0.5f},
+       {0.5f, 0.5f},
+       {0.5f, 0.5f},
+       {0, 0},
+       {540, 960},
+       {236.25f, 0, 607.5f, 1080}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

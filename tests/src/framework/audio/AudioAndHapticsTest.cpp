@@ -124,6 +124,8 @@ TEST_F(AudioTest, MusicFadesOfTheScreensKeepSilentWhileMusicIsOff) {
 TEST_F(AudioTest, MenuMusicIsNotRestartedAndInGameTracksAlternate) {
   MusicController* c = Controller();
   c->PlayMenuMusic();
+  EXPECT_EQ(c->menuMusicPlayer->output(), UISoundManager::Get().Mixer().FindGroup("Music"))
+      << "music goes through the group the music switch drives";
   rt_->StepSeconds(0.5);
   const float playedFor = c->menuMusicPlayer->time();
   c->PlayMenuMusic();
@@ -264,8 +266,8 @@ TEST(HapticManagerTest, PatternsGoToTheVibrationLibraryOnlyWhileAvailable) {
   EXPECT_TRUE(h->IsHapticAvailable());
   h->DoHaptic(HapticTypes::MediumImpact, true);
   h->DoVibrate();
-  EXPECT_EQ(sdk::Vibration::Recorded(),
-            (std::vector<sdk::VibrationRecord>{{false, HapticTypes::MediumImpact, false}, {true, HapticTypes::None, false}}));
+  EXPECT_EQ(sdk::Vibration::Recorded(), (std::vector<sdk::VibrationRecord>{{false, HapticTypes::MediumImpact, false},
+                                                                           {true, HapticTypes::None, false}}));
   h->SwitchHaptic();
   h->DoHaptic(HapticTypes::HeavyImpact, false);
   h->DoVibrate();

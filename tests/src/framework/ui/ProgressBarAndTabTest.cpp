@@ -156,11 +156,10 @@ TEST_F(TabTest, SelectionSwapsTheLabelsColoursAndScale) {
 }
 
 TEST_F(TabTest, AddTabCopiesTheTemplatesAndCountsFromZero) {
-  auto* labelTemplate = Resources::BuildTemplate(
-      nlohmann::json::parse(R"({"name": "TabLabel", "components": [
+  auto* labelTemplate = Resources::BuildTemplate(nlohmann::json::parse(R"({"name": "TabLabel", "components": [
         {"type": "RectTransform", "sizeDelta": [100, 40]}, {"type": "Image"}, {"type": "Button"},
         {"type": "Text"}, {"type": "UITabLabel", "label": {"ref": ""}}]})"),
-      "TabLabel.json");
+                                                 "TabLabel.json");
   auto* contentTemplate = Resources::BuildTemplate(
       nlohmann::json::parse(R"({"name": "TabContent", "components": [{"type": "UITabContent"}]})"), "TabContent.json");
   auto* g = GameObject::Create("Tabs");
