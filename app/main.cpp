@@ -6,6 +6,7 @@
 #include "HeadlessGame.h"
 #include "LevelsCommand.h"
 #include "ProfileCommand.h"
+#include "SimCommand.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
   std::function<int()> run;
   app::AddLevelsCommand(app, common, run);
   app::AddProfileCommand(app, common, run);
+  app::AddSimCommand(app, common, run);
   // Every subcommand takes the common options too (`strikeline levels list --data-dir D`).
   std::function<void(CLI::App*)> fallthrough = [&](CLI::App* a) {
     for (CLI::App* sub : a->get_subcommands({})) {

@@ -1,4 +1,12 @@
 #include "engine/core/Reflection.h"
+#include "engine/render/Animator.h"
+#include "gameplay/BaseCharacter.h"
+#include "gameplay/CollideDetector.h"
+#include "gameplay/EndArea.h"
+#include "gameplay/Floating.h"
+#include "gameplay/Rotation.h"
+#include "gameplay/SwingController.h"
+#include "gameplay/Water.h"
 #include "gameplay/AnimatorHandler.h"
 #include "gameplay/Bowling.h"
 #include "gameplay/CheatBtn.h"
@@ -34,4 +42,12 @@ void RegisterGameplayTypes() {
   RegisterType<SwingBoundaries>();
   RegisterType<Bowling>();
   RegisterType<Diamond>();
+  RegisterType<EndArea>();
+  RegisterType<Water>();
+  RegisterType<Floating>();
+  RegisterType<Rotation>();
+  RegisterType<CollideDetector>();
+  RegisterType<SwingController>();
+  // The model animator is an engine piece; registered here until the render types list it.
+  RegisterType<strikeline::Animator>();
 }

@@ -1,3 +1,126 @@
 #include "gameplay/MainCharacter.h"
 
-void MainCharacter::Move(strikeline::Vector3 direction) { direction_ = strikeline::Vec3::Normalized(direction); }
+#include "engine/core/Time.h"
+#include "engine/input/GestureKit.h"
+#include "engine/render/Camera.h"
+#include "gameplay/UserSaveData.h"
+
+using namespace strikeline;
+
+void MainCharacter::Awake() {
+  if (!modelHandler) modelHandler = ModelHandler();
+  OnModelChanged();
+}
+
+void MainCharacter::OnModelChanged() {
+  if (::AnimatorHandler* a = AnimatorHandler()) animatorHandler = a;
+}
+
+Rigidbody* MainCharacter::Rigidbody() {
+  if (!_rigidbody) _rigidbody = GetComponent<strikeline::Rigidbody>();
+  return _rigidbody.get();
+}
+
+void MainCharacter::Move(Vector3 direction) {
+  direction_ = direction;
+  if (strikeline::Rigidbody* body = Rigidbody()) body->AddForce(direction_ * speed, ForceMode::Acceleration);
+  if (animatorHandler) animatorHandler->Run();
+}
+
+void MainCharacter::Stop() {
+  direction_ = Vec3::zero;
+  if (animatorHandler) animatorHandler->Stop();
+}
+
+void MainCharacter::FixedUpdate() {
+  const Vector3 euler = transform().eulerAngles();
+  const Quaternion target = Quat::Euler(euler.x, desiredRot, euler.z);
+  const float t = Mathf::Clamp01(Time::deltaTime() * dampingRot);
+  transform().SetRotation(Quat::Lerp(transform().rotation(), target, t));
+
+  strikeline::Rigidbody* body = Rigidbody();
+  if (!body) return;
+  body->AddForce(direction_ * speed * acceleration, ForceMode::Acceleration);
+  const Vector3 v = body->velocity();
+  if (Vec3::Magnitude(v) > speed) body->SetVelocity(Vec3::Normalized(v) * speed);
+}
+
+void MainCharacter::ListenTouch() {
+  StopListening();
+  GestureKit& kit = GestureKit::Get();
+  const Rect screen{0, 0, static_cast<float>(Camera::screenWidth()), static_cast<float>(Camera::screenHeight())};
+  touchRecognizer = std::make_shared<AnyTouchRecognizer>(kit.Scaled(screen));
+  touchRecognizer->onEnteredEvent = [this](AnyTouchRecognizer& r) { OnTouchEnter(r); };
+  touchRecognizer->onExitedEvent = [this](AnyTouchRecognizer& r) { OnTouchExit(r); };
+  kit.AddRecognizer(touchRecognizer);
+}
+
+void MainCharacter::StopListening() {
+  if (!touchRecognizer) return;
+  if (Runtime::HasCurrent()) GestureKit::Get().RemoveRecognizer(touchRecognizer.get());
+  touchRecognizer.reset();
+}
+
+void MainCharacter::OnDisable() { StopListening(); }
+
+void MainCharacter::OnTouchEnter(AnyTouchRecognizer&) {
+  if (InTapZone())
+    BoostSpeed();
+  else
+    SetFailed();
+}
+
+void MainCharacter::OnTouchExit(AnyTouchRecognizer&) {
+  if (!touchDown_) return;
+  touchDown_ = false;
+  if (!tapInZone_) {
+    SetFailed();
+    return;
+  }
+  launched_ = true;
+  if (trailControl) trailControl->Stop();
+  if (onAttack) onAttack(this);
+  if (sfxBoost) sfxBoost->Stop();
+  if (sfxSlice) sfxSlice->Play();
+}
+
+void MainCharacter::BoostSpeed() {
+  touchDown_ = true;
+  tapInZone_ = true;
+  if (animatorHandler) animatorHandler->SetSpeed(2);
+  if (trailControl) trailControl->Play();
+  if (onBoost) onBoost(this);
+  if (sfxBoost) sfxBoost->Play();
+}
+
+void MainCharacter::SetFailed() {
+  // A launched character is on its way to the pins: leaving a zone behind
+  // it is no fault of the player's.
+  if (failed_ || launched_) return;
+  failed_ = true;
+  Stop();
+  tapInZone_ = false;
+  if (trailControl) trailControl->Stop();
+  if (animatorHandler) animatorHandler->SetFall();
+  if (onFailed) onFailed(this);
+  if (sfxFall) sfxFall->Play();
+  if (sfxBoost) sfxBoost->Stop();
+  if (fxFall) fxFall->Play();
+}
+
+void MainCharacter::OnInTapZone() { inTapZone_ = true; }
+
+void MainCharacter::OnOutTapZone() {
+  inTapZone_ = false;
+  if (!touchDown_) SetFailed();
+}
+
+void MainCharacter::OnInReleaseZone() {
+  if (UserSaveData* save = UserSaveData::Ins()) save->haveTutorial = false;
+  inReleaseZone_ = true;
+}
+
+void MainCharacter::OnOutReleaseZone() {
+  inReleaseZone_ = false;
+  if (touchDown_) SetFailed();
+}

@@ -1,3 +1,28 @@
 #include "gameplay/SpeedUpZone.h"
 
-void SpeedUpZone::UpdateHighlight(MainCharacter* /*character*/) {}
+#include <algorithm>
+
+#include "gameplay/MainCharacter.h"
+
+using namespace strikeline;
+
+void SpeedUpZone::OnEnable() {
+  maxLength = (body ? body->localScale().x : 1.0f) * length;
+  SetHighlightScale(0);
+}
+
+void SpeedUpZone::SetHighlightScale(float scaleX) {
+  highlightScale_ = scaleX;
+  if (bodyHighlight) {
+    Vector3 s = bodyHighlight->localScale();
+    s.x = scaleX;
+    bodyHighlight->SetLocalScale(s);
+  }
+}
+
+void SpeedUpZone::UpdateHighlight(MainCharacter* character) {
+  if (!character || !character->TapInZone() || maxLength <= 0) return;
+  const float origin = body ? body->position().z : transform().position().z;
+  const float run = character->transform().position().z - origin;
+  SetHighlightScale(std::min(1.0f, std::max(0.0f, run) / maxLength));
+}

@@ -1,4 +1,4 @@
-// Lane marker placed in a level map; found by the level controller.
+// Where the level map's character is created.
 #pragma once
 
 #include "engine/core/Behaviour.h"

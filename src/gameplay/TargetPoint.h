@@ -1,4 +1,4 @@
-// Lane marker placed in a level map; found by the level controller.
+// What the intro camera looks at and what the launch force is measured to.
 #pragma once
 
 #include "engine/core/Behaviour.h"

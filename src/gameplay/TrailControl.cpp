@@ -12,3 +12,11 @@ void TrailControl::SetTrailEffect(ParticleSystem* effect) {
   copy->Stop();
   current_ = copy;
 }
+
+void TrailControl::Play() {
+  if (current_) current_->Play();
+}
+
+void TrailControl::Stop() {
+  if (current_) current_->Stop();
+}

@@ -1,4 +1,5 @@
-// Holds the character's trail effect.
+// Holds the character's trail effect: a stopped copy of the equipped trail,
+// played while the boost lasts.
 #pragma once
 
 #include "engine/core/Behaviour.h"
@@ -10,6 +11,8 @@ class TrailControl : public strikeline::Behaviour {
   // Replaces the old trail by a stopped copy of `effect`; none removes it.
   void SetTrailEffect(strikeline::ParticleSystem* effect);
   strikeline::ParticleSystem* Current() const { return current_.get(); }
+  void Play();
+  void Stop();
 
  private:
   strikeline::Ref<strikeline::ParticleSystem> current_;

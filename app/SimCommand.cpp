@@ -1,0 +1,136 @@
+#include "SimCommand.h"
+
+#include <cmath>
+#include <iostream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/core/Log.h"
+#include "gameplay/HeadlessPlayer.h"
+
+namespace strikeline::app {
+
+namespace {
+
+struct SimOptions {
+  int level = 0;  // 0: the saved level
+  std::vector<std::string> turns;
+  bool json = false;
+};
+
+// A time in seconds: a finite number, 0 or more.
+bool ParseSeconds(const std::string& text, float& out) {
+  if (text.empty()) return false;
+  std::istringstream in(text);
+  in.imbue(std::locale::classic());
+  double v = 0;
+  in >> v;
+  if (!in || !in.eof() || !std::isfinite(v) || v < 0 || v > 1e6) return false;
+  out = static_cast<float>(v);
+  return true;
+}
+
+// "AIM[:DOWN[:UP]]"; the error text when it is not one.
+std::string ParseTurn(const std::string& text, TurnScript& out) {
+  std::vector<std::string> parts;
+  std::string part;
+  std::istringstream in(text);
+  while (std::getline(in, part, ':')) parts.push_back(part);
+  if (!text.empty() && text.back() == ':') parts.push_back("");
+  const std::string shape = "--turn " + text + ": expected AIM[:DOWN[:UP]] in seconds (numbers of 0 or more)";
+  if (parts.empty() || parts.size() > 3) return shape;
+  float v = 0;
+  if (!ParseSeconds(parts[0], out.aim)) return shape;
+  if (parts.size() >= 2) {
+    if (!ParseSeconds(parts[1], v)) return shape;
+    out.down = v;
+  }
+  if (parts.size() == 3) {
+    if (!ParseSeconds(parts[2], v)) return shape;
+    if (v < *out.down) return "--turn " + text + ": UP must not come before DOWN";
+    out.up = v;
+  }
+  return "";
+}
+
+// Four decimals: the same text on every run and platform.
+double Rounded(float v) { return std::round(static_cast<double>(v) * 10000.0) / 10000.0; }
+
+nlohmann::ordered_json ToJson(const PlayReport& r) {
+  nlohmann::ordered_json turns = nlohmann::ordered_json::array();
+  for (const TurnReport& t : r.turns)
+    turns.push_back({{"turn", t.turn},
+                     {"angle", t.angle ? nlohmann::ordered_json(Rounded(*t.angle)) : nlohmann::ordered_json(nullptr)},
+                     {"outcome", t.outcome},
+                     {"scale", t.scale ? nlohmann::ordered_json(Rounded(*t.scale)) : nlohmann::ordered_json(nullptr)},
+                     {"pins_standing", t.pinsStanding},
+                     {"diamonds", t.diamonds}});
+  return {{"level", r.level},         {"config_level", r.configLevel}, {"result", r.result},
+          {"stars", r.stars},         {"pins_total", r.pinsTotal},     {"turns", turns}};
+}
+
+void PrintLines(const PlayReport& r) {
+  std::cout << "level " << r.level << " (config level " << r.configLevel << "): " << r.result << ", " << r.stars
+            << " stars, " << r.pinsTotal << " pins\n";
+  for (const TurnReport& t : r.turns) {
+    std::cout << "turn " << t.turn << ": angle ";
+    if (t.angle)
+      std::cout << Rounded(*t.angle);
+    else
+      std::cout << "none";
+    std::cout << ", " << t.outcome << ", scale ";
+    if (t.scale)
+      std::cout << Rounded(*t.scale);
+    else
+      std::cout << "none";
+    std::cout << ", pins standing " << t.pinsStanding << ", diamonds " << t.diamonds << "\n";
+  }
+}
+
+}  // namespace
+
+void AddSimCommand(CLI::App& app, CommonOptions& common, std::function<int()>& run) {
+  auto options = std::make_shared<SimOptions>();
+  CLI::App* sim = app.add_subcommand("sim", "Play a level headless with scripted turns");
+  sim->add_option("--level", options->level, "Store N as the saved level first (as the debug level button does)")
+      ->check(CLI::Range(1, 1000000));
+  sim->add_option("--turn", options->turns,
+                  "One per turn, in order: AIM[:DOWN[:UP]] seconds of game time; AIM after the swing control is "
+                  "enabled, DOWN and UP after Play")
+      ->expected(1)
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+      ->allow_extra_args(false)
+      ->check([](const std::string& text) {
+        TurnScript t;
+        return ParseTurn(text, t);
+      });
+  sim->add_flag("--json", options->json, "Print one JSON object");
+  sim->callback([&common, &run, options] {
+    run = [&common, options] {
+      std::vector<TurnScript> script;
+      for (const auto& text : options->turns) {
+        TurnScript t;
+        ParseTurn(text, t);
+        script.push_back(t);
+      }
+      // Game lines would mix with the report: only errors reach the console.
+      Log::SetConsole(false);
+      const int listener = Log::AddListener([](const LogLine& line) {
+        if (line.level == LogLevel::Error) std::cerr << "error: " << line.text << "\n";
+      });
+      HeadlessGame game(common);
+      std::optional<int> level;
+      if (options->level > 0) level = options->level;
+      const PlayReport report = HeadlessPlayer::Play(script, level);
+      Log::RemoveListener(listener);
+      if (options->json)
+        std::cout << ToJson(report).dump() << "\n";
+      else
+        PrintLines(report);
+      return 0;
+    };
+  });
+}
+
+}  // namespace strikeline::app

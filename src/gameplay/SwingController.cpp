@@ -1,0 +1,55 @@
+#include "gameplay/SwingController.h"
+
+#include "engine/core/Math.h"
+#include "engine/tween/Tweens.h"
+#include "gameplay/GameBroker.h"
+#include "gameplay/GameManager.h"
+#include "gameplay/SwingBoundaries.h"
+
+using namespace strikeline;
+
+namespace {
+constexpr float kFallbackInner = 1.5f;  // degrees either side without boundaries
+constexpr float kFallbackOuter = 3.0f;
+}  // namespace
+
+float SwingController::HeadingFor(float roll, Range swing, Range safe, const SwingBoundaries* b) {
+  float a = roll;
+  if (a > 180) a -= 360;
+  float h;
+  if (safe.InRange(a)) {
+    const float t = Mathf::InverseLerp(safe.min, safe.max, a);
+    h = b ? Mathf::Lerp(b->InnerLeftAngle(), b->InnerRightAngle(), t) : Mathf::Lerp(-kFallbackInner, kFallbackInner, t);
+  } else {
+    const float t = Mathf::InverseLerp(swing.min, swing.max, a);
+    h = b ? Mathf::Lerp(b->OutterLeftAngle(), b->OutterRightAngle(), t) : kFallbackOuter * Mathf::Sign(a);
+  }
+  return -h;
+}
+
+void SwingController::OnEnable() {
+  if (!cursor) return;
+  Vector3 e = cursor->localEulerAngles();
+  e.z = swingRange.max;
+  cursor->SetLocalEulerAngles(e);
+  cursorTW = Tweens::LocalRotate(*cursor, {e.x, e.y, swingRange.min}, 1.0f, RotateMode::Fast)
+                 ->SetEase(Ease::Linear)
+                 ->SetLoops(-1, LoopType::Yoyo);
+}
+
+void SwingController::OnDisable() {
+  if (cursorTW) cursorTW->Kill(true);
+  cursorTW.reset();
+}
+
+void SwingController::OnPointerDown() { OnClick(); }
+
+void SwingController::OnClick() {
+  ::GameManager* gm = GameBroker::Ins()->GameManager();
+  const float roll = cursor ? cursor->localEulerAngles().z : 0.0f;
+  const float heading = HeadingFor(roll, swingRange, safeRange, gm ? gm->SwingBoundaries() : nullptr);
+  if (gm) gm->Play(heading);
+  if (cursorTW) cursorTW->Kill(true);
+  cursorTW.reset();
+  gameObject().SetActive(false);
+}

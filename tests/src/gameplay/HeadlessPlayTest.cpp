@@ -1,0 +1,92 @@
+// The character's touch rules, the launch and the pickups, played through
+// the headless player on the shipped levels. Times are game seconds: on the
+// shipped lanes the character reaches the tap zone about 1.0 s after Play,
+// leaves it about 1.35 s, passes the release zone's centre about 1.58 s and
+// leaves that zone about 1.75 s after Play.
+#include <gtest/gtest.h>
+
+#include "GameTypes.h"
+#include "engine/core/Runtime.h"
+#include "gameplay/HeadlessPlayer.h"
+
+using namespace strikeline;
+
+namespace {
+constexpr float kStraight = 0.5f;  // the pointer's roll passes 0 half way through its first sweep
+
+class HeadlessPlayTest : public ::testing::Test {
+ protected:
+  void SetUp() override { RegisterGameTypes(); }
+  Runtime rt;
+};
+
+struct RuleCase {
+  const char* name;
+  TurnScript turn;
+  const char* outcome;
+  float minScale, maxScale;  // when launched
+};
+}  // namespace
+
+TEST_F(HeadlessPlayTest, TouchAndZonesDecideTheRun) {
+  const RuleCase cases[] = {
+      {"touch before the tap zone", {kStraight, 0.8f, 1.0f}, "failed", 0, 0},
+      {"no touch through the tap zone", {kStraight, std::nullopt, std::nullopt}, "failed", 0, 0},
+      {"let go in the release zone", {kStraight, 1.15f, 1.58f}, "launched", 0.85f, 1.15f},
+      {"let go between the zones", {kStraight, 1.15f, 1.40f}, "launched", 0.25f, 0.75f},
+      {"hold past the release zone", {kStraight, 1.15f, std::nullopt}, "failed", 0, 0},
+  };
+  for (const RuleCase& c : cases) {
+    Runtime run;  // a fresh game for every case
+    RegisterGameTypes();
+    const PlayReport report = HeadlessPlayer::Play({c.turn}, 1);
+    ASSERT_EQ(report.turns.size(), 1u) << c.name;
+    const TurnReport& t = report.turns[0];
+    EXPECT_EQ(t.outcome, c.outcome) << c.name;
+    if (std::string(c.outcome) == "launched") {
+      ASSERT_TRUE(t.scale.has_value()) << c.name;
+      EXPECT_GE(*t.scale, c.minScale) << c.name;
+      EXPECT_LE(*t.scale, c.maxScale) << c.name;
+    } else {
+      EXPECT_FALSE(t.scale.has_value()) << c.name;
+      EXPECT_EQ(t.pinsStanding, report.pinsTotal) << c.name << ": a failed run stops short of the pins";
+    }
+  }
+}
+
+TEST_F(HeadlessPlayTest, AWellTimedLaunchKnocksMostPinsAndAWeakOneFew) {
+  const PlayReport strong = HeadlessPlayer::Play({{kStraight, 1.15f, 1.6f}}, 1);
+  ASSERT_EQ(strong.turns.size(), 1u);
+  EXPECT_LE(strong.turns[0].pinsStanding, 2);
+
+  Runtime weakRun;
+  RegisterGameTypes();
+  const PlayReport weak = HeadlessPlayer::Play({{kStraight, 1.15f, 1.25f}}, 1);
+  ASSERT_EQ(weak.turns.size(), 1u);
+  EXPECT_EQ(weak.turns[0].outcome, "launched");
+  EXPECT_GE(weak.turns[0].pinsStanding, weak.pinsTotal - 3);
+}
+
+TEST_F(HeadlessPlayTest, TheSamePlayGivesTheSameReport) {
+  const std::vector<TurnScript> script = {{0.3f, 1.15f, 1.5f}, {0.6f, 1.15f, 1.6f}};
+  const PlayReport a = HeadlessPlayer::Play(script, 1);
+  Runtime again;
+  RegisterGameTypes();
+  const PlayReport b = HeadlessPlayer::Play(script, 1);
+  ASSERT_EQ(a.turns.size(), b.turns.size());
+  for (size_t i = 0; i < a.turns.size(); ++i) {
+    EXPECT_EQ(a.turns[i].angle, b.turns[i].angle);
+    EXPECT_EQ(a.turns[i].scale, b.turns[i].scale);
+    EXPECT_EQ(a.turns[i].pinsStanding, b.turns[i].pinsStanding);
+  }
+  EXPECT_EQ(a.result, b.result);
+}
+
+TEST_F(HeadlessPlayTest, DiamondsOnTheRunAreCountedOnce) {
+  // Level 3 lays two diamonds on the straight line and one beside it; the
+  // second character runs over the emptied places.
+  const PlayReport report = HeadlessPlayer::Play({{kStraight, 0.8f}, {kStraight, 0.8f}}, 3);
+  ASSERT_EQ(report.turns.size(), 2u);
+  EXPECT_EQ(report.turns[0].diamonds, 2);
+  EXPECT_EQ(report.turns[1].diamonds, 2);
+}
