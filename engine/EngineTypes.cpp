@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Transform.h"
+#include "engine/audio/AudioTypes.h"
+#include "engine/ui/UiTypes.h"
 
 namespace strikeline {
 
@@ -14,6 +16,8 @@ void RegisterEngineTypes() {
   RegisterType<Transform>();
   RegisterPhysicsTypes();
   RegisterRenderTypes();
+  RegisterUiTypes();
+  RegisterAudioTypes();
 }
 
 }  // namespace strikeline

@@ -1,6 +1,4 @@
-#include "engine/audio/AudioTypes.h"
 #include "engine/core/Reflection.h"
-#include "engine/ui/UiTypes.h"
 #include "framework/audio/AudioChannelManager.h"
 #include "framework/audio/AudioMixerController.h"
 #include "framework/audio/HapticManager.h"
@@ -25,8 +23,6 @@
 void RegisterFrameworkTypes() {
   using strikeline::RegisterType;
   // The engine's UI and audio types, until the engine's own list names them.
-  strikeline::RegisterUiTypes();
-  strikeline::RegisterAudioTypes();
 
   RegisterType<DontDestroy>();
   RegisterType<PoolSystem>();
