@@ -85,8 +85,8 @@ DemoScene BuildDemoScene() {
   auto* effect = trail->AddComponent<ParticleSystem>();
   effect->emissionRate = 60;
   effect->lifetime = 0.7f;
-  effect->startSize = 0.09f;
-  effect->startSpeed = 0.45f;
+  effect->startSize = 0.07f;
+  effect->startSpeed = 0.3f;
   effect->startColor = Hex(0xffd166, 0.9f);
 
   const Vector3 diamonds[] = {{-0.3f, 0.28f, 6.3f}, {0.25f, 0.28f, 7.4f}, {0, 0.28f, 8.5f}};

@@ -11,7 +11,7 @@ namespace {
 constexpr float kSinkTolerance = 0.05f;
 // Height over the surface at which the shadow has faded out (metres).
 constexpr float kFadeHeight = 2.5f;
-constexpr float kMaxStrength = 0.55f;
+constexpr float kMaxStrength = 0.4f;
 }  // namespace
 
 bool FindContactShadow(const MeshBounds& caster, const std::vector<MeshBounds>& flatReceivers, ContactShadow& out) {
@@ -48,7 +48,10 @@ DrawList BuildDrawList(const std::vector<MeshRenderer*>& renderers, const ViewPr
     const MeshBounds bounds = r->WorldBounds();
     const bool flat = r->mesh == MeshShape::Box || r->mesh == MeshShape::Plane;
     if (flat && !r->material.transparent) receivers.push_back(bounds);
-    if (r->castsShadow && !r->material.transparent) casters.emplace_back(r, bounds);
+    if (r->castsShadow && !r->material.transparent) {
+      casters.emplace_back(r, bounds);
+      list.sunCasters.push_back({r, mesh, r->MeshToWorld(), 0});
+    }
     // Leave out what lies wholly behind the eye.
     const Vector3 half = bounds.size() * 0.5f;
     const float reach =

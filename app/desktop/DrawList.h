@@ -34,6 +34,7 @@ struct DrawList {
   std::vector<DrawItem> opaque;
   std::vector<DrawItem> transparent;  // farthest first
   std::vector<ContactShadow> shadows;
+  std::vector<DrawItem> sunCasters;  // opaque casters, wherever they are (they may shade what is in view)
 };
 
 // The enabled renderers of active objects; those wholly behind the camera are left out.

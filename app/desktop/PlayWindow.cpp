@@ -152,7 +152,12 @@ int RunPlayWindow(Runtime& rt, const PlayOptions& options) {
     stats.Add(MillisBetween(stepStart, drawStart), MillisBetween(drawStart, drawEnd));
     window.Swap();
   }
-  if (options.report) stats.Print(std::cout, static_cast<int>(drawable.x), static_cast<int>(drawable.y));
+  if (options.report) {
+    // A software renderer rasterises on the CPU and blocks inside the draw calls; say which one ran.
+    const auto* glRenderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    std::cout << "renderer: " << (glRenderer ? glRenderer : "unknown") << "\n";
+    stats.Print(std::cout, static_cast<int>(drawable.x), static_cast<int>(drawable.y));
+  }
   return 0;
 }
 

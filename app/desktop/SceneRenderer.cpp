@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <optional>
 
 #include "app/desktop/DrawList.h"
 #include "app/desktop/ParticleBillboards.h"
@@ -20,6 +21,10 @@ Vector3 Linear(Color c) { return glm::pow(glm::max(Vector3{c.r, c.g, c.b}, Vecto
 
 // How often unused GPU meshes are freed, in frames.
 constexpr uint64_t kSweepEvery = 300;
+constexpr int kSunShadowMapSize = 1024;         // texels a side
+constexpr float kSunShadowDistance = 30;        // metres from the eye that get sun shadows
+constexpr float kSunShadowBias = 0.02f;         // metres along the light
+constexpr float kSunShadowNormalOffset = 1.5f;  // texels along the surface normal
 
 }  // namespace
 
@@ -54,7 +59,9 @@ SceneRenderer::SceneRenderer()
     : lit_("lit", shaders::kLitVertex, shaders::kLitFragment),
       sky_("sky", shaders::kSkyVertex, shaders::kSkyFragment),
       shadow_("shadow", shaders::kShadowVertex, shaders::kShadowFragment),
-      particle_("particle", shaders::kParticleVertex, shaders::kParticleFragment) {
+      particle_("particle", shaders::kParticleVertex, shaders::kParticleFragment),
+      depth_("depth", shaders::kDepthVertex, shaders::kDepthFragment),
+      sunShadow_(kSunShadowMapSize) {
   glGenVertexArrays(1, &emptyVao_);
 
   glGenVertexArrays(1, &shadowVao_);
@@ -99,8 +106,19 @@ void SceneRenderer::SetFrameUniforms(GlProgram& program, const ViewProjection& v
 RenderCounts SceneRenderer::Render(int width, int height) {
   ++frame_;
   RenderCounts counts;
-  glViewport(0, 0, width, height);
+  GLint target = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
   Camera* camera = Runtime::HasCurrent() ? Camera::main() : nullptr;
+  std::optional<ViewProjection> vp;
+  DrawList list;
+  if (camera) {
+    vp = ViewProjection::For(*camera, width, height);
+    list = BuildDrawList(FindObjectsOfType<MeshRenderer>(), *vp);
+    DrawSunShadowMap(list, *vp, *camera);
+  }
+
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+  glViewport(0, 0, width, height);
   const Color clear = camera ? camera->backgroundColor : Color{0.08f, 0.08f, 0.1f, 1};
   glClearColor(clear.r, clear.g, clear.b, 1);
   glDepthMask(GL_TRUE);
@@ -109,23 +127,20 @@ RenderCounts SceneRenderer::Render(int width, int height) {
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
 
   if (camera) {
-    const ViewProjection vp = ViewProjection::For(*camera, width, height);
-    DrawSky(vp);
-    const DrawList list = BuildDrawList(FindObjectsOfType<MeshRenderer>(), vp);
-
+    DrawSky(*vp);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glDisable(GL_BLEND);
-    DrawMeshes(list.opaque, vp);
+    DrawMeshes(list.opaque, *vp);
 
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
-    DrawShadows(list, vp);
-    DrawMeshes(list.transparent, vp);
-    counts.particles = DrawParticles(vp);
+    DrawShadows(list, *vp);
+    DrawMeshes(list.transparent, *vp);
+    counts.particles = DrawParticles(*vp);
     counts.meshes = static_cast<int>(list.opaque.size() + list.transparent.size());
     counts.shadows = static_cast<int>(list.shadows.size());
   }
@@ -134,13 +149,37 @@ RenderCounts SceneRenderer::Render(int width, int height) {
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glDepthMask(GL_TRUE);
-  const FrameTarget target{width, height};
-  for (auto& pass : overlays_) pass->Draw(target);
+  const FrameTarget frameTarget{width, height};
+  for (auto& pass : overlays_) pass->Draw(frameTarget);
 
   glBindVertexArray(0);
   glUseProgram(0);
   if (frame_ % kSweepEvery == 0) meshes_.Sweep();
   return counts;
+}
+
+void SceneRenderer::DrawSunShadowMap(const DrawList& list, const ViewProjection& vp, const Camera& camera) {
+  const RenderSettingsData& rs = RenderSettings::Current();
+  sunShadowOn_ = !list.sunCasters.empty() && rs.sunIntensity > 0;
+  if (!sunShadowOn_) return;
+  sunFrustum_ = FitShadowFrustum(vp, camera.fieldOfView, camera.nearClipPlane, rs.sunDirection,
+                                 std::min(kSunShadowDistance, camera.farClipPlane), sunShadow_.size());
+  sunShadow_.BeginDepthPass();
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);  // thin and open meshes cast too
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(1.5f, 3.0f);
+  depth_.Use();
+  depth_.Set("uLightViewProjection", sunFrustum_.lightViewProjection);
+  for (const DrawItem& item : list.sunCasters) {
+    const GpuMesh& gpu = meshes_.Get(item.mesh);
+    depth_.Set("uModel", item.model);
+    glBindVertexArray(gpu.vao);
+    glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+  }
+  glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
 void SceneRenderer::DrawSky(const ViewProjection& vp) {
@@ -178,6 +217,17 @@ void SceneRenderer::DrawMeshes(const std::vector<DrawItem>& items, const ViewPro
   lit_.Set("uSkyAmbient", ambient + Linear(rs.skybox.GetColor("_SkyColor")) * tint * 0.15f);
   lit_.Set("uGroundAmbient", ambient * 0.45f + Linear(rs.skybox.GetColor("_GroundColor")) * 0.1f);
   lit_.Set("uDiffuse", 0);
+  lit_.Set("uShadowMap", 1);
+  lit_.Set("uShadowOn", sunShadowOn_ ? 1 : 0);
+  if (sunShadowOn_) {
+    // Depth runs 0..1 over the light box's length; the bias is a fixed distance along the light.
+    const float depthRange = 2 / sunFrustum_.lightViewProjection[2][2];
+    lit_.Set("uLightViewProjection", sunFrustum_.lightViewProjection);
+    lit_.Set("uShadowParams", Vector3{kSunShadowNormalOffset * sunFrustum_.texelWorldSize,
+                                      kSunShadowBias / std::abs(depthRange), kSunShadowDistance});
+  }
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, sunShadow_.texture());
   glActiveTexture(GL_TEXTURE0);
   for (const DrawItem& item : items) {
     const Material& m = item.renderer->material;

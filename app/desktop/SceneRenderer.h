@@ -1,6 +1,6 @@
-// Draws the active scene of the current runtime with OpenGL 3.3: sky
-// gradient, lit and fogged meshes, contact shadows, transparent meshes back
-// to front, particles, then the overlay passes (the UI). Needs a current GL
+// Draws the active scene of the current runtime with OpenGL 3.3: the sun's
+// shadow map, sky gradient, lit and fogged meshes, contact shadows,
+// transparent meshes back to front, particles, then the overlay passes (the UI). Needs a current GL
 // context for its whole life.
 #pragma once
 
@@ -11,12 +11,15 @@
 #include "app/desktop/GlProgram.h"
 #include "app/desktop/GpuMeshCache.h"
 #include "app/desktop/RenderPass.h"
+#include "app/desktop/ShadowFrustum.h"
+#include "app/desktop/ShadowMap.h"
 #include "app/desktop/TextureLibrary.h"
 #include "app/desktop/ViewProjection.h"
 
 namespace strikeline {
+class Camera;
 class ParticleSystem;
-}
+}  // namespace strikeline
 
 namespace strikeline::desktop {
 
@@ -44,6 +47,7 @@ class SceneRenderer {
  private:
   struct ParticleTrack;
   void SetFrameUniforms(GlProgram& program, const ViewProjection& vp);
+  void DrawSunShadowMap(const DrawList& list, const ViewProjection& vp, const Camera& camera);
   void DrawSky(const ViewProjection& vp);
   void DrawMeshes(const std::vector<struct DrawItem>& items, const ViewProjection& vp);
   void DrawShadows(const DrawList& list, const ViewProjection& vp);
@@ -53,6 +57,10 @@ class SceneRenderer {
   GlProgram sky_;
   GlProgram shadow_;
   GlProgram particle_;
+  GlProgram depth_;
+  ShadowMap sunShadow_;
+  ShadowFrustum sunFrustum_;
+  bool sunShadowOn_ = false;
   GpuMeshCache meshes_;
   TextureLibrary textures_;
   GLuint emptyVao_ = 0;

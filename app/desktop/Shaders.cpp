@@ -46,8 +46,31 @@ uniform vec3 uToSun;        // unit, towards the light
 uniform vec3 uSunColor;     // linear, intensity applied
 uniform vec3 uSkyAmbient;   // linear, light from above
 uniform vec3 uGroundAmbient;// linear, light from below
+uniform sampler2DShadow uShadowMap;
+uniform mat4 uLightViewProjection;
+uniform int uShadowOn;
+uniform vec3 uShadowParams;  // normal offset (m), depth bias (depth units), reach (m from the eye)
 out vec4 fragColor;
 vec3 ToLinear(vec3 c) { return pow(max(c, vec3(0.0)), vec3(2.2)); }
+// 0 in the sun's shadow .. 1 in full sun.
+float SunVisibility(vec3 n, float ndl) {
+  if (uShadowOn == 0) return 1.0;
+  float reach = length(uEye - vWorld);
+  if (reach > uShadowParams.z) return 1.0;
+  // Surfaces at a grazing angle to the light step further out, against acne.
+  float offset = uShadowParams.x * (1.0 + 2.0 * (1.0 - clamp(ndl, 0.0, 1.0)));
+  vec4 lc = uLightViewProjection * vec4(vWorld + n * offset, 1.0);
+  vec3 s = lc.xyz / lc.w * 0.5 + 0.5;
+  if (any(lessThan(s, vec3(0.0))) || any(greaterThan(s, vec3(1.0)))) return 1.0;
+  vec2 texel = 1.0 / vec2(textureSize(uShadowMap, 0));
+  float sum = 0.0;
+  for (int y = -1; y <= 1; y += 2)
+    for (int x = -1; x <= 1; x += 2)
+      sum += texture(uShadowMap, vec3(s.xy + vec2(x, y) * texel * 0.75, s.z - uShadowParams.y));
+  float lit = sum * 0.25;
+  // Fade out towards the end of the covered range rather than stop at a line.
+  return mix(lit, 1.0, smoothstep(0.8 * uShadowParams.z, uShadowParams.z, reach));
+}
 void main() {
   vec4 base = uColor * texture(uDiffuse, vUv);
   vec3 albedo = ToLinear(base.rgb);
@@ -55,16 +78,28 @@ void main() {
   vec3 toEye = normalize(uEye - vWorld);
   // Wrapped diffuse keeps the side away from the sun from going flat.
   float ndl = dot(n, uToSun);
-  float diffuse = clamp((ndl + 0.2) / 1.2, 0.0, 1.0);
+  float sunlit = SunVisibility(n, ndl);
+  float diffuse = clamp((ndl + 0.2) / 1.2, 0.0, 1.0) * mix(0.25, 1.0, sunlit);
   vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
   vec3 h = normalize(toEye + uToSun);
-  float spec = pow(max(dot(n, h), 0.0), 40.0) * 0.18 * step(0.0, ndl);
+  float spec = pow(max(dot(n, h), 0.0), 40.0) * 0.18 * step(0.0, ndl) * sunlit;
   float rim = pow(1.0 - max(dot(n, toEye), 0.0), 4.0) * 0.12;
   vec3 lit = albedo * (ambient + uSunColor * diffuse) + uSunColor * spec + ambient * rim;
   vec3 color = mix(lit, albedo, uEmission);
   color = mix(uFogColor, color, FogKeep(length(uEye - vWorld)));
   fragColor = vec4(pow(color, vec3(1.0 / 2.2)), base.a);
 }
+)";
+
+const char* const kDepthVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uModel;
+uniform mat4 uLightViewProjection;
+void main() { gl_Position = uLightViewProjection * uModel * vec4(aPosition, 1.0); }
+)";
+
+const char* const kDepthFragment = R"(#version 330 core
+void main() {}
 )";
 
 const char* const kSkyVertex = R"(#version 330 core
@@ -94,7 +129,7 @@ void main() {
   vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
   vec3 dir = normalize(far.xyz / far.w - uEye);
   float up = dir.y;
-  vec3 color = up >= 0.0 ? mix(uHorizonColor, uSkyColor, pow(up, 0.4))
+  vec3 color = up >= 0.0 ? mix(uHorizonColor, uSkyColor, pow(up, 0.3))
                          : mix(uHorizonColor, uGroundColor, pow(-up, 0.45));
   float sun = max(dot(dir, uToSun), 0.0);
   color += uSunColor * (pow(sun, 600.0) * 4.0 + pow(sun, 12.0) * 0.18);
