@@ -95,11 +95,22 @@ float MoveTowards(float current, float target, float maxDelta) {
 }
 int RoundToInt(double v) { return static_cast<int>(std::nearbyint(v)); }  // default mode: to even
 
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed, float deltaTime) {
+namespace {
+// omega = 2/T and the critically damped decay factor over one step.
+struct Damping {
+  float smoothTime, omega, k;
+};
+Damping DampingFor(float smoothTime, float deltaTime) {
   smoothTime = std::max(0.0001f, smoothTime);
   const float omega = 2.0f / smoothTime;
   const float x = omega * deltaTime;
-  const float k = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+  return {smoothTime, omega, 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x)};
+}
+}  // namespace
+
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed, float deltaTime) {
+  const auto [t, omega, k] = DampingFor(smoothTime, deltaTime);
+  smoothTime = t;
   float change = current - target;
   const float originalTo = target;
   const float maxChange = maxSpeed * smoothTime;
@@ -117,10 +128,8 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 
 Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float maxSpeed,
                    float deltaTime) {
-  smoothTime = std::max(0.0001f, smoothTime);
-  const float omega = 2.0f / smoothTime;
-  const float x = omega * deltaTime;
-  const float k = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+  const auto [t, omega, k] = DampingFor(smoothTime, deltaTime);
+  smoothTime = t;
   Vector3 change = current - target;
   const Vector3 originalTo = target;
   const float maxChange = maxSpeed * smoothTime;
