@@ -4,6 +4,9 @@
 #include "gameplay/CollideDetector.h"
 #include "gameplay/EndArea.h"
 #include "gameplay/Floating.h"
+#include "gameplay/LineAimController.h"
+#include "gameplay/SwitchControlBtn.h"
+#include "gameplay/UnderWaterEffect.h"
 #include "gameplay/Rotation.h"
 #include "gameplay/SwingController.h"
 #include "gameplay/Water.h"
@@ -48,6 +51,9 @@ void RegisterGameplayTypes() {
   RegisterType<Rotation>();
   RegisterType<CollideDetector>();
   RegisterType<SwingController>();
+  RegisterType<LineAimController>();
+  RegisterType<SwitchControlBtn>();
+  RegisterType<UnderWaterEffect>();
   // The model animator is an engine piece; registered here until the render types list it.
   RegisterType<strikeline::Animator>();
 }

@@ -1,0 +1,27 @@
+#include "gameplay/SwitchControlBtn.h"
+
+#include "_Core/Scripts/Features/ConstantDefine.h"
+#include "engine/ui/Button.h"
+#include "gameplay/GameBroker.h"
+#include "gameplay/GameManager.h"
+
+void SwitchControlBtn::Awake() {
+  ConstantDefine* constants = ConstantDefine::Ins();
+  gameObject().SetActive(constants && constants->cheatEnabled);
+  // The only listener: the mode is shown by this button alone.
+  GameBroker* broker = GameBroker::Ins();
+  broker->onControlUpdated.Clear();
+  broker->onControlUpdated += [this](int control) { OnControlUpdated(control); };
+  if (auto* button = GetComponent<strikeline::Button>()) button->onClick += [this] { OnClick(); };
+}
+
+void SwitchControlBtn::OnControlUpdated(int control) {
+  if (controlText) controlText->text = control != 0 ? "Line Control" : "Swing Control";
+}
+
+void SwitchControlBtn::OnClick() {
+  ::GameManager* gm = GameBroker::Ins()->GameManager();
+  if (!gm) return;
+  gm->SetControlUsed((gm->ControlUsed() + 1) % 2);
+  OnControlUpdated(gm->ControlUsed());
+}
