@@ -1,6 +1,7 @@
 #include "gameplay/Bowling.h"
 
 #include "engine/physics/Collision.h"
+#include "framework/audio/SfxPlayer.h"
 #include "gameplay/MainCharacter.h"
 
 using namespace strikeline;
@@ -14,8 +15,12 @@ void Bowling::OnEnable() {
   if (strikeline::Rigidbody* body = Rigidbody()) body->Sleep();
 }
 
+// The pin's sound player with its own sound; a plain source otherwise.
 void Bowling::PlaySound() {
-  if (AudioSource* s = GetComponent<AudioSource>()) s->Play();
+  if (SfxPlayer* player = GetComponent<SfxPlayer>())
+    player->Play("");
+  else if (AudioSource* s = GetComponent<AudioSource>())
+    s->Play();
 }
 
 void Bowling::OnCollisionEnter(const Collision& collision) {
