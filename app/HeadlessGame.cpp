@@ -5,7 +5,7 @@
 
 namespace strikeline::app {
 
-HeadlessGame::HeadlessGame(const CommonOptions& options) {
+HeadlessGame::HeadlessGame(const CommonOptions& options, RuntimeSettings settings) : runtime_(settings) {
   if (!options.dataDir.empty()) Paths::SetDataDir(options.dataDir);
   RegisterGameTypes();
 }

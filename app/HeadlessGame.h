@@ -14,7 +14,7 @@ struct CommonOptions {
 
 class HeadlessGame {
  public:
-  explicit HeadlessGame(const CommonOptions& options);
+  explicit HeadlessGame(const CommonOptions& options, RuntimeSettings settings = {});
   Runtime& runtime() { return runtime_; }
 
  private:

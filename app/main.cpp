@@ -5,6 +5,7 @@
 
 #include "HeadlessGame.h"
 #include "LevelsCommand.h"
+#include "PlayCommand.h"
 #include "ProfileCommand.h"
 #include "SimCommand.h"
 #include "engine/core/Application.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
   app.require_subcommand(1);
   std::function<int()> run;
   app::AddLevelsCommand(app, common, run);
+  app::AddPlayCommand(app, common, run);
   app::AddProfileCommand(app, common, run);
   app::AddSimCommand(app, common, run);
   // Every subcommand takes the common options too (`strikeline levels list --data-dir D`).

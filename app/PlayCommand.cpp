@@ -1,0 +1,119 @@
+#include "PlayCommand.h"
+
+#include <iostream>
+#include <optional>
+
+#include "_Core/Scripts/UserData/QuitSignal.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "engine/input/TouchInput.h"
+#include "engine/ui/PointerEvents.h"
+#include "gameplay/GameBroker.h"
+#include "gameplay/HeadlessPlayer.h"
+#include "gameplay/UserSaveData.h"
+#include "TempFolder.h"
+#if STRIKELINE_HAS_DESKTOP
+#include "app/desktop/PlayWindow.h"
+#endif
+
+namespace strikeline::app {
+namespace {
+
+struct PlayFlags {
+  std::optional<int> level;
+  int frames = 0;
+  bool report = false;
+};
+
+// Levels 1 to 3 with a fixed plan of well-timed turns, each turn printed.
+// It plays in a throw-away profile so the player's own progress is untouched.
+int RunHeadlessDemo(const CommonOptions& common) {
+  std::cout << "no display: playing a short headless demo of levels 1 to 3\n";
+  Log::SetConsole(false);  // the game's diagnostic lines would bury the demo's own
+  TempFolder scratch("strikeline-demo");
+  CommonOptions demo = common;
+  demo.dataDir = scratch.path().string();
+  const std::vector<TurnScript> plan(4, TurnScript{0.5f, 1.3f, 1.8f});
+  for (int level = 1; level <= 3; ++level) {
+    HeadlessGame game(demo);
+    const PlayReport r = HeadlessPlayer::Play(plan, level);
+    std::cout << "level " << r.level << ": " << r.pinsTotal << " pins\n";
+    for (const TurnReport& t : r.turns)
+      std::cout << "  turn " << t.turn << ": " << t.outcome << ", " << t.pinsStanding << " pins standing\n";
+    std::cout << "  result: " << r.result << ", " << r.stars << " stars\n";
+  }
+  return 0;
+}
+
+#if STRIKELINE_HAS_DESKTOP
+int RunWindow(const CommonOptions& common, const PlayFlags& flags) {
+  RuntimeSettings settings;
+  settings.headless = false;
+  HeadlessGame game(common, settings);
+  Runtime& rt = game.runtime();
+  if (flags.level) UserSaveData::Ins()->level = *flags.level;
+  const bool hasBoot = std::filesystem::exists(Resources::FileFor("Scenes/Boot"));
+  if (!Resources::LoadSceneInto(hasBoot ? "Boot" : "Game")) return 1;
+  InstallQuitSignalHandlers();
+
+  desktop::PlayOptions options;
+  options.frames = flags.frames;
+  options.report = flags.report;
+  options.onPointer = [](float x, float y, int phase) {
+    const Vector2 p(x, y);
+    TouchInput& touches = TouchInput::Current();
+    if (phase == static_cast<int>(desktop::PointerPhase::Began)) {
+      touches.FingerDown(0, p);
+      PointerEvents::PointerDown(0, p);
+    } else if (phase == static_cast<int>(desktop::PointerPhase::Moved)) {
+      touches.FingerMoved(0, p);
+    } else {
+      touches.FingerUp(0);
+      PointerEvents::PointerUp(0, p);
+    }
+  };
+  options.onKey = [](desktop::DesktopKey key, bool pressed) {
+    switch (key) {
+      case desktop::DesktopKey::Space:
+        if (pressed)
+          TouchInput::Current().FingerDown(1, Vector2(270, 300));
+        else
+          TouchInput::Current().FingerUp(1);
+        return true;
+      case desktop::DesktopKey::Restart:
+        if (pressed && GameBroker::Ins()) GameBroker::Ins()->LoadLevel();
+        return true;
+      case desktop::DesktopKey::Back:
+        return false;  // closes the window
+    }
+    return false;
+  };
+  options.beforeStep = [&rt] {
+    if (QuitRequested()) rt.Quit();
+  };
+  const int code = desktop::RunPlayWindow(rt, options);
+  rt.Quit();  // the quit save runs whichever way the window ended
+  return code;
+}
+#endif
+
+}  // namespace
+
+void AddPlayCommand(CLI::App& app, CommonOptions& common, std::function<int()>& run) {
+  auto flags = std::make_shared<PlayFlags>();
+  CLI::App* play = app.add_subcommand("play", "Play in a window (a headless demo where there is no display)");
+  play->add_option("--level", flags->level, "Start at this saved level");
+  play->add_option("--frames", flags->frames, "Stop after this many frames")->check(CLI::PositiveNumber);
+  play->add_flag("--report", flags->report, "Print the CPU time per frame at the end");
+  play->callback([&common, &run, flags] {
+    run = [&common, flags] {
+#if STRIKELINE_HAS_DESKTOP
+      if (desktop::HasDisplay()) return RunWindow(common, *flags);
+#endif
+      return RunHeadlessDemo(common);
+    };
+  });
+}
+
+}  // namespace strikeline::app
