@@ -1,7 +1,8 @@
-// Renders the demo lane off screen and checks the image: not blank, sky on
-// top, lane below, and the pins and the ball where the camera projects them.
-// Needs a display; the ctest "desktop_screenshot_smoke" provides one with
-// xvfb-run and sets STRIKELINE_REQUIRE_DISPLAY so that it cannot skip.
+// Checks that need a display: the demo lane rendered off screen (not blank,
+// sky on top, lane below, pins and ball where the camera projects them) and
+// the play window's input. The ctest "desktop_screenshot_smoke" provides a
+// display with xvfb-run and sets STRIKELINE_REQUIRE_DISPLAY so that they cannot skip.
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
@@ -11,6 +12,7 @@
 
 #include "app/desktop/DemoScene.h"
 #include "app/desktop/GlWindow.h"
+#include "app/desktop/PlayWindow.h"
 #include "app/desktop/Screenshot.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
@@ -85,4 +87,69 @@ TEST(ScreenshotSmoke, BadSizesAndFoldersAreClearErrors) {
   EXPECT_THROW(SaveScreenshot(rt, {"/nonexistent-folder/x.png", 64, 64, {}}), std::runtime_error);
   EXPECT_THROW(SaveScreenshot(rt, {(std::filesystem::path(::testing::TempDir()) / "x.png").string(), 0, 64, {}}),
                std::runtime_error);
+}
+
+namespace {
+void Push(SDL_Event e) { SDL_PushEvent(&e); }
+SDL_Event Mouse(Uint32 type, int x, int y) {
+  SDL_Event e{};
+  e.type = type;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.x = x;
+  e.button.y = y;
+  return e;
+}
+SDL_Event Key(Uint32 type, SDL_Keycode key) {
+  SDL_Event e{};
+  e.type = type;
+  e.key.keysym.sym = key;
+  return e;
+}
+}  // namespace
+
+// The window hands mouse presses over as bottom-left screen pixels and keys
+// to their callback, and an Esc nobody handles closes it.
+TEST(WindowSmoke, ForwardsPointerAndKeysAndClosesOnAnUnhandledEsc) {
+  if (!HasDisplay()) {
+    if (std::getenv("STRIKELINE_REQUIRE_DISPLAY")) FAIL() << "no display, but this run needs one";
+    GTEST_SKIP() << "no display";
+  }
+  Runtime rt;
+  BuildDemoScene();
+  struct Pointer {
+    float x, y;
+    int phase;
+  };
+  std::vector<Pointer> pointers;
+  std::vector<std::pair<DesktopKey, bool>> keys;
+  int steps = 0;
+  PlayOptions o;
+  o.frames = 50;
+  o.vsync = false;
+  o.onPointer = [&](float x, float y, int phase) { pointers.push_back({x, y, phase}); };
+  o.onKey = [&](DesktopKey key, bool pressed) {
+    keys.emplace_back(key, pressed);
+    return key != DesktopKey::Back;  // the root: Back goes unhandled
+  };
+  o.beforeStep = [&] {
+    ++steps;
+    if (steps == 2) {
+      Push(Mouse(SDL_MOUSEBUTTONDOWN, 10, 20));
+      Push(Mouse(SDL_MOUSEBUTTONUP, 30, 40));
+      Push(Key(SDL_KEYDOWN, SDLK_SPACE));
+      Push(Key(SDL_KEYUP, SDLK_SPACE));
+    }
+    if (steps == 4) Push(Key(SDL_KEYDOWN, SDLK_ESCAPE));
+  };
+  EXPECT_EQ(RunPlayWindow(rt, o), 0);
+  EXPECT_EQ(steps, 4) << "Esc closed the window in the frame after it was pressed";
+  ASSERT_EQ(pointers.size(), 2u);
+  const float h = static_cast<float>(Camera::screenHeight());
+  EXPECT_FLOAT_EQ(pointers[0].x, 10 * Camera::screenWidth() / 540.0f);
+  EXPECT_FLOAT_EQ(pointers[0].y, h - 20 * h / 960.0f);
+  EXPECT_EQ(pointers[0].phase, static_cast<int>(PointerPhase::Began));
+  EXPECT_EQ(pointers[1].phase, static_cast<int>(PointerPhase::Ended));
+  const std::vector<std::pair<DesktopKey, bool>> expected{
+      {DesktopKey::Space, true}, {DesktopKey::Space, false}, {DesktopKey::Back, true}};
+  EXPECT_EQ(keys, expected);
 }
