@@ -89,35 +89,45 @@ PlayReport HeadlessPlayer::Play(const std::vector<TurnScript>& script, std::opti
     }
     auto decided = [gm] { return gm->End() && !gm->BlendingBoostCam(); };
 
-    // Aiming: the in-game screen shows the swing control; the press comes AIM seconds later.
-    swing->gameObject().SetActive(true);
-    StepGameTime(turn.aim, [gm, &decided] { return decided(); });
-    if (!decided()) {
-      swing->OnClick();
-      if (gm->Started() && gm->MainCharacter()) out.angle = gm->MainCharacter()->desiredRot;
-    }
-
-    // The run: one finger down and up at the scripted times after Play.
-    const double played = Time::time();
-    bool pressed = false, lifted = false;
-    const bool ended = StepGameTime(kTurnLimit, [&] {
-      const double t = Time::time() - played;
-      if (turn.down && !pressed && t >= *turn.down) {
-        VirtualTouchSource::Press(kFinger, screenCentre);
-        pressed = true;
-      }
-      if (pressed && !lifted && turn.up && t >= *turn.up) {
-        VirtualTouchSource::Release(kFinger);
-        lifted = true;
-      }
-      return decided();
+    // Aiming: the in-game screen shows the swing control (shown here when
+    // nothing else has); the press comes AIM seconds after it was last enabled.
+    if (!swing->gameObject().activeSelf()) swing->gameObject().SetActive(true);
+    const bool over = StepGameTime(kTurnLimit, [&] {
+      if (decided()) return true;
+      return swing->isActiveAndEnabled() && Time::time() - swing->EnabledAt() >= turn.aim - 1e-6;
     });
-    if (pressed && !lifted) VirtualTouchSource::Release(kFinger);
-    if (!ended) {
+    if (!over) {  // the control never came back
       out.pinsStanding = static_cast<int>(gm->bowlings.size());
       out.diamonds = gm->DiamondCount();
       report.turns.push_back(out);
       break;
+    }
+    if (!decided()) {  // else the level ended before the press (its last pin fell)
+      swing->OnClick();
+      if (gm->Started() && gm->MainCharacter()) out.angle = gm->MainCharacter()->desiredRot;
+
+      // The run: one finger down and up at the scripted times after Play.
+      const double played = Time::time();
+      bool pressed = false, lifted = false;
+      const bool ended = StepGameTime(kTurnLimit, [&] {
+        const double t = Time::time() - played;
+        if (turn.down && !pressed && t >= *turn.down) {
+          VirtualTouchSource::Press(kFinger, screenCentre);
+          pressed = true;
+        }
+        if (pressed && !lifted && turn.up && t >= *turn.up) {
+          VirtualTouchSource::Release(kFinger);
+          lifted = true;
+        }
+        return decided();
+      });
+      if (pressed && !lifted) VirtualTouchSource::Release(kFinger);
+      if (!ended) {
+        out.pinsStanding = static_cast<int>(gm->bowlings.size());
+        out.diamonds = gm->DiamondCount();
+        report.turns.push_back(out);
+        break;
+      }
     }
 
     // Turn over (the next turn starts) or level over (nothing follows).

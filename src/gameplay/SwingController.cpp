@@ -1,7 +1,9 @@
 #include "gameplay/SwingController.h"
 
 #include "engine/core/Math.h"
+#include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/UISounds.h"
 #include "gameplay/GameBroker.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/SwingBoundaries.h"
@@ -28,6 +30,7 @@ float SwingController::HeadingFor(float roll, Range swing, Range safe, const Swi
 }
 
 void SwingController::OnEnable() {
+  enabledAt_ = Time::time();
   if (!cursor) return;
   Vector3 e = cursor->localEulerAngles();
   e.z = swingRange.max;
@@ -42,7 +45,10 @@ void SwingController::OnDisable() {
   cursorTW.reset();
 }
 
-void SwingController::OnPointerDown() { OnClick(); }
+void SwingController::OnPointerDown(const PointerEventData&) {
+  OnClick();
+  UISoundManager::Get().Play("Click");
+}
 
 void SwingController::OnClick() {
   ::GameManager* gm = GameBroker::Ins()->GameManager();

@@ -6,12 +6,13 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/PointerHandlers.h"
 #include "framework/util/Range.h"
 #include "gameplay/RangeField.h"
 
 class SwingBoundaries;
 
-class SwingController : public strikeline::Behaviour {
+class SwingController : public strikeline::Behaviour, public strikeline::IPointerDownHandler {
   STRIKELINE_TYPE(SwingController)
  public:
   strikeline::Ref<strikeline::Transform> cursor;
@@ -23,9 +24,11 @@ class SwingController : public strikeline::Behaviour {
   // rolls over 180 count as negative; a positive roll sends the run left.
   static float HeadingFor(float roll, Range swingRange, Range safeRange, const SwingBoundaries* boundaries);
 
-  // The pointer-down handler of the control.
-  void OnPointerDown();
+  // The pointer-down handler of the control: the press, then the UI's "Click".
+  void OnPointerDown(const strikeline::PointerEventData& data) override;
   void OnClick();
+  // Scaled game time at which the control was last enabled (its sweep began).
+  double EnabledAt() const { return enabledAt_; }
 
   void OnEnable() override;
   void OnDisable() override;
@@ -35,4 +38,7 @@ class SwingController : public strikeline::Behaviour {
         .Field("swingRange", &SwingController::swingRange)
         .Field("safeRange", &SwingController::safeRange);
   }
+
+ private:
+  double enabledAt_ = 0;
 };

@@ -10,7 +10,11 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Animator.h"
 #include "gameplay/Bowling.h"
+#include "gameplay/EndArea.h"
 #include "gameplay/Floating.h"
+#include "gameplay/GameManager.h"
+#include "gameplay/Rotation.h"
+#include "gameplay/UserSaveData.h"
 #include "gameplay/MainCharacter.h"
 #include "gameplay/SpeedUpZone.h"
 #include "gameplay/SwingBoundaries.h"
@@ -202,4 +206,42 @@ TEST_F(LanePiecesTest, SpeedUpHighlightFollowsTheBoostedCharacter) {
     EXPECT_NEAR(speedUp->HighlightScale(), c.scale, 1e-5) << c.z;
     EXPECT_NEAR(highlight->transform().localScale().x, c.scale, 1e-5) << c.z;
   }
+}
+
+TEST_F(LanePiecesTest, TheRunKeepsToItsTopSpeedAndTheEndAreaEndsTheTurn) {
+  UserSaveData::Ins()->level = 3;  // the lane with an end area
+  ASSERT_TRUE(Resources::LoadSceneInto("Game"));
+  GameManager* gm = FindObjectOfType<GameManager>();
+  ASSERT_NE(gm, nullptr);
+  rt.Step();
+  gm->Play(0);
+  MainCharacter* c = gm->MainCharacter();
+  float fastest = 0;
+  for (int i = 0; i < 50; ++i) {
+    rt.Step();
+    fastest = std::max(fastest, c->Rigidbody()->speed());
+  }
+  // The clamp runs before the step adds that step's push, so the run reads
+  // at most one push above its top speed.
+  const float onePush = c->speed * c->acceleration * 0.02f;
+  EXPECT_GT(fastest, c->speed - 0.01f);
+  EXPECT_LE(fastest, c->speed + onePush) << "the clamp holds the run at its top speed";
+  EXPECT_FALSE(gm->End());
+
+  EndArea* end = gm->levelMap->GetComponentInChildren<EndArea>();
+  ASSERT_NE(end, nullptr);
+  c->Rigidbody()->SetPosition(end->transform().position() + Vector3(0, 0.1f, 0));
+  rt.StepFrames(3);
+  EXPECT_TRUE(gm->End()) << "reaching the end area ends the turn";
+}
+
+TEST_F(LanePiecesTest, RotationTurnsAboutLocalXThenYThenZ) {
+  GameObject* g = GameObject::Create("Spinner");
+  auto* r = g->AddComponent<Rotation>();
+  r->m_Speed = 60;
+  r->isRotateX = r->isRotateY = r->isRotateZ = true;
+  rt.Step();
+  const float a = 60 * Runtime::kHeadlessFrame;
+  const Quaternion want = Quat::Euler(a, 0, 0) * Quat::Euler(0, a, 0) * Quat::Euler(0, 0, a);
+  EXPECT_NEAR(Quat::Angle(g->transform().localRotation(), want), 0, 1e-3);
 }
