@@ -19,3 +19,6 @@ for bad in "--turn x" "--turn 1:2:1" "--turn -1" "--turn 1::2" "--level 0" "--le
   check "sim bad $bad" 2 "$exe" sim --data-dir "$data/sim" $bad
   [ "$(wc -l <"$data/err")" = 1 ] || { echo "FAIL sim bad $bad: one error line"; cat "$data/err"; fails=$((fails + 1)); }
 done
+check "sim loss" 0 "$exe" sim --data-dir "$data/sim" --level 1 --turn 0.5 --turn 0.5 --turn 0.5 --turn 0.5 --turn 0.5 --json
+grep -q '"result":"loss","stars":0' "$data/out" && [ "$(grep -o '"turn":' "$data/out" | wc -l)" = 4 ] ||
+  { echo "FAIL sim ends the level after its last turn"; cat "$data/out"; fails=$((fails + 1)); }
