@@ -6,10 +6,12 @@
 // Each folder lists its own reflected types.
 void RegisterFrameworkTypes();
 void RegisterGameplayTypes();
+void RegisterScreenTypes();
 
 void RegisterGameTypes() {
   strikeline::RegisterEngineTypes();
   RegisterProfileTypes();
   RegisterFrameworkTypes();
   RegisterGameplayTypes();
+  RegisterScreenTypes();
 }

@@ -1,0 +1,11 @@
+// Loading step: starts the ad networks.
+#pragma once
+
+#include "framework/boot/LoadingStep.h"
+
+class InitAds : public LoadingStep {
+  STRIKELINE_TYPE(InitAds)
+ public:
+  // AdsManager::Ins()->InitAds(), then `onDone` at once.
+  void DoLoad(Action onDone) override;
+};

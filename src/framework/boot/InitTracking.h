@@ -1,0 +1,11 @@
+// Loading step: starts the analytics services.
+#pragma once
+
+#include "framework/boot/LoadingStep.h"
+
+class InitTracking : public LoadingStep {
+  STRIKELINE_TYPE(InitTracking)
+ public:
+  // TrackingManager::Ins()->InitTracking(), then `onDone` at once.
+  void DoLoad(Action onDone) override;
+};

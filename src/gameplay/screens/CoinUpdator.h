@@ -1,0 +1,27 @@
+// The diamonds picked up in this level, while enabled.
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
+
+class GameBroker;
+
+class CoinUpdator : public strikeline::Behaviour {
+  STRIKELINE_TYPE(CoinUpdator)
+ public:
+  strikeline::Ref<strikeline::Text> coinTxt;
+
+  void OnDiamondGet(int diamondCount);
+
+  // Shows "0" and subscribes; unsubscribes when disabled.
+  void OnEnable() override;
+  void OnDisable() override;
+
+  static void Reflect(strikeline::TypeBuilder<CoinUpdator>& t) { t.Field("coinTxt", &CoinUpdator::coinTxt); }
+
+ private:
+  strikeline::Ref<GameBroker> broker_;
+  strikeline::ListenerId listener_ = 0;
+};

@@ -1,0 +1,84 @@
+#include "gameplay/screens/EndGameView.h"
+
+#include "_Core/Scripts/UserData/UserCurrency.h"
+#include "ads/AdsManager.h"
+#include "engine/core/Log.h"
+#include "framework/audio/MusicController.h"
+#include "framework/ui/ViewManager.h"
+#include "gameplay/GameBroker.h"
+#include "gameplay/GameManager.h"
+#include "gameplay/UserSaveData.h"
+#include "services/TrackingManager.h"
+
+using strikeline::Log;
+
+void EndGameView::Awake() {
+  View::Awake();
+  HideNativeAds();
+  if (auto* b = nextBtn.get()) b->onClick += [this] { PlayNext(); };
+  if (auto* b = retryBtn.get()) b->onClick += [this] { Retry(); };
+}
+
+void EndGameView::HideNativeAds() {
+  if (auto* native = AdsAdmobNative.get()) native->HideNativeAds();
+}
+
+void EndGameView::OnWillShow(const Params& params) {
+  View::OnWillShow(params);
+  paidCoins_ = 0;
+  ::GameManager* const* gm = params.empty() ? nullptr : std::any_cast<::GameManager*>(&params[0]);
+  if (!gm || !*gm) {
+    Log::Error("EndGameView - the first parameter must be the GameManager");
+    return;
+  }
+  gameManager_ = *gm;
+  ::GameManager& level = **gm;
+  const bool win = level.Win();
+  if (auto* n = winNode.get()) n->SetActive(win);
+  if (auto* n = loseNode.get()) n->SetActive(!win);
+
+  if (auto* stars = starController.get()) {
+    stars->maxStar = level.Star();
+    stars->PlayStar(1);
+  }
+
+  if (auto* n = coinNode.get()) n->SetActive(false);
+  const int coins = level.GetCoin();
+  if (coins > 0 && win) {
+    if (auto* t = coinText.get()) t->text = std::to_string(coins);
+    if (auto* n = coinNode.get()) n->SetActive(true);
+    if (auto* currencies = UserCurrency::Ins())
+      if (Currency* cash = currencies->Cash()) {
+        cash->AddValue(static_cast<double>(coins), true);
+        paidCoins_ = coins;
+      }
+  }
+
+  if (auto* music = MusicController::Ins()) music->StopMenuMusic();
+  if (auto* jingle = (win ? sfxWin : sfxLose).get()) jingle->Play();
+  if (auto* native = AdsAdmobNative.get()) native->LoadAndShowNativeAds();
+}
+
+void EndGameView::OnWillHide() {
+  View::OnWillHide();
+  HideNativeAds();
+}
+
+void EndGameView::PlayNext() {
+  UserSaveData* save = UserSaveData::Ins();
+  if (save) save->UpdateNextLevel();
+  if (auto* views = ViewManager::Ins()) views->Show("MainMenu");
+  if (auto* broker = GameBroker::Ins()) broker->LoadLevel();
+  const int level = save ? save->level : 0;
+  if (auto* tracking = TrackingManager::Ins()) tracking->sendTrackingLevelStart(level);
+  if (level >= kNextInterstitialFrom)
+    if (auto* ads = AdsManager::Ins()) ads->ShowInterstitial(true, {});
+}
+
+void EndGameView::Retry() {
+  if (auto* views = ViewManager::Ins()) views->Show("MainMenu");
+  if (auto* broker = GameBroker::Ins()) broker->LoadLevel();
+  UserSaveData* save = UserSaveData::Ins();
+  if (save && save->level >= kRetryInterstitialFrom)
+    if (auto* ads = AdsManager::Ins()) ads->ShowInterstitial(true, {});
+}

@@ -1,0 +1,69 @@
+// The end-of-level view ("EndGame"), shown by the level controller with
+// itself as the first parameter. It shows the win or the loss panel and the
+// stars, pays the level's coins into "Cash" on a win (a loss pays nothing,
+// diamonds included), plays the jingle and asks for the native ad. Next
+// advances the saved level; both next and retry go back to the main menu
+// with the level reloaded, and may ask for an interstitial.
+#pragma once
+
+#include "ads/AdsAdmobNative.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "framework/ui/View.h"
+#include "gameplay/GameManager.h"
+#include "gameplay/screens/StarController.h"
+
+class EndGameView : public View {
+  STRIKELINE_TYPE(EndGameView)
+ public:
+  // Interstitials are asked for from these saved levels on.
+  static constexpr int kNextInterstitialFrom = 3;   // the level just reached
+  static constexpr int kRetryInterstitialFrom = 2;  // the level being retried
+
+  strikeline::Ref<strikeline::GameObject> coinNode;
+  strikeline::Ref<strikeline::Text> coinText;
+  strikeline::Ref<strikeline::GameObject> winNode;
+  strikeline::Ref<strikeline::GameObject> loseNode;
+  strikeline::Ref<StarController> starController;
+  strikeline::Ref<strikeline::AudioSource> sfxWin;
+  strikeline::Ref<strikeline::AudioSource> sfxLose;
+  strikeline::Ref<::AdsAdmobNative> AdsAdmobNative;
+  // Scene data: the buttons whose clicks the view takes (next on the win
+  // panel, retry on the loss panel, as the layout places them).
+  strikeline::Ref<strikeline::Button> nextBtn;
+  strikeline::Ref<strikeline::Button> retryBtn;
+
+  // The level controller passed in when shown.
+  ::GameManager* GameManager() const { return gameManager_.get(); }
+  void SetGameManager(::GameManager* gm) { gameManager_ = gm; }
+  // Coins paid by the last showing (0 on a loss).
+  int PaidCoins() const { return paidCoins_; }
+
+  void OnWillShow(const Params& params) override;
+  void OnWillHide() override;
+  void PlayNext();
+  void Retry();
+
+  void Awake() override;
+
+  static void Reflect(strikeline::TypeBuilder<EndGameView>& t) {
+    ReflectBase(t);
+    t.Field("coinNode", &EndGameView::coinNode)
+        .Field("coinText", &EndGameView::coinText)
+        .Field("winNode", &EndGameView::winNode)
+        .Field("loseNode", &EndGameView::loseNode)
+        .Field("starController", &EndGameView::starController)
+        .Field("sfxWin", &EndGameView::sfxWin)
+        .Field("sfxLose", &EndGameView::sfxLose)
+        .Field("AdsAdmobNative", &EndGameView::AdsAdmobNative)
+        .Field("nextBtn", &EndGameView::nextBtn)
+        .Field("retryBtn", &EndGameView::retryBtn);
+  }
+
+ private:
+  void HideNativeAds();
+  strikeline::Ref<::GameManager> gameManager_;
+  int paidCoins_ = 0;
+};

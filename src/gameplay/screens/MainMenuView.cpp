@@ -1,0 +1,28 @@
+#include "gameplay/screens/MainMenuView.h"
+
+#include "ads/AdsManager.h"
+#include "framework/audio/MusicController.h"
+#include "framework/ui/ViewManager.h"
+#include "gameplay/GameBroker.h"
+
+void MainMenuView::Awake() {
+  View::Awake();
+  if (auto* b = startBtn.get()) b->onClick += [this] { StartGame(); };
+  if (auto* b = settingBtn.get()) b->onClick += [this] { ShowDialog("Setting"); };
+}
+
+void MainMenuView::OnWillShow(const Params& params) {
+  View::OnWillShow(params);
+  if (auto* views = ViewManager::Ins())
+    if (auto* backdrop = views->background.get()) backdrop->Hide(true);
+  if (auto* music = MusicController::Ins()) {
+    music->PlayMenuMusic();
+    // Through the controller, so that with the music switch off the music stays silent.
+    music->FadeMusicVolume(kMusicVolume, kMusicFade);
+  }
+  if (auto* ads = AdsManager::Ins()) ads->ShowBanner();
+}
+
+void MainMenuView::StartGame() {
+  if (auto* broker = GameBroker::Ins()) broker->StartGame();
+}

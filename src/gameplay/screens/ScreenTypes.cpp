@@ -1,0 +1,49 @@
+// The reflected types of the game screens, the boot sequence and the ad and
+// service entry points they call.
+#include "ads/AdsAdmobNative.h"
+#include "ads/AdsManager.h"
+#include "engine/core/Reflection.h"
+#include "framework/boot/BootLoader.h"
+#include "framework/boot/InitAds.h"
+#include "framework/boot/InitTracking.h"
+#include "framework/boot/SceneLoader.h"
+#include "gameplay/screens/BowlingCountDisplay.h"
+#include "gameplay/screens/CoinUpdator.h"
+#include "gameplay/screens/EndGameView.h"
+#include "gameplay/screens/GlimmerUI.h"
+#include "gameplay/screens/IngameView.h"
+#include "gameplay/screens/MainMenuView.h"
+#include "gameplay/screens/SettingDialog.h"
+#include "gameplay/screens/StarController.h"
+#include "gameplay/screens/TurnDisplay.h"
+#include "gameplay/screens/TutorialController.h"
+#include "gameplay/screens/UIUserLevel.h"
+#include "services/FirebaseManager.h"
+#include "services/PushNotificationManager.h"
+#include "services/TrackingManager.h"
+
+void RegisterScreenTypes() {
+  using strikeline::RegisterType;
+  RegisterType<AdsManager>();
+  RegisterType<AdsAdmobNative>();
+  RegisterType<TrackingManager>();
+  RegisterType<FirebaseManager>();
+  RegisterType<PushNotificationManager>();
+
+  RegisterType<BootLoader>();
+  RegisterType<SceneLoader>();
+  RegisterType<InitAds>();
+  RegisterType<InitTracking>();
+
+  RegisterType<MainMenuView>();
+  RegisterType<IngameView>();
+  RegisterType<EndGameView>();
+  RegisterType<SettingDialog>();
+  RegisterType<StarController>();
+  RegisterType<TurnDisplay>();
+  RegisterType<BowlingCountDisplay>();
+  RegisterType<CoinUpdator>();
+  RegisterType<UIUserLevel>();
+  RegisterType<GlimmerUI>();
+  RegisterType<TutorialController>();
+}

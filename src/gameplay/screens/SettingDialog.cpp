@@ -1,0 +1,72 @@
+#include "gameplay/screens/SettingDialog.h"
+
+#include "engine/tween/Tweens.h"
+#include "engine/tween/UiTweens.h"
+#include "framework/audio/MusicController.h"
+
+using namespace strikeline;
+
+namespace {
+void FadeTo(Image* image, float alpha, float duration) {
+  if (image) UiTweens::Fade(*image, alpha, duration);
+}
+
+// The knob flips to the other side; `done` runs when it is there (at once
+// after the same time when there is no knob).
+void FlipKnob(RectTransform* knob, float duration, std::function<void()> done) {
+  if (knob)
+    UiTweens::AnchorPosX(*knob, -knob->anchoredPosition.x, duration)->OnComplete(std::move(done));
+  else
+    Tweens::DelayedCall(duration, std::move(done));
+}
+}  // namespace
+
+void SettingDialog::Awake() {
+  Dialog::Awake();
+  if (auto* b = musicBtn.get()) b->onClick += [this] { OnToggleMusic(); };
+  if (auto* b = sfxBtn.get()) b->onClick += [this] { OnToggleSFX(); };
+  if (auto* b = closeBtn.get()) b->onClick += [this] { CloseSetting(); };
+}
+
+void SettingDialog::OnWillShow(const Params& params) {
+  Dialog::OnWillShow(params);
+  MusicController* music = MusicController::Ins();
+  const bool musicOn = music && music->IsMusicOn();
+  const bool sfxOn = music && music->IsSfxOn();
+  FadeTo(musicOnSprite.get(), musicOn ? 1 : kDimmed, kShowFade);
+  FadeTo(musicOffprite.get(), musicOn ? kDimmed : 1, kShowFade);
+  FadeTo(sfxOnSprite.get(), sfxOn ? 1 : kDimmed, kShowFade);
+  FadeTo(sfxOffprite.get(), sfxOn ? kDimmed : 1, kShowFade);
+}
+
+void SettingDialog::OnToggleMusic() {
+  if (isDoingMusicAnim) return;
+  isDoingMusicAnim = true;
+  MusicController* music = MusicController::Ins();
+  const bool on = music && music->IsMusicOn();
+  FadeTo(musicOnSprite.get(), on ? kDimmed : 1, kSwitchTime);
+  FadeTo(musicOffprite.get(), on ? 1 : kDimmed, kSwitchTime);
+  Ref<SettingDialog> self(this);
+  FlipKnob(musicNode.get(), kSwitchTime, [self, on] {
+    if (!self) return;
+    self->isDoingMusicAnim = false;
+    if (MusicController* m = MusicController::Ins()) {
+      m->SetMusicOn(!on);
+      m->PlayMenuMusic();
+    }
+  });
+}
+
+void SettingDialog::OnToggleSFX() {
+  if (isDoingSoundAnim) return;
+  isDoingSoundAnim = true;
+  MusicController* music = MusicController::Ins();
+  const bool on = music && music->IsSfxOn();
+  if (music) music->SetSfxOn(!on);
+  FadeTo(sfxOnSprite.get(), on ? kDimmed : 1, kSwitchTime);
+  FadeTo(sfxOffprite.get(), on ? 1 : kDimmed, kSwitchTime);
+  Ref<SettingDialog> self(this);
+  FlipKnob(sfxNode.get(), kSwitchTime, [self] {
+    if (self) self->isDoingSoundAnim = false;
+  });
+}
