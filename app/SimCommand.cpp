@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "gameplay/HeadlessPlayer.h"
+#include "gameplay/screens/ScreenFlowPlayer.h"
 
 namespace strikeline::app {
 
@@ -17,6 +18,7 @@ struct SimOptions {
   int level = 0;  // 0: the saved level
   std::vector<std::string> turns;
   bool json = false;
+  std::string then;  // "", "next" or "retry"
 };
 
 // A time in seconds: a finite number, 0 or more.
@@ -57,7 +59,15 @@ std::string ParseTurn(const std::string& text, TurnScript& out) {
 // Four decimals: the same text on every run and platform.
 double Rounded(float v) { return std::round(static_cast<double>(v) * 10000.0) / 10000.0; }
 
-nlohmann::ordered_json ToJson(const PlayReport& r) {
+// A balance as JSON: whole amounts as integers.
+nlohmann::ordered_json Amount(double v) {
+  const double whole = std::round(v);
+  if (whole == v && std::fabs(v) < 9e15) return static_cast<long long>(whole);
+  return v;
+}
+
+nlohmann::ordered_json ToJson(const FlowReport& flow) {
+  const PlayReport& r = flow.play;
   nlohmann::ordered_json turns = nlohmann::ordered_json::array();
   for (const TurnReport& t : r.turns)
     turns.push_back({{"turn", t.turn},
@@ -66,11 +76,16 @@ nlohmann::ordered_json ToJson(const PlayReport& r) {
                      {"scale", t.scale ? nlohmann::ordered_json(Rounded(*t.scale)) : nlohmann::ordered_json(nullptr)},
                      {"pins_standing", t.pinsStanding},
                      {"diamonds", t.diamonds}});
-  return {{"level", r.level},         {"config_level", r.configLevel}, {"result", r.result},
-          {"stars", r.stars},         {"pins_total", r.pinsTotal},     {"turns", turns}};
+  nlohmann::ordered_json out = {{"level", r.level},         {"config_level", r.configLevel}, {"result", r.result},
+                                {"stars", r.stars},         {"pins_total", r.pinsTotal},     {"turns", turns},
+                                {"coins", flow.coins},      {"cash_after", Amount(flow.cashAfter)}};
+  if (flow.savedLevelAfter) out["saved_level_after"] = *flow.savedLevelAfter;
+  if (flow.interstitialRequested) out["interstitial_requested"] = *flow.interstitialRequested;
+  return out;
 }
 
-void PrintLines(const PlayReport& r) {
+void PrintLines(const FlowReport& flow, const std::string& then) {
+  const PlayReport& r = flow.play;
   std::cout << "level " << r.level << " (config level " << r.configLevel << "): " << r.result << ", " << r.stars
             << " stars, " << r.pinsTotal << " pins\n";
   for (const TurnReport& t : r.turns) {
@@ -86,13 +101,17 @@ void PrintLines(const PlayReport& r) {
       std::cout << "none";
     std::cout << ", pins standing " << t.pinsStanding << ", diamonds " << t.diamonds << "\n";
   }
+  std::cout << "coins paid " << flow.coins << ", cash after " << Amount(flow.cashAfter).dump() << "\n";
+  if (flow.savedLevelAfter)
+    std::cout << "then " << then << ": saved level " << *flow.savedLevelAfter << ", interstitial "
+              << (flow.interstitialRequested.value_or(false) ? "requested" : "not requested") << "\n";
 }
 
 }  // namespace
 
 void AddSimCommand(CLI::App& app, CommonOptions& common, std::function<int()>& run) {
   auto options = std::make_shared<SimOptions>();
-  CLI::App* sim = app.add_subcommand("sim", "Play a level headless with scripted turns");
+  CLI::App* sim = app.add_subcommand("sim", "Run the game headless: boot, main menu, scripted turns, end of level");
   sim->add_option("--level", options->level, "Store N as the saved level first (as the debug level button does)")
       ->check(CLI::Range(1, 1000000));
   sim->add_option("--turn", options->turns,
@@ -106,6 +125,9 @@ void AddSimCommand(CLI::App& app, CommonOptions& common, std::function<int()>& r
         return ParseTurn(text, t);
       });
   sim->add_flag("--json", options->json, "Print one JSON object");
+  sim->add_option("--then", options->then,
+                  "Press that button on the end-of-level view afterwards: next or retry (the panel shown must offer it)")
+      ->check(CLI::IsMember({"next", "retry"}));
   sim->callback([&common, &run, options] {
     run = [&common, options] {
       std::vector<TurnScript> script;
@@ -122,12 +144,23 @@ void AddSimCommand(CLI::App& app, CommonOptions& common, std::function<int()>& r
       HeadlessGame game(common);
       std::optional<int> level;
       if (options->level > 0) level = options->level;
-      const PlayReport report = HeadlessPlayer::Play(script, level);
+      const EndButton then = options->then == "next"    ? EndButton::Next
+                             : options->then == "retry" ? EndButton::Retry
+                                                        : EndButton::None;
+      FlowReport report;
+      try {
+        // The whole program: boot, main menu, start, the turns, the end view.
+        report = ScreenFlowPlayer::Play(script, level, then);
+      } catch (const FlowError& e) {
+        Log::RemoveListener(listener);
+        std::cerr << "error: --then " << options->then << ": " << e.what() << "\n";
+        return 2;
+      }
       Log::RemoveListener(listener);
       if (options->json)
         std::cout << ToJson(report).dump() << "\n";
       else
-        PrintLines(report);
+        PrintLines(report, options->then);
       return 0;
     };
   });

@@ -25,7 +25,7 @@ void BootLoader::Awake() {
     SoundSetting::Ins();
   } catch (const std::exception& e) {
     // Without sound settings the game runs silent; the boot goes on.
-    Log::Error(e.what());
+    Log::Warning(std::string(e.what()) + "; the game runs without music");
   }
   executer = std::make_unique<LateExe::Executer>(this);
   loadingSteps.clear();

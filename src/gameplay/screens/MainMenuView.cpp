@@ -4,6 +4,7 @@
 #include "framework/audio/MusicController.h"
 #include "framework/ui/ViewManager.h"
 #include "gameplay/GameBroker.h"
+#include "gameplay/screens/SoundSettingProbe.h"
 
 void MainMenuView::Awake() {
   View::Awake();
@@ -16,7 +17,7 @@ void MainMenuView::OnWillShow(const Params& params) {
   if (auto* views = ViewManager::Ins())
     if (auto* backdrop = views->background.get()) backdrop->Hide(true);
   if (auto* music = MusicController::Ins()) {
-    music->PlayMenuMusic();
+    if (SoundSettingAvailable()) music->PlayMenuMusic();
     // Through the controller, so that with the music switch off the music stays silent.
     music->FadeMusicVolume(kMusicVolume, kMusicFade);
   }

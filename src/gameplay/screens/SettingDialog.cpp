@@ -3,6 +3,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
 #include "framework/audio/MusicController.h"
+#include "gameplay/screens/SoundSettingProbe.h"
 
 using namespace strikeline;
 
@@ -52,7 +53,7 @@ void SettingDialog::OnToggleMusic() {
     self->isDoingMusicAnim = false;
     if (MusicController* m = MusicController::Ins()) {
       m->SetMusicOn(!on);
-      m->PlayMenuMusic();
+      if (SoundSettingAvailable()) m->PlayMenuMusic();
     }
   });
 }

@@ -1,0 +1,192 @@
+#include "gameplay/screens/ScreenFlowPlayer.h"
+
+#include <cmath>
+#include <memory>
+
+#include "_Core/Scripts/UserData/UserCurrency.h"
+#include "ads/AdsManager.h"
+#include "engine/assets/SceneManager.h"
+#include "engine/core/Objects.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/input/VirtualTouchSource.h"
+#include "engine/render/Camera.h"
+#include "framework/boot/SceneLoader.h"
+#include "framework/ui/ViewManager.h"
+#include "gameplay/GameManager.h"
+#include "gameplay/MainCharacter.h"
+#include "gameplay/SwingController.h"
+#include "gameplay/UserSaveData.h"
+#include "gameplay/screens/EndGameView.h"
+#include "gameplay/screens/IngameView.h"
+#include "gameplay/screens/MainMenuView.h"
+
+using namespace strikeline;
+
+namespace {
+constexpr int kFinger = 0;
+constexpr double kRestartWait = 3.5;  // a turn over restarts 3 s after its end
+
+// Frames until `done` or `seconds` of game time have passed; true when done held.
+template <class F>
+bool StepGameTime(double seconds, F&& done) {
+  Runtime& rt = Runtime::Current();
+  const double start = Time::time();
+  while (!done()) {
+    if (Time::time() - start >= seconds) return false;
+    rt.Step();
+  }
+  return true;
+}
+
+bool InGameScene() { return SceneManager::GetActiveScene().name() == "Game"; }
+
+ViewManager* Views() { return InGameScene() ? FindObjectOfType<ViewManager>() : nullptr; }
+
+// The view of that name is current and fully shown.
+bool Showing(const std::string& name) {
+  ViewManager* views = Views();
+  View* current = views ? views->CurrentView() : nullptr;
+  if (!current || current->name != name) return false;
+  UIAnimatedElement* element = current->uiElement();
+  return !element || element->visibility() == UIAnimatedElement::Visibility::Visible;
+}
+
+void PressOrFail(Button* button, const char* what) {
+  if (!button || !button->IsInteractable()) throw FlowError(std::string("the ") + what + " button cannot be pressed");
+  button->Press();
+}
+
+void PlayTurns(const std::vector<TurnScript>& script, GameManager* gm, SwingController* swing, PlayReport& report) {
+  const Vector2 screenCentre(Camera::screenWidth() / 2.0f, Camera::screenHeight() / 2.0f);
+  bool levelOver = false;
+  for (size_t i = 0; i < script.size() && !levelOver; ++i) {
+    const TurnScript& turn = script[i];
+    auto record = std::make_shared<TurnReport>();
+    TurnReport& out = *record;
+    out.turn = gm->Turn();
+    if (MainCharacter* character = gm->MainCharacter()) {
+      auto attack = character->onAttack;
+      character->onAttack = [record, gm, attack](MainCharacter* c) {
+        TurnReport& r = *record;
+        r.outcome = "launched";
+        if (gm->tapZone && gm->releaseZone) {
+          const float tapZ = gm->tapZone->transform().position().z;
+          r.scale = std::fabs(c->transform().position().z - tapZ) /
+                    std::fabs(gm->releaseZone->transform().position().z - tapZ);
+        }
+        if (attack) attack(c);
+      };
+      auto failed = character->onFailed;
+      character->onFailed = [record, failed](MainCharacter* c) {
+        if (record->outcome == "no_run") record->outcome = "failed";
+        if (failed) failed(c);
+      };
+    }
+    auto decided = [gm] { return gm->End() && !gm->BlendingBoostCam(); };
+
+    // Aiming: the in-game view enables the swing control (after its intro);
+    // the press comes AIM seconds after that.
+    StepGameTime(ScreenFlowPlayer::kScreenLimit, [&] { return decided() || swing->gameObject().activeInHierarchy(); });
+    StepGameTime(turn.aim, [&] { return decided(); });
+    if (!decided() && swing->gameObject().activeInHierarchy()) {
+      swing->OnClick();
+      if (gm->Started() && gm->MainCharacter()) out.angle = gm->MainCharacter()->desiredRot;
+    }
+
+    const double played = Time::time();
+    bool pressed = false, lifted = false;
+    const bool ended = StepGameTime(HeadlessPlayer::kTurnLimit, [&] {
+      const double t = Time::time() - played;
+      if (turn.down && !pressed && t >= *turn.down) {
+        VirtualTouchSource::Press(kFinger, screenCentre);
+        pressed = true;
+      }
+      if (pressed && !lifted && turn.up && t >= *turn.up) {
+        VirtualTouchSource::Release(kFinger);
+        lifted = true;
+      }
+      return decided();
+    });
+    if (pressed && !lifted) VirtualTouchSource::Release(kFinger);
+    if (!ended) {
+      out.pinsStanding = static_cast<int>(gm->bowlings.size());
+      out.diamonds = gm->DiamondCount();
+      report.turns.push_back(out);
+      break;
+    }
+
+    // Turn over (the next turn starts) or level over (the end view comes).
+    const int pinsAtEnd = static_cast<int>(gm->bowlings.size());
+    const int turnNumber = gm->Turn();
+    StepGameTime(kRestartWait, [&] { return gm->Turn() != turnNumber || Showing("EndGame"); });
+    const bool next = gm->Turn() != turnNumber;
+    levelOver = !next;
+    out.pinsStanding = next ? static_cast<int>(gm->bowlings.size()) : pinsAtEnd;
+    out.diamonds = gm->DiamondCount();
+    report.turns.push_back(out);
+    if (levelOver) {
+      report.result = gm->Win() ? "win" : "loss";
+      report.stars = gm->Star();
+    }
+  }
+}
+}  // namespace
+
+FlowReport ScreenFlowPlayer::Play(const std::vector<TurnScript>& script, std::optional<int> level, EndButton then) {
+  UserSaveData* save = UserSaveData::Ins();
+  if (level && save) {
+    save->level = *level;
+    save->SaveAndNotify();
+  }
+  if (!SceneManager::LoadScene("Boot")) throw std::runtime_error("the boot scene could not be loaded");
+  Runtime& rt = Runtime::Current();
+  if (!rt.StepUntil([] { return Showing("MainMenu") && !FindObjectOfType<SceneLoader>(); }, kBootLimit))
+    throw std::runtime_error("the main menu did not come up after the boot");
+
+  GameManager* gm = FindObjectOfType<GameManager>();
+  if (!gm || !gm->levelConfig) throw std::runtime_error("the game scene has no level to play");
+  ViewManager* views = Views();
+  auto* menu = views->FindView<MainMenuView>("MainMenu");
+  if (!menu) throw std::runtime_error("the main menu is not a MainMenuView");
+  PressOrFail(menu->startBtn.get(), "start");
+  if (!rt.StepUntil([] { return Showing("Ingame"); }, kScreenLimit))
+    throw std::runtime_error("the in-game view did not come up after start");
+  auto* ingame = views->FindView<IngameView>("Ingame");
+  SwingController* swing = ingame ? ingame->swingController.get() : nullptr;
+  if (!swing) throw std::runtime_error("the in-game view has no swing control");
+
+  FlowReport flow;
+  PlayReport& report = flow.play;
+  report.level = save ? save->level : 0;
+  report.configLevel = gm->levelConfig->level;
+  report.pinsTotal = gm->BowlingCount();
+  PlayTurns(script, gm, swing, report);
+
+  EndGameView* end = nullptr;
+  if (report.result != "unfinished" && rt.StepUntil([] { return Showing("EndGame"); }, kScreenLimit))
+    end = views->FindView<EndGameView>("EndGame");
+  if (end) flow.coins = end->PaidCoins();
+
+  if (then != EndButton::None) {
+    if (!end) throw FlowError("the end-of-level view is not shown: the level did not end");
+    AdsManager* ads = AdsManager::Ins();
+    const size_t before = ads ? ads->interstitialRequests.size() : 0;
+    if (then == EndButton::Next) {
+      if (!end->winNode || !end->winNode->activeSelf())
+        throw FlowError("the end-of-level view offers no next button: the level was lost");
+      PressOrFail(end->nextBtn.get(), "next");
+    } else {
+      if (!end->loseNode || !end->loseNode->activeSelf())
+        throw FlowError("the end-of-level view offers no retry button: the level was won");
+      PressOrFail(end->retryBtn.get(), "retry");
+    }
+    rt.StepUntil([] { return Showing("MainMenu"); }, kScreenLimit);
+    flow.savedLevelAfter = save ? save->level : 0;
+    flow.interstitialRequested = ads && ads->interstitialRequests.size() > before;
+  }
+
+  if (auto* currencies = UserCurrency::Ins())
+    if (Currency* cash = currencies->Cash()) flow.cashAfter = cash->Value();
+  return flow;
+}
