@@ -15,6 +15,7 @@
 #include "TempFolder.h"
 #if STRIKELINE_HAS_DESKTOP
 #include "app/desktop/PlayWindow.h"
+#include "app/desktop/UiPass.h"
 #endif
 
 namespace strikeline::app {
@@ -60,8 +61,13 @@ int RunWindow(const CommonOptions& common, const PlayFlags& flags) {
   desktop::PlayOptions options;
   options.frames = flags.frames;
   options.report = flags.report;
-  options.onPointer = [](float x, float y, int phase) {
+  auto ui = std::make_shared<desktop::UiPass>();
+  options.overlays.push_back(ui);
+  options.onPointer = [ui](float x, float y, int phase) {
     const Vector2 p(x, y);
+    const bool up = phase == static_cast<int>(desktop::PointerPhase::Ended) ||
+                    phase == static_cast<int>(desktop::PointerPhase::Canceled);
+    ui->SetPointer(up ? std::nullopt : std::optional<Vector2>(p));  // the pressed look
     TouchInput& touches = TouchInput::Current();
     if (phase == static_cast<int>(desktop::PointerPhase::Began)) {
       touches.FingerDown(0, p);

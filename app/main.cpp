@@ -7,6 +7,7 @@
 #include "LevelsCommand.h"
 #include "PlayCommand.h"
 #include "ProfileCommand.h"
+#include "ScreenshotCommand.h"
 #include "SimCommand.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
   app::AddLevelsCommand(app, common, run);
   app::AddPlayCommand(app, common, run);
   app::AddProfileCommand(app, common, run);
+  app::AddScreenshotCommand(app, common, run);
   app::AddSimCommand(app, common, run);
   // Every subcommand takes the common options too (`strikeline levels list --data-dir D`).
   std::function<void(CLI::App*)> fallthrough = [&](CLI::App* a) {

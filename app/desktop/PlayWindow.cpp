@@ -4,11 +4,15 @@
 
 #include <chrono>
 #include <iostream>
+#include <optional>
 #include <stdexcept>
 
+#include "app/desktop/AudioDevice.h"
 #include "app/desktop/FrameTimeStats.h"
 #include "app/desktop/GlWindow.h"
 #include "app/desktop/SceneRenderer.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
 
@@ -123,6 +127,11 @@ int RunPlayWindow(Runtime& rt, const PlayOptions& options) {
   GlWindow window(settings);
   SceneRenderer renderer;
   for (const auto& pass : options.overlays) renderer.AddOverlay(pass);
+  std::optional<AudioDevice> speakers;
+  if (options.sound) {
+    speakers.emplace(AudioSystem::Get());
+    if (!speakers->open()) Log::Warning(speakers->problem() + "; playing on without sound");
+  }
 
   Vector2 drawable = window.DrawableSize();
   Camera::SetScreenSize(static_cast<int>(drawable.x), static_cast<int>(drawable.y));

@@ -30,10 +30,12 @@ struct PlayOptions {
   KeyCallback onKey;                                  // space, R, Esc
   std::function<void()> beforeStep;                   // once per frame, after input, before the step
   std::vector<std::shared_ptr<RenderPass>> overlays;  // drawn over the scene (the UI)
+  bool sound = true;                                  // an audio device for the run's mix, when one opens
 };
 
 // Runs the window on `rt` (it must be the current runtime); returns 0 when
-// the window was closed. Throws std::runtime_error with one clear line when
+// the window was closed. The audio device (when `sound`) lives inside the
+// call, so the runtime's voices are back on frame time when it returns. Throws std::runtime_error with one clear line when
 // no window can be opened ("no display: ...").
 int RunPlayWindow(Runtime& rt, const PlayOptions& options);
 

@@ -14,6 +14,9 @@ class RenderPass {
  public:
   virtual ~RenderPass() = default;
   virtual void Draw(const FrameTarget& target) = 0;
+  // Frees what the pass made on the GPU; called by the renderer it was added
+  // to while the context is still current. A later Draw makes it again.
+  virtual void ReleaseGpu() {}
 };
 
 }  // namespace strikeline::desktop

@@ -87,6 +87,7 @@ SceneRenderer::SceneRenderer()
 }
 
 SceneRenderer::~SceneRenderer() {
+  for (auto& pass : overlays_) pass->ReleaseGpu();  // the context is still current here
   glDeleteVertexArrays(1, &emptyVao_);
   glDeleteVertexArrays(1, &shadowVao_);
   glDeleteBuffers(1, &shadowBuffer_);

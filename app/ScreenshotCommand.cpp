@@ -1,0 +1,181 @@
+#include "ScreenshotCommand.h"
+
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <regex>
+#include <stdexcept>
+
+#include "TempFolder.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/core/Objects.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "framework/ui/DialogManager.h"
+#include "framework/ui/ViewManager.h"
+#include "gameplay/GameBroker.h"
+#include "gameplay/GameManager.h"
+#include "gameplay/HeadlessPlayer.h"
+#include "gameplay/SwingController.h"
+#include "gameplay/UserSaveData.h"
+#if STRIKELINE_HAS_DESKTOP
+#include "app/desktop/GlWindow.h"
+#include "app/desktop/Screenshot.h"
+#include "app/desktop/UiPass.h"
+#endif
+
+namespace strikeline::app {
+namespace {
+
+struct ScreenshotFlags {
+  std::string out;
+  std::string view = "MainMenu";
+  std::optional<int> level;
+  std::string size = "540x960";
+};
+
+constexpr double kBootLimit = 30;    // seconds of game time for the boot scene to reach the game
+constexpr double kSettle = 0.6;      // seconds for show animations to finish
+constexpr double kRunTime = 0.9;     // seconds into a run for the in-game picture
+constexpr double kEndGameLimit = 5;  // seconds for the end-of-level view after the last turn
+
+bool ParseSize(const std::string& text, int& w, int& h) {
+  static const std::regex pattern("([0-9]{1,5})x([0-9]{1,5})");
+  std::smatch m;
+  if (!std::regex_match(text, m, pattern)) return false;
+  w = std::stoi(m[1]);
+  h = std::stoi(m[2]);
+  return w > 0 && h > 0;
+}
+
+void Settle(double seconds) { Runtime::Current().StepSeconds(seconds); }
+
+bool GameSceneIn() { return FindObjectOfType<GameManager>() && FindObjectOfType<ViewManager>(); }
+
+// The game scene with its managers, through the boot scene when there is one.
+void LoadGame() {
+  const bool hasBoot = std::filesystem::exists(Resources::FileFor("Scenes/Boot"));
+  if (!Resources::LoadSceneInto(hasBoot ? "Boot" : "Game"))
+    throw std::runtime_error(std::string("the ") + (hasBoot ? "boot" : "game") + " scene could not be loaded");
+  if (hasBoot && !Runtime::Current().StepUntil(GameSceneIn, kBootLimit))
+    throw std::runtime_error("the boot scene did not reach the game scene in " + std::to_string(int(kBootLimit)) +
+                             " s");
+  Runtime::Current().Step();
+  if (!GameSceneIn()) throw std::runtime_error("the game scene has no level controller or view manager");
+  ViewManager* views = ViewManager::Ins();
+  if (!views->CurrentView()) views->Show("MainMenu");
+  Settle(kSettle);
+}
+
+SwingController* ActiveSwingControl() { return FindObjectOfType<SwingController>(); }
+
+void DriveToIngame() {
+  GameBroker::Ins()->StartGame();
+  Runtime& rt = Runtime::Current();
+  rt.StepUntil([] { return ActiveSwingControl() != nullptr; }, 5);
+  Settle(0.5);  // the aim swings a little
+  if (SwingController* swing = ActiveSwingControl()) {
+    swing->OnClick();
+    Settle(kRunTime);
+  }
+}
+
+void DriveToEndGame(std::optional<int> level) {
+  // Four well-timed turns end any of the levels; the level controller shows the view.
+  const std::vector<TurnScript> plan(4, TurnScript{0.5f, 1.3f, 1.8f});
+  const PlayReport report = HeadlessPlayer::Play(plan, level);
+  Runtime::Current().StepUntil(
+      [] {
+        ViewManager* v = FindObjectOfType<ViewManager>();
+        return v && v->CurrentView() && v->CurrentView()->name == "EndGame";
+      },
+      kEndGameLimit);
+  Settle(kSettle);
+  if (report.result == "unfinished") throw std::runtime_error("the level did not end, so there is no EndGame view");
+}
+
+void ShowView(const std::string& name) {
+  if (!ViewManager::Ins()->ShowWithParams(name, {}))
+    throw std::runtime_error("the " + name + " view does not exist yet (no Views/" + name + "View)");
+  Settle(kSettle);
+}
+
+void DriveTo(const std::string& view, std::optional<int> level) {
+  if (view == "EndGame") return DriveToEndGame(level);
+  LoadGame();
+  if (view == "MainMenu") return;
+  if (view == "Ingame") return DriveToIngame();
+  if (view == "Settings") {
+    if (!DialogManager::Ins()->Show("Setting")) throw std::runtime_error("the Settings dialog does not exist yet");
+    Settle(kSettle);
+    return;
+  }
+  ShowView(view);  // Shop, LuckySpin: views that may not exist yet
+}
+
+int Run(const CommonOptions& common, const ScreenshotFlags& flags) {
+  int width = 0, height = 0;
+  ParseSize(flags.size, width, height);  // checked when parsed
+#if STRIKELINE_HAS_DESKTOP
+  if (!desktop::HasDisplay())
+    throw std::runtime_error("no display: screenshots need DISPLAY or WAYLAND_DISPLAY (run under a desktop or xvfb-run)");
+  // Views that have no screen yet fail before any work.
+  for (const char* missing : {"Shop", "LuckySpin"})
+    if (flags.view == missing && !std::filesystem::exists(Resources::FileFor("Views/" + flags.view + "View")))
+      throw std::runtime_error("the " + flags.view + " view does not exist yet (no Views/" + flags.view + "View)");
+
+  Log::SetConsole(false);  // the game's diagnostic lines would bury the result
+  std::optional<TempFolder> scratch;
+  CommonOptions options = common;
+  if (options.dataDir.empty()) {
+    scratch.emplace("strikeline-screenshot");
+    options.dataDir = scratch->path().string();
+  }
+  HeadlessGame game(options);
+  Camera::SetScreenSize(width, height);  // the UI lays out at the picture's size
+  if (flags.level && flags.view != "EndGame" && UserSaveData::Ins()) {
+    UserSaveData::Ins()->level = *flags.level;
+    UserSaveData::Ins()->SaveAndNotify();
+  }
+  DriveTo(flags.view, flags.level);
+
+  desktop::ScreenshotOptions shot;
+  shot.outPath = flags.out;
+  shot.width = width;
+  shot.height = height;
+  shot.overlays.push_back(std::make_shared<desktop::UiPass>());
+  desktop::SaveScreenshot(game.runtime(), shot);
+  game.runtime().Quit();
+  std::cout << "wrote " << flags.out << " (" << flags.view << ", " << width << "x" << height << ")\n";
+  return 0;
+#else
+  (void)common;
+  throw std::runtime_error("no display: this build has no desktop front end");
+#endif
+}
+
+}  // namespace
+
+void AddScreenshotCommand(CLI::App& app, CommonOptions& common, std::function<int()>& run) {
+  auto flags = std::make_shared<ScreenshotFlags>();
+  CLI::App* cmd = app.add_subcommand("screenshot", "Render one view of the game into a PNG (needs a display)");
+  cmd->add_option("--out", flags->out, "The PNG to write")->required();
+  cmd->add_option("--view", flags->view, "MainMenu, Ingame, EndGame, Shop, LuckySpin or Settings")
+      ->check(CLI::IsMember({"MainMenu", "Ingame", "EndGame", "Shop", "LuckySpin", "Settings"}));
+  cmd->add_option("--level", flags->level, "Play this saved level")->check(CLI::PositiveNumber);
+  cmd->add_option("--size", flags->size, "Picture size in pixels, WxH (default 540x960)")
+      ->check(CLI::Validator(
+          [](std::string& s) {
+            int w = 0, h = 0;
+            if (!ParseSize(s, w, h) || w > 8192 || h > 8192) return std::string("expected WxH, each 1..8192: ") + s;
+            return std::string();
+          },
+          "WxH"));
+  cmd->callback([&common, &run, flags] {
+    run = [&common, flags] { return Run(common, *flags); };
+  });
+}
+
+}  // namespace strikeline::app

@@ -1,0 +1,211 @@
+#include "app/desktop/UiPass.h"
+
+#include <cmath>
+#include <unordered_map>
+
+#include "app/desktop/TextLayout.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Objects.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PointerEvents.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIScene.h"
+
+namespace strikeline::desktop {
+namespace {
+
+// Positions in clip space; vLocal runs 0..1 across the unturned rectangle (y
+// up) and decides the fill; colours are sRGB as authored, like the target.
+const char* const kUiVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPos;
+layout(location = 1) in vec2 aLocal;
+layout(location = 2) in vec2 aTex;
+out vec2 vLocal;
+out vec2 vTex;
+void main() {
+  vLocal = aLocal;
+  vTex = aTex;
+  gl_Position = vec4(aPos, 0.0, 1.0);
+}
+)";
+
+const char* const kUiFragment = R"(#version 330 core
+in vec2 vLocal;
+in vec2 vTex;
+uniform sampler2D uTexture;
+uniform vec4 uColor;
+uniform vec4 uFill;  // method (-1 none, 0 horizontal, 1 vertical, 4 radial), origin, amount, clockwise
+out vec4 fragColor;
+const float PI = 3.14159265;
+bool Shown() {
+  int method = int(uFill.x);
+  int origin = int(uFill.y);
+  float amount = uFill.z;
+  if (method < 0) return true;
+  if (amount <= 0.0) return false;
+  if (method == 0) return origin == 0 ? vLocal.x <= amount : vLocal.x >= 1.0 - amount;
+  if (method == 1) return origin == 0 ? vLocal.y <= amount : vLocal.y >= 1.0 - amount;
+  // Radial: the share of a turn from the origin's direction, clockwise or not.
+  vec2 d = vLocal - vec2(0.5);
+  float start = origin == 0 ? -0.5 * PI : origin == 1 ? 0.0 : origin == 2 ? 0.5 * PI : PI;
+  float a = atan(d.y, d.x) - start;
+  if (uFill.w > 0.5) a = -a;
+  float share = mod(a, 2.0 * PI) / (2.0 * PI);
+  return share <= amount;
+}
+void main() {
+  if (!Shown()) discard;
+  fragColor = texture(uTexture, vTex) * uColor;
+}
+)";
+
+constexpr int kFloatsPerVertex = 6;
+
+Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+// The widget whose state a graphic shows: its target graphic, or the image on its own object.
+std::unordered_map<const Graphic*, const Selectable*> StateOwners() {
+  std::unordered_map<const Graphic*, const Selectable*> owners;
+  for (Selectable* s : FindObjectsOfType<Selectable>()) {
+    const Graphic* g = s->targetGraphic.get();
+    if (!g) g = s->GetComponent<Image>();
+    if (g) owners.emplace(g, s);
+  }
+  return owners;
+}
+
+bool HeldDown(const Selectable& s, std::optional<Vector2> pointer) {
+  if (!pointer) return false;
+  GameObject* hit = PointerEvents::Raycast(*pointer);
+  if (!hit) return false;
+  const Transform& self = s.gameObject().transform();
+  return &hit->transform() == &self || hit->transform().IsChildOf(&self);
+}
+
+}  // namespace
+
+struct UiPass::Gpu {
+  explicit Gpu(FontFiles files) : program("ui", kUiVertex, kUiFragment), fonts(std::move(files)) {
+    glGenVertexArrays(1, &vao);
+    glGenBuffers(1, &vbo);
+    glBindVertexArray(vao);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(float) * kFloatsPerVertex * 4, nullptr, GL_DYNAMIC_DRAW);
+    const GLsizei stride = sizeof(float) * kFloatsPerVertex;
+    for (GLuint i = 0; i < 3; ++i) {
+      glEnableVertexAttribArray(i);
+      glVertexAttribPointer(i, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(sizeof(float) * 2 * i));
+    }
+    glBindVertexArray(0);
+  }
+  ~Gpu() {
+    glDeleteBuffers(1, &vbo);
+    glDeleteVertexArrays(1, &vao);
+  }
+  GlProgram program;
+  GLuint vao = 0, vbo = 0;
+  TextureLibrary textures;
+  FontCache fonts;
+  Vector4 fill{-1, 0, 1, 0};
+};
+
+UiPass::UiPass(FontFiles fonts) : fontFiles_(std::move(fonts)) {}
+UiPass::~UiPass() = default;
+
+void UiPass::ReleaseGpu() { gpu_.reset(); }
+
+void UiPass::Draw(const FrameTarget& target) {
+  if (!gpu_) gpu_ = std::make_unique<Gpu>(fontFiles_);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+  glViewport(0, 0, target.width, target.height);
+  gpu_->program.Use();
+  gpu_->program.Set("uTexture", 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindVertexArray(gpu_->vao);
+
+  const auto owners = StateOwners();
+  for (const UIDrawItem& item : UIScene::DrawList()) {
+    Color color = item.color;
+    if (auto it = owners.find(item.graphic); it != owners.end())
+      color = ButtonTint(color, it->second->IsInteractable(), HeldDown(*it->second, pointer_));
+    if (const auto* image = dynamic_cast<const Image*>(item.graphic))
+      DrawImage(*image, item.rect, color, item.rotation, target);
+    else if (const auto* text = dynamic_cast<const Text*>(item.graphic))
+      DrawText(*text, item.rect, color, item.rotation, target);
+  }
+  gpu_->fonts.EndFrame();
+  glBindVertexArray(0);
+}
+
+void UiPass::DrawImage(const Image& image, const Rect& rect, Color color, float rotation, const FrameTarget& target) {
+  GLuint texture = gpu_->textures.Get("");
+  if (const Sprite* sprite = image.sprite.get()) {
+    color = Multiply(color, sprite->color);
+    texture = gpu_->textures.Get(sprite->texture);
+  }
+  if (image.type == Image::Type::Filled)
+    gpu_->fill = {static_cast<float>(image.fillMethod), static_cast<float>(image.fillOrigin), image.fillAmount(),
+                  image.fillClockwise ? 1.0f : 0.0f};
+  else
+    gpu_->fill = {-1, 0, 1, 0};
+  DrawQuad(RotatedCorners(rect, rotation), texture, color, target, false);
+}
+
+void UiPass::DrawText(const Text& text, const Rect& rect, Color color, float rotation, const FrameTarget& target) {
+  if (text.text.empty()) return;
+  const RectTransform* rt = text.rectTransform();
+  const float scale = rt ? rt->WorldScale().y : 1.0f;
+  const int pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(text.fontSize) * scale)));
+  FontCache& fonts = gpu_->fonts;
+  if (!fonts.Available(pixelSize, text.bold)) return;
+  const auto measure = [&](const std::string& s) { return fonts.Measure(s, pixelSize, text.bold); };
+  gpu_->fill = {-1, 0, 1, 0};
+  const Vector2 centre = rect.center();
+  for (const TextLine& line :
+       LayoutText(text.text, rect, fonts.LineHeight(pixelSize, text.bold), text.alignment, measure)) {
+    const TextTexture& tex = fonts.Get(line.text, pixelSize, text.bold);
+    if (!tex.texture) continue;
+    // Whole pixels keep the glyphs sharp when nothing turns them.
+    Rect box{line.x, line.y, static_cast<float>(tex.width), static_cast<float>(tex.height)};
+    if (rotation == 0) {
+      box.x = std::round(box.x);
+      box.y = std::round(box.y);
+    }
+    std::array<Vector2, 4> corners{Vector2{box.xMin(), box.yMin()}, Vector2{box.xMax(), box.yMin()},
+                                   Vector2{box.xMax(), box.yMax()}, Vector2{box.xMin(), box.yMax()}};
+    for (Vector2& c : corners) c = RotateAbout(c, centre, rotation);
+    DrawQuad(corners, tex.texture, color, target, true);
+  }
+}
+
+void UiPass::DrawQuad(const std::array<Vector2, 4>& corners, GLuint texture, Color color, const FrameTarget& target,
+                      bool flipV) {
+  static constexpr Vector2 kLocal[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  float data[kFloatsPerVertex * 4];
+  for (int i = 0; i < 4; ++i) {
+    const Vector2 clip = ScreenToClip(corners[i], target);
+    float* v = data + i * kFloatsPerVertex;
+    v[0] = clip.x;
+    v[1] = clip.y;
+    v[2] = kLocal[i].x;
+    v[3] = kLocal[i].y;
+    v[4] = kLocal[i].x;
+    v[5] = flipV ? 1 - kLocal[i].y : kLocal[i].y;  // rendered text has its top row first
+  }
+  GlProgram& p = gpu_->program;
+  p.Set("uColor", Vector4(color.r, color.g, color.b, color.a));
+  p.Set("uFill", gpu_->fill);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glBindBuffer(GL_ARRAY_BUFFER, gpu_->vbo);
+  glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof(data), data);
+  glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
+}
+
+}  // namespace strikeline::desktop

@@ -1,0 +1,50 @@
+// Draws the UI over the scene: UIScene::DrawList() back to front. Images are
+// their sprite's texture tinted by sprite and graphic colour, cut by their
+// fill; labels are DejaVu Sans at their font size times the canvas scale;
+// the graphic a pressable widget shows is dimmed while it takes no presses
+// and darker while a pointer holds it down. Rotations turn about the
+// rectangle's centre.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "app/desktop/FontCache.h"
+#include "app/desktop/GlProgram.h"
+#include "app/desktop/RenderPass.h"
+#include "app/desktop/TextureLibrary.h"
+#include "app/desktop/UiGeometry.h"
+
+namespace strikeline {
+class Image;
+class Text;
+}  // namespace strikeline
+
+namespace strikeline::desktop {
+
+class UiPass : public RenderPass {
+ public:
+  // Builds its GL objects on the first Draw (a context must be current
+  // then); the renderer it is added to frees them before its context goes.
+  explicit UiPass(FontFiles fonts = {});
+  ~UiPass() override;
+
+  void Draw(const FrameTarget& target) override;
+  void ReleaseGpu() override;
+
+  // Where a pointer is held down (screen pixels), or none: the pressed look.
+  void SetPointer(std::optional<Vector2> screen) { pointer_ = screen; }
+
+ private:
+  struct Gpu;
+  void DrawImage(const Image& image, const Rect& rect, Color color, float rotation, const FrameTarget& target);
+  void DrawText(const Text& text, const Rect& rect, Color color, float rotation, const FrameTarget& target);
+  void DrawQuad(const std::array<Vector2, 4>& corners, GLuint texture, Color color, const FrameTarget& target,
+                bool flipV);
+
+  FontFiles fontFiles_;
+  std::unique_ptr<Gpu> gpu_;
+  std::optional<Vector2> pointer_;
+};
+
+}  // namespace strikeline::desktop
