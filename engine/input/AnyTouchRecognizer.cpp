@@ -13,7 +13,12 @@ void AnyTouchRecognizer::Process(const std::vector<Touch>& touches) {
       }
       continue;
     }
-    if (!tracked_ && !gone && inside) {
+    // Entering means coming down on the rectangle or moving onto it from
+    // outside; a finger that was already resting there when the region was
+    // registered does not count.
+    const bool arrived = t.phase == TouchPhase::Began ||
+                         (t.phase == TouchPhase::Moved && !boundary.Contains(t.position - t.deltaPosition));
+    if (!tracked_ && !gone && inside && arrived) {
       tracked_ = t.fingerId;
       if (onEnteredEvent) onEnteredEvent(*this);
     }

@@ -1,7 +1,9 @@
 // Reports when a touch comes onto its rectangle (comes down on it or moves
 // into it) and when it goes (is lifted or moves out). With several fingers it
 // follows the first one on the rectangle: entered once when it arrives,
-// exited once when it leaves; other fingers are ignored meanwhile.
+// exited once when it leaves; other fingers are ignored meanwhile. A finger
+// already down on the rectangle when the recognizer starts listening is not
+// an arrival (the press that started the listening, say).
 #pragma once
 
 #include <functional>

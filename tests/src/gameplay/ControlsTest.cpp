@@ -61,6 +61,18 @@ TEST_F(ControlsTest, AnyTouchFollowsTheFirstFingerOnItsRectangle) {
   VirtualTouchSource::Press(0, {10, 10});
   rt.Step();
   EXPECT_EQ(events, "in out in out in out ") << "an unregistered region hears nothing";
+
+  events.clear();
+  GestureKit::Get().AddRecognizer(r);
+  rt.Step();
+  VirtualTouchSource::Move(0, {12, 12});
+  rt.Step();
+  EXPECT_EQ(events, "") << "a finger resting on the region when it starts listening is no arrival";
+  VirtualTouchSource::Move(0, {150, 12});
+  rt.Step();
+  VirtualTouchSource::Move(0, {12, 12});
+  rt.Step();
+  EXPECT_EQ(events, "in ");
 }
 
 TEST_F(ControlsTest, AnimatorHandlerWritesItsParametersOnce) {
