@@ -1,4 +1,5 @@
 #include "engine/core/Reflection.h"
+#include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraBrain.h"
 #include "engine/render/MeshRenderer.h"
@@ -10,6 +11,7 @@
 namespace strikeline {
 // The render-side components register here.
 void RegisterRenderTypes() {
+  RegisterType<Animator>();
   RegisterType<Camera>();
   RegisterType<VirtualCamera>();
   RegisterType<CameraBrain>();

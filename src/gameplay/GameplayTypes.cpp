@@ -1,5 +1,4 @@
 #include "engine/core/Reflection.h"
-#include "engine/render/Animator.h"
 #include "gameplay/BaseCharacter.h"
 #include "gameplay/CollideDetector.h"
 #include "gameplay/EndArea.h"
@@ -54,6 +53,4 @@ void RegisterGameplayTypes() {
   RegisterType<LineAimController>();
   RegisterType<SwitchControlBtn>();
   RegisterType<UnderWaterEffect>();
-  // The model animator is an engine piece; registered here until the render types list it.
-  RegisterType<strikeline::Animator>();
 }

@@ -12,9 +12,8 @@ void MainCharacter::Awake() {
   OnModelChanged();
 }
 
-void MainCharacter::OnModelChanged() {
-  if (::AnimatorHandler* a = AnimatorHandler()) animatorHandler = a;
-}
+// A model without an animator handler leaves the character nothing to animate.
+void MainCharacter::OnModelChanged() { animatorHandler = AnimatorHandler(); }
 
 Rigidbody* MainCharacter::Rigidbody() {
   if (!_rigidbody) _rigidbody = GetComponent<strikeline::Rigidbody>();
