@@ -20,6 +20,8 @@
 #include "gameplay/HeadlessPlayer.h"
 #include "gameplay/SwingController.h"
 #include "gameplay/UserSaveData.h"
+#include "gameplay/screens/ScreenFlowPlayer.h"
+#include "gameplay/screens/StarController.h"
 #if STRIKELINE_HAS_DESKTOP
 #include "app/desktop/GlWindow.h"
 #include "app/desktop/Screenshot.h"
@@ -36,10 +38,9 @@ struct ScreenshotFlags {
   std::string size = "540x960";
 };
 
-constexpr double kBootLimit = 30;    // seconds of game time for the boot scene to reach the game
-constexpr double kSettle = 0.6;      // seconds for show animations to finish
-constexpr double kRunTime = 0.9;     // seconds into a run for the in-game picture
-constexpr double kEndGameLimit = 5;  // seconds for the end-of-level view after the last turn
+constexpr double kBootLimit = 30;  // seconds of game time for the boot scene to reach the game
+constexpr double kSettle = 0.6;    // seconds for show animations to finish
+constexpr double kRunTime = 0.9;   // seconds into a run for the in-game picture
 
 bool ParseSize(const std::string& text, int& w, int& h) {
   static const std::regex pattern("([0-9]{1,5})x([0-9]{1,5})");
@@ -69,31 +70,34 @@ void LoadGame() {
   Settle(kSettle);
 }
 
-SwingController* ActiveSwingControl() { return FindObjectOfType<SwingController>(); }
+SwingController* ActiveSwingControl() {
+  SwingController* swing = FindObjectOfType<SwingController>();
+  return swing && swing->isActiveAndEnabled() ? swing : nullptr;
+}
 
 void DriveToIngame() {
   GameBroker::Ins()->StartGame();
-  Runtime& rt = Runtime::Current();
-  rt.StepUntil([] { return ActiveSwingControl() != nullptr; }, 5);
-  Settle(0.5);  // the aim swings a little
-  if (SwingController* swing = ActiveSwingControl()) {
-    swing->OnClick();
-    Settle(kRunTime);
-  }
+  // The in-game view enables the swing control after its intro.
+  if (!Runtime::Current().StepUntil([] { return ActiveSwingControl() != nullptr; }, ScreenFlowPlayer::kScreenLimit))
+    throw std::runtime_error("the in-game view did not bring up the swing control in " +
+                             std::to_string(int(ScreenFlowPlayer::kScreenLimit)) + " s");
+  // The aim swings a little (game time from when the control was enabled).
+  Runtime::Current().StepUntil(
+      [] { return !ActiveSwingControl() || Time::time() - ActiveSwingControl()->EnabledAt() >= 0.5; }, 10);
+  if (!ActiveSwingControl()) throw std::runtime_error("the swing control went away before the press");
+  ActiveSwingControl()->OnClick();
+  // Game time: the tutorial slows the first level down.
+  const double pressed = Time::time();
+  Runtime::Current().StepUntil([pressed] { return Time::time() - pressed >= kRunTime; }, 20 * kRunTime);
 }
 
 void DriveToEndGame(std::optional<int> level) {
-  // Four well-timed turns end any of the levels; the level controller shows the view.
-  const std::vector<TurnScript> plan(4, TurnScript{0.5f, 1.3f, 1.8f});
-  const PlayReport report = HeadlessPlayer::Play(plan, level);
-  Runtime::Current().StepUntil(
-      [] {
-        ViewManager* v = FindObjectOfType<ViewManager>();
-        return v && v->CurrentView() && v->CurrentView()->name == "EndGame";
-      },
-      kEndGameLimit);
-  Settle(kSettle);
-  if (report.result == "unfinished") throw std::runtime_error("the level did not end, so there is no EndGame view");
+  // The whole flow from the boot on; four well-timed turns (they clear level 1) end any level.
+  const std::vector<TurnScript> plan(4, TurnScript{0.5f, 1.15f, 1.6f});
+  const FlowReport report = ScreenFlowPlayer::Play(plan, level);
+  if (report.play.result == "unfinished")
+    throw std::runtime_error("the level did not end, so there is no EndGame view");
+  Settle(kSettle + 3 * StarController::kStarGap);  // every star has come in
 }
 
 void ShowView(const std::string& name) {
@@ -120,7 +124,8 @@ int Run(const CommonOptions& common, const ScreenshotFlags& flags) {
   ParseSize(flags.size, width, height);  // checked when parsed
 #if STRIKELINE_HAS_DESKTOP
   if (!desktop::HasDisplay())
-    throw std::runtime_error("no display: screenshots need DISPLAY or WAYLAND_DISPLAY (run under a desktop or xvfb-run)");
+    throw std::runtime_error(
+        "no display: screenshots need DISPLAY or WAYLAND_DISPLAY (run under a desktop or xvfb-run)");
   // Views that have no screen yet fail before any work.
   for (const char* missing : {"Shop", "LuckySpin"})
     if (flags.view == missing && !std::filesystem::exists(Resources::FileFor("Views/" + flags.view + "View")))
@@ -173,9 +178,7 @@ void AddScreenshotCommand(CLI::App& app, CommonOptions& common, std::function<in
             return std::string();
           },
           "WxH"));
-  cmd->callback([&common, &run, flags] {
-    run = [&common, flags] { return Run(common, *flags); };
-  });
+  cmd->callback([&common, &run, flags] { run = [&common, flags] { return Run(common, *flags); }; });
 }
 
 }  // namespace strikeline::app

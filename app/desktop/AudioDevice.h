@@ -16,8 +16,8 @@ class AudioSystem;
 namespace strikeline::desktop {
 
 struct AudioDeviceSettings {
-  int sampleRate = 44100;  // frames per second
-  int bufferFrames = 1024; // about 23 ms of latency at 44.1 kHz
+  int sampleRate = 44100;   // frames per second
+  int bufferFrames = 1024;  // about 23 ms of latency at 44.1 kHz
 };
 
 class AudioDevice {

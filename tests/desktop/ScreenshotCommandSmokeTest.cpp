@@ -103,11 +103,14 @@ TEST(ScreenshotSmoke, MainMenuShowsTheStartButtonWhereTheLayoutSays) {
   int matching = 0;
   for (Vector2 p : inside) {
     const Color c = png.At(p.x, p.y);
-    if (Near(c, button.color, 0.12f)) ++matching;
-    else ADD_FAILURE() << "not the button colour at " << p.x << "," << p.y << ": " << c.r << " " << c.g << " " << c.b;
+    if (Near(c, button.color, 0.12f))
+      ++matching;
+    else
+      ADD_FAILURE() << "not the button colour at " << p.x << "," << p.y << ": " << c.r << " " << c.g << " " << c.b;
   }
   EXPECT_GE(matching, 3);
   // Just outside it (below and to the sides) is something else.
-  for (Vector2 p : {Vector2{r.center().x, r.y - 12}, Vector2{r.x - 12, r.center().y}, Vector2{r.xMax() + 12, r.center().y}})
+  for (Vector2 p :
+       {Vector2{r.center().x, r.y - 12}, Vector2{r.x - 12, r.center().y}, Vector2{r.xMax() + 12, r.center().y}})
     EXPECT_FALSE(Near(png.At(p.x, p.y), button.color, 0.12f)) << "the button reaches " << p.x << "," << p.y;
 }

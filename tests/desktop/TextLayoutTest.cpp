@@ -23,14 +23,15 @@ TEST(TextLayout, BreaksAtNewlinesAndBetweenWordsThatDoNotFit) {
   };
   const Case cases[] = {
       {"START", {"START"}},
-      {"TOUCH AND HOLD", {"TOUCH AND", "HOLD"}},              // "TOUCH AND HOLD" is 140 px
+      {"TOUCH AND HOLD", {"TOUCH AND", "HOLD"}},  // "TOUCH AND HOLD" is 140 px
       {"ONE\nTWO", {"ONE", "TWO"}},
-      {"A  B", {"A B"}},                                     // runs of spaces become one
-      {"ABCDEFGHIJKLMNOP X", {"ABCDEFGHIJKLMNOP", "X"}},     // a too-long word overflows on its own line
+      {"A  B", {"A B"}},                                  // runs of spaces become one
+      {"ABCDEFGHIJKLMNOP X", {"ABCDEFGHIJKLMNOP", "X"}},  // a too-long word overflows on its own line
       {"LINE\n\nAFTER", {"LINE", "", "AFTER"}},
       {"", {""}},
   };
-  for (const Case& c : cases) EXPECT_EQ(Texts(LayoutText(c.text, box, 20, TextAnchor::UpperLeft, TenPerChar)), c.lines) << c.text;
+  for (const Case& c : cases)
+    EXPECT_EQ(Texts(LayoutText(c.text, box, 20, TextAnchor::UpperLeft, TenPerChar)), c.lines) << c.text;
 }
 
 TEST(TextLayout, AlignsTheBlockOfLinesInTheRectangle) {
@@ -41,9 +42,9 @@ TEST(TextLayout, AlignsTheBlockOfLinesInTheRectangle) {
   };
   // Two lines of 20 px, each 20 px wide.
   const Case cases[] = {
-      {TextAnchor::UpperLeft, 100, 130},   {TextAnchor::UpperCenter, 190, 130}, {TextAnchor::UpperRight, 280, 130},
-      {TextAnchor::MiddleLeft, 100, 100},  {TextAnchor::MiddleCenter, 190, 100}, {TextAnchor::MiddleRight, 280, 100},
-      {TextAnchor::LowerLeft, 100, 70},    {TextAnchor::LowerCenter, 190, 70},  {TextAnchor::LowerRight, 280, 70},
+      {TextAnchor::UpperLeft, 100, 130},  {TextAnchor::UpperCenter, 190, 130},  {TextAnchor::UpperRight, 280, 130},
+      {TextAnchor::MiddleLeft, 100, 100}, {TextAnchor::MiddleCenter, 190, 100}, {TextAnchor::MiddleRight, 280, 100},
+      {TextAnchor::LowerLeft, 100, 70},   {TextAnchor::LowerCenter, 190, 70},   {TextAnchor::LowerRight, 280, 70},
   };
   for (const Case& c : cases) {
     const auto lines = LayoutText("AB\nCD", box, 20, c.anchor, TenPerChar);

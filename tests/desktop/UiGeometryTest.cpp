@@ -28,7 +28,7 @@ TEST(UiGeometry, CornersTurnCounterClockwiseAboutTheCentre) {
   ExpectNear(still[0], {10, 20}, "bottom-left");
   ExpectNear(still[2], {50, 40}, "top-right");
   const auto quarter = RotatedCorners(r, 90);
-  ExpectNear(quarter[0], {40, 10}, "bottom-left after a quarter turn");  // (-20,-10) -> (10,-20)
+  ExpectNear(quarter[0], {40, 10}, "bottom-left after a quarter turn");   // (-20,-10) -> (10,-20)
   ExpectNear(quarter[1], {40, 50}, "bottom-right after a quarter turn");  // (20,-10) -> (10,20)
   ExpectNear(RotateAbout({31, 30}, {30, 30}, 180), {29, 30}, "half turn");
 }
