@@ -1,0 +1,95 @@
+// The UI pass on a real GL context (run under a display like the other
+// smoke tests): a half-filled image covers only its filled half, a button that
+// takes no presses is dimmed, a turned image covers its turned corners, and a
+// label puts light pixels inside its rectangle.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "app/desktop/GlWindow.h"
+#include "app/desktop/Screenshot.h"
+#include "app/desktop/UiPass.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+using namespace strikeline;
+using namespace strikeline::desktop;
+
+namespace {
+constexpr int kW = 540, kH = 960;  // the canvas's reference size: one unit is one pixel
+
+struct Pixels {
+  std::vector<uint8_t> rgba;  // top row first
+  const uint8_t* At(int x, int y) const { return &rgba[(static_cast<size_t>(kH - 1 - y) * kW + x) * 4]; }
+};
+
+template <class T>
+T* Widget(GameObject& canvas, const char* name, Vector2 position, Vector2 size) {
+  GameObject* g = GameObject::Create(name);
+  g->transform().SetParent(&canvas.transform(), false);
+  auto* rect = g->AddComponent<RectTransform>();
+  rect->anchorMin = rect->anchorMax = {0, 0};
+  rect->pivot = {0, 0};
+  rect->anchoredPosition = position;
+  rect->sizeDelta = size;
+  return g->AddComponent<T>();
+}
+}  // namespace
+
+TEST(ScreenshotSmoke, UiPassDrawsFillsButtonStatesRotationsAndText) {
+  if (!HasDisplay()) {
+    if (std::getenv("STRIKELINE_REQUIRE_DISPLAY")) FAIL() << "no display, but this run needs one";
+    GTEST_SKIP() << "no display";
+  }
+  Runtime rt;
+  Camera::SetScreenSize(kW, kH);
+  GameObject* canvas = GameObject::Create("UI");
+  canvas->AddComponent<Canvas>();
+
+  Image* fill = Widget<Image>(*canvas, "Fill", {20, 20}, {200, 100});
+  fill->color = {1, 0, 0, 1};
+  fill->type = Image::Type::Filled;
+  fill->fillMethod = Image::FillMethod::Horizontal;
+  fill->SetFillAmount(0.5f);
+
+  Image* off = Widget<Image>(*canvas, "Off", {20, 200}, {200, 100});
+  off->color = {0, 1, 0, 1};
+  off->gameObject().AddComponent<Button>()->interactable = false;
+  Image* on = Widget<Image>(*canvas, "On", {300, 200}, {200, 100});
+  on->color = {0, 1, 0, 1};
+  on->gameObject().AddComponent<Button>();
+
+  Image* turned = Widget<Image>(*canvas, "Turned", {300, 20}, {100, 100});
+  turned->color = {0, 0, 1, 1};
+  turned->transform().SetLocalRotation(Quat::Euler(0, 0, 45));
+
+  Text* label = Widget<Text>(*canvas, "Label", {20, 400}, {500, 120});
+  label->text = "STRIKELINE";
+  label->fontSize = 64;
+  label->bold = true;
+  label->color = {1, 1, 1, 1};
+  rt.Step();
+
+  Pixels px{RenderToPixels(rt, kW, kH, {std::make_shared<UiPass>()})};
+  EXPECT_GT(px.At(60, 70)[0], 200) << "the filled half";
+  EXPECT_LT(px.At(180, 70)[0], 60) << "the unfilled half";
+  const int dimmed = px.At(120, 250)[1], normal = px.At(400, 250)[1];
+  EXPECT_GT(normal, 240);
+  EXPECT_LT(dimmed, normal - 60) << "a button that takes no presses is dimmed";
+  EXPECT_GT(dimmed, 30) << "but still seen";
+  // Turned by 45 degrees about its centre (350, 70): the corners are bare, the tips reach out.
+  EXPECT_LT(px.At(303, 23)[2], 60) << "a corner of the unturned square";
+  EXPECT_GT(px.At(350, 135)[2], 200) << "the top tip of the turned square";
+  int light = 0;
+  for (int y = 400; y < 520; ++y)
+    for (int x = 20; x < 520; ++x) light += px.At(x, y)[0] > 200 ? 1 : 0;
+  EXPECT_GT(light, 2000) << "the label's glyphs";
+  EXPECT_EQ(px.At(10, 460)[0], px.At(5, 5)[0]) << "nothing left of the label";
+}
