@@ -1,6 +1,6 @@
 // The UI pass on a real GL context (run under a display like the other
 // smoke tests): a half-filled image covers only its filled half, a button that
-// takes no presses is dimmed, a turned image covers its turned corners, and a
+// takes no presses is dimmed and one held down darker, a turned image covers its turned corners, and a
 // label puts light pixels inside its rectangle.
 #include <gtest/gtest.h>
 
@@ -77,7 +77,8 @@ TEST(ScreenshotSmoke, UiPassDrawsFillsButtonStatesRotationsAndText) {
   label->color = {1, 1, 1, 1};
   rt.Step();
 
-  Pixels px{RenderToPixels(rt, kW, kH, {std::make_shared<UiPass>()})};
+  auto pass = std::make_shared<UiPass>();
+  Pixels px{RenderToPixels(rt, kW, kH, {pass})};
   EXPECT_GT(px.At(60, 70)[0], 200) << "the filled half";
   EXPECT_LT(px.At(180, 70)[0], 60) << "the unfilled half";
   const int dimmed = px.At(120, 250)[1], normal = px.At(400, 250)[1];
@@ -92,4 +93,10 @@ TEST(ScreenshotSmoke, UiPassDrawsFillsButtonStatesRotationsAndText) {
     for (int x = 20; x < 520; ++x) light += px.At(x, y)[0] > 200 ? 1 : 0;
   EXPECT_GT(light, 2000) << "the label's glyphs";
   EXPECT_EQ(px.At(10, 460)[0], px.At(5, 5)[0]) << "nothing left of the label";
+
+  pass->SetPointer(Vector2{400, 250});  // held down over the button that takes presses
+  Pixels held{RenderToPixels(rt, kW, kH, {pass})};
+  EXPECT_LT(held.At(400, 250)[1], normal - 30) << "a held button is darker";
+  EXPECT_GT(held.At(400, 250)[1], 120);
+  EXPECT_EQ(held.At(120, 250)[1], dimmed) << "the other button is not held";
 }
