@@ -76,9 +76,9 @@ nlohmann::ordered_json ToJson(const FlowReport& flow) {
                      {"scale", t.scale ? nlohmann::ordered_json(Rounded(*t.scale)) : nlohmann::ordered_json(nullptr)},
                      {"pins_standing", t.pinsStanding},
                      {"diamonds", t.diamonds}});
-  nlohmann::ordered_json out = {{"level", r.level},         {"config_level", r.configLevel}, {"result", r.result},
-                                {"stars", r.stars},         {"pins_total", r.pinsTotal},     {"turns", turns},
-                                {"coins", flow.coins},      {"cash_after", Amount(flow.cashAfter)}};
+  nlohmann::ordered_json out = {{"level", r.level},    {"config_level", r.configLevel},       {"result", r.result},
+                                {"stars", r.stars},    {"pins_total", r.pinsTotal},           {"turns", turns},
+                                {"coins", flow.coins}, {"cash_after", Amount(flow.cashAfter)}};
   if (flow.savedLevelAfter) out["saved_level_after"] = *flow.savedLevelAfter;
   if (flow.interstitialRequested) out["interstitial_requested"] = *flow.interstitialRequested;
   return out;
@@ -125,8 +125,9 @@ void AddSimCommand(CLI::App& app, CommonOptions& common, std::function<int()>& r
         return ParseTurn(text, t);
       });
   sim->add_flag("--json", options->json, "Print one JSON object");
-  sim->add_option("--then", options->then,
-                  "Press that button on the end-of-level view afterwards: next or retry (the panel shown must offer it)")
+  sim->add_option(
+         "--then", options->then,
+         "Press that button on the end-of-level view afterwards: next or retry (the panel shown must offer it)")
       ->check(CLI::IsMember({"next", "retry"}));
   sim->callback([&common, &run, options] {
     run = [&common, options] {

@@ -9,7 +9,7 @@
 class MainMenuView : public View {
   STRIKELINE_TYPE(MainMenuView)
  public:
-  static constexpr float kMusicFade = 2;  // s
+  static constexpr float kMusicFade = 2;    // s
   static constexpr float kMusicVolume = 0;  // dB
 
   // Scene data: the buttons whose clicks the view takes.

@@ -19,9 +19,9 @@ enum class EndButton { None, Next, Retry };
 
 struct FlowReport {
   PlayReport play;
-  int coins = 0;          // what the end-of-level view paid; 0 on a loss or without an end
-  double cashAfter = 0;   // the "Cash" balance after the run
-  std::optional<int> savedLevelAfter;        // with a button pressed
+  int coins = 0;                              // what the end-of-level view paid; 0 on a loss or without an end
+  double cashAfter = 0;                       // the "Cash" balance after the run
+  std::optional<int> savedLevelAfter;         // with a button pressed
   std::optional<bool> interstitialRequested;  // with a button pressed: by that press
 };
 

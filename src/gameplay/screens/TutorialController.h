@@ -19,8 +19,8 @@ class TutorialController : public SingletonMono<TutorialController> {
   STRIKELINE_TYPE(TutorialController)
  public:
   std::vector<strikeline::Ref<strikeline::GameObject>> tutorialHands;  // step n uses entry n - 1
-  float timeScaleIn = 0.1f;   // while a hand is shown
-  float timeScaleOut = 1;     // after a hand is hidden
+  float timeScaleIn = 0.1f;                                            // while a hand is shown
+  float timeScaleOut = 1;                                              // after a hand is hidden
   strikeline::Ref<strikeline::GameObject> currentTutorial;
   std::shared_ptr<strikeline::AnyTouchRecognizer> touchRecognizer;
   int showingStep = 0;

@@ -169,8 +169,7 @@ TEST_F(ScreensTest, NextAndRetryAskForAnInterstitialOnlyFromTheirLevels) {
     int levelAfter;
     bool interstitial;
   };
-  const Case cases[] = {
-      {"next", 1, 2, false}, {"next", 2, 3, true}, {"retry", 1, 1, false}, {"retry", 2, 2, true}};
+  const Case cases[] = {{"next", 1, 2, false}, {"next", 2, 3, true}, {"retry", 1, 1, false}, {"retry", 2, 2, true}};
   for (const Case& c : cases) {
     NewRun();
     LoadGame(c.level);
@@ -188,7 +187,8 @@ TEST_F(ScreensTest, NextAndRetryAskForAnInterstitialOnlyFromTheirLevels) {
     EXPECT_EQ(ViewManager::Ins()->CurrentView()->name, "MainMenu") << name;
     EXPECT_EQ(gm->Turn(), 0) << name << ": the level is loaded again";
     const auto& starts = TrackingManager::Ins()->levelStarts;
-    const std::vector<int> reported = std::string(c.button) == "next" ? std::vector<int>{c.levelAfter} : std::vector<int>{};
+    const std::vector<int> reported =
+        std::string(c.button) == "next" ? std::vector<int>{c.levelAfter} : std::vector<int>{};
     EXPECT_EQ(starts, reported) << name << ": next reports the new level's start";
   }
 }
