@@ -23,6 +23,8 @@
 #include "gameplay/GameBroker.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/UserSaveData.h"
+#include "gameplay/screens/BowlingCountDisplay.h"
+#include "gameplay/screens/CoinUpdator.h"
 #include "gameplay/screens/EndGameView.h"
 #include "gameplay/screens/IngameView.h"
 #include "gameplay/screens/MainMenuView.h"
@@ -30,6 +32,7 @@
 #include "gameplay/screens/StarController.h"
 #include "gameplay/screens/TurnDisplay.h"
 #include "gameplay/screens/TutorialController.h"
+#include "gameplay/screens/UIUserLevel.h"
 #include "services/TrackingManager.h"
 #include "support/TempDir.h"
 
@@ -309,4 +312,32 @@ TEST_F(ScreensTest, TheTutorialShowsOnlyTheExpectedStepInSlowMotionAndATouchHide
   ViewManager::Ins()->Show("Ingame");
   ViewManager::Ins()->Show("MainMenu");
   EXPECT_EQ(save->tutorialStep, 1) << "leaving the in-game view starts the course again";
+}
+
+TEST_F(ScreensTest, TheCountersDrawAtOnceAndFollowTheBrokerAndTheRecord) {
+  LoadGame(2);
+  ViewManager::Ins()->Show("MainMenu");
+  auto* level = FindObjectOfType<UIUserLevel>();
+  ASSERT_NE(level, nullptr);
+  EXPECT_EQ(level->levelText->text, "2");
+  UserSaveData::Ins()->UpdateNextLevel();
+  EXPECT_EQ(level->levelText->text, "3");
+
+  ViewManager::Ins()->Show("Ingame");
+  auto* ingame = ViewManager::Ins()->FindView<IngameView>("Ingame");
+  auto* pins = ingame->GetComponentInChildren<BowlingCountDisplay>();
+  auto* diamonds = ingame->GetComponentInChildren<CoinUpdator>();
+  ASSERT_NE(pins, nullptr);
+  ASSERT_NE(diamonds, nullptr);
+  const std::string total = std::to_string(gm->BowlingCount());
+  EXPECT_EQ(pins->countText->text, total);
+  EXPECT_EQ(pins->maxCountText->text, total);
+  EXPECT_EQ(diamonds->coinTxt->text, "0");
+  gm->OnCharacterGetDiamond(nullptr);
+  gm->OnCharacterGetDiamond(nullptr);
+  EXPECT_EQ(diamonds->coinTxt->text, "2");
+  const auto standing = gm->bowlings;
+  standing.front()->onHit(standing.front().get());
+  EXPECT_EQ(pins->countText->text, std::to_string(gm->BowlingCount() - 1));
+  EXPECT_EQ(pins->maxCountText->text, total);
 }
