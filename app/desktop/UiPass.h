@@ -3,7 +3,8 @@
 // fill; labels are DejaVu Sans at their font size times the canvas scale;
 // the graphic a pressable widget shows is dimmed while it takes no presses
 // and darker while a pointer holds it down. Rotations turn about the
-// rectangle's centre.
+// rectangle's centre. Sliced and tiled images draw stretched, like simple
+// ones; nothing clips children to their parent (there is no mask yet).
 #pragma once
 
 #include <memory>
