@@ -132,6 +132,14 @@ void UiPass::Draw(const FrameTarget& target) {
 
   const auto owners = StateOwners();
   for (const UIDrawItem& item : UIScene::DrawList()) {
+    if (item.clip) {
+      // Screen pixels share GL's bottom-left origin.
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(static_cast<GLint>(std::floor(item.clip->x)), static_cast<GLint>(std::floor(item.clip->y)),
+                static_cast<GLsizei>(std::ceil(item.clip->width)), static_cast<GLsizei>(std::ceil(item.clip->height)));
+    } else {
+      glDisable(GL_SCISSOR_TEST);
+    }
     Color color = item.color;
     if (auto it = owners.find(item.graphic); it != owners.end())
       color = ButtonTint(color, it->second->IsInteractable(), HeldDown(*it->second, pointer_));
@@ -140,6 +148,7 @@ void UiPass::Draw(const FrameTarget& target) {
     else if (const auto* text = dynamic_cast<const Text*>(item.graphic))
       DrawText(*text, item.rect, color, item.rotation, target);
   }
+  glDisable(GL_SCISSOR_TEST);
   gpu_->fonts.EndFrame();
   glBindVertexArray(0);
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 
@@ -31,6 +32,26 @@ float RollOf(const GameObject& g) {
   return roll;
 }
 
+// The overlap of the rectangles of every enabled mask on the object and above it.
+std::optional<Rect> ClipOf(const GameObject& g) {
+  std::optional<Rect> clip;
+  for (const Transform* t = &g.transform(); t; t = t->parent()) {
+    const GameObject& o = t->gameObject();
+    const RectMask2D* mask = o.GetComponent<RectMask2D>();
+    const RectTransform* rt = o.GetComponent<RectTransform>();
+    if (!mask || !mask->enabled() || !rt) continue;
+    const Rect r = rt->GetWorldRect();
+    if (!clip) {
+      clip = r;
+      continue;
+    }
+    const float x0 = std::max(clip->xMin(), r.xMin()), y0 = std::max(clip->yMin(), r.yMin());
+    const float x1 = std::min(clip->xMax(), r.xMax()), y1 = std::min(clip->yMax(), r.yMax());
+    clip = Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+  }
+  return clip;
+}
+
 }  // namespace
 
 std::vector<Canvas*> UIScene::Canvases() {
@@ -54,7 +75,7 @@ std::vector<UIDrawItem> UIScene::DrawList() {
       if (!graphic->enabled()) continue;
       const Color c = graphic->EffectiveColor();
       if (c.a <= 0) continue;
-      out.push_back({graphic, rt->GetWorldRect(), c, RollOf(g)});
+      out.push_back({graphic, rt->GetWorldRect(), c, RollOf(g), ClipOf(g)});
     }
   });
   return out;

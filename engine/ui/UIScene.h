@@ -4,6 +4,7 @@
 // routing hit-tests the same order from the front.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -19,6 +20,7 @@ struct UIDrawItem {
   Rect rect;       // screen pixels, origin bottom-left
   Color color;     // alpha includes the canvas groups above
   float rotation;  // degrees about the axis out of the screen, counter-clockwise, summed up the hierarchy
+  std::optional<Rect> clip;  // screen pixels the graphic may cover (its masks'), none for unclipped
 };
 
 // Something that can catch a pointer: a graphic that catches pointers, or a

@@ -7,6 +7,7 @@
 #include "engine/ui/GameEvents.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -19,6 +20,7 @@ void RegisterUiTypes() {
   RegisterType<RectTransform>();
   RegisterType<Canvas>();
   RegisterType<CanvasGroup>();
+  RegisterType<RectMask2D>();
   RegisterType<Image>();
   RegisterType<Text>();
   RegisterType<Button>();
