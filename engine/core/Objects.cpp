@@ -26,9 +26,9 @@ GameObject* CopyStructure(const GameObject& source, Transform* parent, bool asse
     auto* component = dynamic_cast<Component*>(made.get());
     if (!component) continue;
     made.release();
+    copy->AddComponent(std::unique_ptr<Component>(component));  // the copy is inactive: no hooks yet
     if (auto* b = dynamic_cast<Behaviour*>(component); b && !dynamic_cast<const Behaviour*>(c.get())->enabled())
       b->SetEnabled(false);
-    copy->AddComponent(std::unique_ptr<Component>(component));
     map.Add(c.get(), component);
     pairs.emplace_back(c.get(), component);
   }

@@ -143,3 +143,19 @@ TEST(SceneTest, PersistentObjectsSurviveASceneChange) {
   EXPECT_TRUE(kept);
   EXPECT_EQ(keep->scene(), &rt.PersistentScene());
 }
+
+TEST_F(LifecycleTest, ADisabledComponentIsCopiedDisabledAndGetsAwakeButNoEnable) {
+  auto* src = GameObject::Create("src");
+  src->SetActive(false);
+  auto* p = src->AddComponent<Probe>();
+  p->SetEnabled(false);
+  src->SetActive(true);
+  log.clear();
+  GameObject* copy = Instantiate(*src);
+  Probe* copied = copy->GetComponent<Probe>();
+  ASSERT_NE(copied, nullptr);
+  EXPECT_FALSE(copied->enabled());
+  EXPECT_EQ(log, (std::vector<std::string>{"p.Awake"}));
+  copied->SetEnabled(true);
+  EXPECT_EQ(log.back(), "p.OnEnable");
+}
