@@ -4,6 +4,7 @@
 #include "engine/input/GestureKit.h"
 #include "engine/render/Camera.h"
 #include "gameplay/UserSaveData.h"
+#include "gameplay/screens/TutorialController.h"
 
 using namespace strikeline;
 
@@ -77,6 +78,7 @@ void MainCharacter::OnTouchExit(AnyTouchRecognizer&) {
     return;
   }
   launched_ = true;
+  if (TutorialController* tutorial = TutorialController::Ins()) tutorial->HideTutorial(3);
   if (trailControl) trailControl->Stop();
   if (onAttack) onAttack(this);
   if (sfxBoost) sfxBoost->Stop();
@@ -107,7 +109,10 @@ void MainCharacter::SetFailed() {
   if (fxFall) fxFall->Play();
 }
 
-void MainCharacter::OnInTapZone() { inTapZone_ = true; }
+void MainCharacter::OnInTapZone() {
+  inTapZone_ = true;
+  if (TutorialController* tutorial = TutorialController::Ins()) tutorial->ShowTutorial(2);
+}
 
 void MainCharacter::OnOutTapZone() {
   inTapZone_ = false;
@@ -115,6 +120,7 @@ void MainCharacter::OnOutTapZone() {
 }
 
 void MainCharacter::OnInReleaseZone() {
+  if (TutorialController* tutorial = TutorialController::Ins()) tutorial->ShowTutorial(3);
   if (UserSaveData* save = UserSaveData::Ins()) save->haveTutorial = false;
   inReleaseZone_ = true;
 }

@@ -7,6 +7,7 @@
 #include "gameplay/GameBroker.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/SwingBoundaries.h"
+#include "gameplay/screens/TutorialController.h"
 
 using namespace strikeline;
 
@@ -50,7 +51,13 @@ void SwingController::OnPointerDown(const PointerEventData&) {
   UISoundManager::Get().Play("Click");
 }
 
+void SwingController::Update() {
+  if (cursor && cursor->localEulerAngles().z < 1)
+    if (TutorialController* tutorial = TutorialController::Ins()) tutorial->ShowTutorial(1);
+}
+
 void SwingController::OnClick() {
+  if (TutorialController* tutorial = TutorialController::Ins()) tutorial->HideTutorial(1);
   ::GameManager* gm = GameBroker::Ins()->GameManager();
   const float roll = cursor ? cursor->localEulerAngles().z : 0.0f;
   const float heading = HeadingFor(roll, swingRange, safeRange, gm ? gm->SwingBoundaries() : nullptr);

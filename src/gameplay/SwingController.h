@@ -32,6 +32,8 @@ class SwingController : public strikeline::Behaviour, public strikeline::IPointe
 
   void OnEnable() override;
   void OnDisable() override;
+  // Shows the tutorial's first step while the pointer passes the middle.
+  void Update() override;
 
   static void Reflect(strikeline::TypeBuilder<SwingController>& t) {
     t.Field("cursor", &SwingController::cursor)

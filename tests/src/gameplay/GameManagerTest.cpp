@@ -38,8 +38,10 @@ class LevelTest : public ::testing::Test {
   }
   // Ends the turn with pins standing and waits for the next one.
   void LoseTurn() {
+    const int turn = gm->Turn();
     gm->EndGame(3);
-    rt.StepSeconds(3.1);
+    // Game time: the tutorial's slow motion stretches the 3 s wait in real time.
+    ASSERT_TRUE(rt.StepUntil([&] { return gm->Turn() != turn; }, 120));
   }
   std::string LastView() { return ViewManager::Ins()->shown.empty() ? "" : ViewManager::Ins()->shown.back(); }
 

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "GameTypes.h"
 #include "src/_Core/ProfileTestSupport.h"
 #include "_Core/Scripts/Features/Constants/ItemType.h"
 #include "_Core/Scripts/Features/Constants/RequireType.h"
@@ -23,7 +24,11 @@ std::vector<std::string> Names(const std::array<std::string_view, N>& names) {
 
 class ShippedCatalogueTest : public ProfileTest {
  protected:
-  ShippedCatalogueTest() { NewRun(); }
+  // The shipped forms carry game components, so the game's types are needed too.
+  ShippedCatalogueTest() {
+    RegisterGameTypes();
+    NewRun();
+  }
 };
 
 TEST_F(ShippedCatalogueTest, GeneratedEnumerationsMatchTheConstantLists) {
