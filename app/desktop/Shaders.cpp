@@ -82,9 +82,9 @@ void main() {
   float diffuse = clamp((ndl + 0.2) / 1.2, 0.0, 1.0) * mix(0.25, 1.0, sunlit);
   vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
   vec3 h = normalize(toEye + uToSun);
-  float spec = pow(max(dot(n, h), 0.0), 40.0) * 0.18 * step(0.0, ndl) * sunlit;
+  float specular = pow(max(dot(n, h), 0.0), 40.0) * 0.18 * step(0.0, ndl) * sunlit;
   float rim = pow(1.0 - max(dot(n, toEye), 0.0), 4.0) * 0.12;
-  vec3 lit = albedo * (ambient + uSunColor * diffuse) + uSunColor * spec + ambient * rim;
+  vec3 lit = albedo * (ambient + uSunColor * diffuse) + uSunColor * specular + ambient * rim;
   vec3 color = mix(lit, albedo, uEmission);
   color = mix(uFogColor, color, FogKeep(length(uEye - vWorld)));
   fragColor = vec4(pow(color, vec3(1.0 / 2.2)), base.a);

@@ -16,29 +16,17 @@
 #include "gameplay/GameManager.h"
 #include "gameplay/MainCharacter.h"
 #include "gameplay/SwingController.h"
+#include "gameplay/TurnDriver.h"
 #include "gameplay/UserSaveData.h"
 #include "gameplay/screens/EndGameView.h"
 #include "gameplay/screens/IngameView.h"
 #include "gameplay/screens/MainMenuView.h"
 
 using namespace strikeline;
+using TurnDriver::Decided;
+using TurnDriver::StepGameTime;
 
 namespace {
-constexpr int kFinger = 0;
-constexpr double kRestartWait = 3.5;  // a turn over restarts 3 s after its end
-
-// Frames until `done` or `seconds` of game time have passed; true when done held.
-template <class F>
-bool StepGameTime(double seconds, F&& done) {
-  Runtime& rt = Runtime::Current();
-  const double start = Time::time();
-  while (!done()) {
-    if (Time::time() - start >= seconds) return false;
-    rt.Step();
-  }
-  return true;
-}
-
 bool InGameScene() { return SceneManager::GetActiveScene().name() == "Game"; }
 
 ViewManager* Views() { return InGameScene() ? FindObjectOfType<ViewManager>() : nullptr; }
@@ -58,32 +46,12 @@ void PressOrFail(Button* button, const char* what) {
 }
 
 void PlayTurns(const std::vector<TurnScript>& script, GameManager* gm, SwingController* swing, PlayReport& report) {
-  const Vector2 screenCentre(Camera::screenWidth() / 2.0f, Camera::screenHeight() / 2.0f);
   bool levelOver = false;
   for (size_t i = 0; i < script.size() && !levelOver; ++i) {
     const TurnScript& turn = script[i];
-    auto record = std::make_shared<TurnReport>();
+    auto record = TurnDriver::WatchTurn(gm);
     TurnReport& out = *record;
-    out.turn = gm->Turn();
-    if (MainCharacter* character = gm->MainCharacter()) {
-      auto attack = character->onAttack;
-      character->onAttack = [record, gm, attack](MainCharacter* c) {
-        TurnReport& r = *record;
-        r.outcome = "launched";
-        if (gm->tapZone && gm->releaseZone) {
-          const float tapZ = gm->tapZone->transform().position().z;
-          r.scale = std::fabs(c->transform().position().z - tapZ) /
-                    std::fabs(gm->releaseZone->transform().position().z - tapZ);
-        }
-        if (attack) attack(c);
-      };
-      auto failed = character->onFailed;
-      character->onFailed = [record, failed](MainCharacter* c) {
-        if (record->outcome == "no_run") record->outcome = "failed";
-        if (failed) failed(c);
-      };
-    }
-    auto decided = [gm] { return gm->End() && !gm->BlendingBoostCam(); };
+    auto decided = [gm] { return Decided(gm); };
 
     // Aiming: the in-game view enables the swing control (after its intro);
     // the press comes AIM seconds after that.
@@ -94,21 +62,7 @@ void PlayTurns(const std::vector<TurnScript>& script, GameManager* gm, SwingCont
       if (gm->Started() && gm->MainCharacter()) out.angle = gm->MainCharacter()->desiredRot;
     }
 
-    const double played = Time::time();
-    bool pressed = false, lifted = false;
-    const bool ended = StepGameTime(HeadlessPlayer::kTurnLimit, [&] {
-      const double t = Time::time() - played;
-      if (turn.down && !pressed && t >= *turn.down) {
-        VirtualTouchSource::Press(kFinger, screenCentre);
-        pressed = true;
-      }
-      if (pressed && !lifted && turn.up && t >= *turn.up) {
-        VirtualTouchSource::Release(kFinger);
-        lifted = true;
-      }
-      return decided();
-    });
-    if (pressed && !lifted) VirtualTouchSource::Release(kFinger);
+    const bool ended = TurnDriver::RunFingers(turn, gm);
     if (!ended) {
       out.pinsStanding = static_cast<int>(gm->bowlings.size());
       out.diamonds = gm->DiamondCount();
@@ -119,7 +73,7 @@ void PlayTurns(const std::vector<TurnScript>& script, GameManager* gm, SwingCont
     // Turn over (the next turn starts) or level over (the end view comes).
     const int pinsAtEnd = static_cast<int>(gm->bowlings.size());
     const int turnNumber = gm->Turn();
-    StepGameTime(kRestartWait, [&] { return gm->Turn() != turnNumber || Showing("EndGame"); });
+    StepGameTime(TurnDriver::kRestartWait, [&] { return gm->Turn() != turnNumber || Showing("EndGame"); });
     const bool next = gm->Turn() != turnNumber;
     levelOver = !next;
     out.pinsStanding = next ? static_cast<int>(gm->bowlings.size()) : pinsAtEnd;
