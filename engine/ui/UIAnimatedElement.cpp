@@ -65,19 +65,7 @@ void UIAnimatedElement::Show(bool instant) {
   g.interactable = true;
   g.blocksRaycasts = true;
   Apply(from);
-  Ref<UIAnimatedElement> self(this);
-  tween_ = Tweens::Float(from, 1, showDuration * (1 - from),
-                         [self](float v) {
-                           if (self) self->Apply(v);
-                         })
-               ->SetTarget(this)
-               ->SetUpdate(ignoreTimeScale)
-               ->OnComplete([self] {
-                 if (!self) return;
-                 self->tween_.reset();
-                 self->SetShownState();
-                 self->onShown.Invoke();
-               });
+  AnimateTo(from, 1, showDuration * (1 - from), &UIAnimatedElement::SetShownState, &UIAnimatedElement::onShown);
 }
 
 void UIAnimatedElement::Hide(bool instant) {
@@ -99,18 +87,23 @@ void UIAnimatedElement::Hide(bool instant) {
   }
   visibility_ = Visibility::Hiding;
   const float from = shown_;
+  AnimateTo(from, 0, hideDuration * from, &UIAnimatedElement::SetHiddenState, &UIAnimatedElement::onHidden);
+}
+
+void UIAnimatedElement::AnimateTo(float from, float to, float seconds, void (UIAnimatedElement::*settle)(),
+                                  Event<> UIAnimatedElement::*done) {
   Ref<UIAnimatedElement> self(this);
-  tween_ = Tweens::Float(from, 0, hideDuration * from,
+  tween_ = Tweens::Float(from, to, seconds,
                          [self](float v) {
                            if (self) self->Apply(v);
                          })
                ->SetTarget(this)
                ->SetUpdate(ignoreTimeScale)
-               ->OnComplete([self] {
+               ->OnComplete([self, settle, done] {
                  if (!self) return;
                  self->tween_.reset();
-                 self->SetHiddenState();
-                 self->onHidden.Invoke();
+                 ((*self).*settle)();
+                 ((*self).*done).Invoke();
                });
 }
 
