@@ -63,9 +63,7 @@ PlayReport HeadlessPlayer::Play(const std::vector<TurnScript>& script, std::opti
       return swing->isActiveAndEnabled() && Time::time() - swing->EnabledAt() >= turn.aim - 1e-6;
     });
     if (!over) {  // the control never came back
-      out.pinsStanding = static_cast<int>(gm->bowlings.size());
-      out.diamonds = gm->DiamondCount();
-      report.turns.push_back(out);
+      TurnDriver::Record(report, out, gm, static_cast<int>(gm->bowlings.size()));
       break;
     }
     if (!decided()) {  // else the level ended before the press (its last pin fell)
@@ -75,9 +73,7 @@ PlayReport HeadlessPlayer::Play(const std::vector<TurnScript>& script, std::opti
       // The run: one finger down and up at the scripted times after Play.
       const bool ended = TurnDriver::RunFingers(turn, gm);
       if (!ended) {
-        out.pinsStanding = static_cast<int>(gm->bowlings.size());
-        out.diamonds = gm->DiamondCount();
-        report.turns.push_back(out);
+        TurnDriver::Record(report, out, gm, static_cast<int>(gm->bowlings.size()));
         break;
       }
     }
@@ -87,13 +83,8 @@ PlayReport HeadlessPlayer::Play(const std::vector<TurnScript>& script, std::opti
     const int turnNumber = gm->Turn();
     const bool next = StepGameTime(TurnDriver::kRestartWait, [gm, turnNumber] { return gm->Turn() != turnNumber; });
     levelOver = !next;
-    out.pinsStanding = next ? static_cast<int>(gm->bowlings.size()) : pinsAtEnd;
-    out.diamonds = gm->DiamondCount();
-    report.turns.push_back(out);
-    if (levelOver) {
-      report.result = gm->Win() ? "win" : "loss";
-      report.stars = gm->Star();
-    }
+    TurnDriver::Record(report, out, gm, next ? static_cast<int>(gm->bowlings.size()) : pinsAtEnd);
+    if (levelOver) TurnDriver::RecordResult(report, gm);
   }
   return report;
 }

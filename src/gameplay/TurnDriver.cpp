@@ -70,4 +70,15 @@ bool RunFingers(const TurnScript& turn, GameManager* gm) {
   return ended;
 }
 
+void Record(PlayReport& report, TurnReport turn, const GameManager* gm, int pinsStanding) {
+  turn.pinsStanding = pinsStanding;
+  turn.diamonds = gm->DiamondCount();
+  report.turns.push_back(std::move(turn));
+}
+
+void RecordResult(PlayReport& report, const GameManager* gm) {
+  report.result = gm->Win() ? "win" : "loss";
+  report.stars = gm->Star();
+}
+
 }  // namespace TurnDriver

@@ -23,5 +23,9 @@ std::shared_ptr<TurnReport> WatchTurn(GameManager* gm);
 // The run after Play: one finger down and up at the scripted times. True when the turn was decided
 // within the turn limit.
 bool RunFingers(const TurnScript& turn, GameManager* gm);
+// Adds the turn to the report with `pinsStanding` and the diamonds picked up so far.
+void Record(PlayReport& report, TurnReport turn, const GameManager* gm, int pinsStanding);
+// The level is over: its result and stars.
+void RecordResult(PlayReport& report, const GameManager* gm);
 
 }  // namespace TurnDriver

@@ -64,9 +64,7 @@ void PlayTurns(const std::vector<TurnScript>& script, GameManager* gm, SwingCont
 
     const bool ended = TurnDriver::RunFingers(turn, gm);
     if (!ended) {
-      out.pinsStanding = static_cast<int>(gm->bowlings.size());
-      out.diamonds = gm->DiamondCount();
-      report.turns.push_back(out);
+      TurnDriver::Record(report, out, gm, static_cast<int>(gm->bowlings.size()));
       break;
     }
 
@@ -76,13 +74,8 @@ void PlayTurns(const std::vector<TurnScript>& script, GameManager* gm, SwingCont
     StepGameTime(TurnDriver::kRestartWait, [&] { return gm->Turn() != turnNumber || Showing("EndGame"); });
     const bool next = gm->Turn() != turnNumber;
     levelOver = !next;
-    out.pinsStanding = next ? static_cast<int>(gm->bowlings.size()) : pinsAtEnd;
-    out.diamonds = gm->DiamondCount();
-    report.turns.push_back(out);
-    if (levelOver) {
-      report.result = gm->Win() ? "win" : "loss";
-      report.stars = gm->Star();
-    }
+    TurnDriver::Record(report, out, gm, next ? static_cast<int>(gm->bowlings.size()) : pinsAtEnd);
+    if (levelOver) TurnDriver::RecordResult(report, gm);
   }
 }
 }  // namespace
