@@ -8,4 +8,4 @@
 namespace strikeline::app {
 // `strikeline levels list`: one line per configured level.
 void AddLevelsCommand(CLI::App& app, CommonOptions& common, std::function<int()>& run);
-}
+}  // namespace strikeline::app

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <optional>
 
+#include "TempFolder.h"
 #include "_Core/Scripts/UserData/QuitSignal.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
@@ -12,7 +13,6 @@
 #include "gameplay/GameBroker.h"
 #include "gameplay/HeadlessPlayer.h"
 #include "gameplay/UserSaveData.h"
-#include "TempFolder.h"
 #if STRIKELINE_HAS_DESKTOP
 #include "app/desktop/PlayWindow.h"
 #include "app/desktop/UiPass.h"

@@ -36,7 +36,8 @@ int Show(const CommonOptions& common, bool json, std::ostream& out, std::ostream
 
 int Verify(const CommonOptions& common, std::ostream& out, std::ostream& err) {
   RegisterProfileTypes();
-  const std::filesystem::path folder = common.dataDir.empty() ? Paths::DataDir() : std::filesystem::path(common.dataDir);
+  const std::filesystem::path folder =
+      common.dataDir.empty() ? Paths::DataDir() : std::filesystem::path(common.dataDir);
   std::error_code error;
   if (!std::filesystem::is_directory(folder, error)) {
     err << "error: no profile folder '" << folder.string() << "'\n";
@@ -80,7 +81,8 @@ void AddProfileCommand(CLI::App& app, CommonOptions& common, std::function<int()
     run = [options, &common] { return RunProfileCommand(common, *options, std::cout, std::cerr); };
   });
 
-  CLI::App* verify = profile->add_subcommand("verify", "Exit 0 when every record file reads back, 1 naming those that do not");
+  CLI::App* verify =
+      profile->add_subcommand("verify", "Exit 0 when every record file reads back, 1 naming those that do not");
   verify->callback([options, &common, &run] {
     options->action = ProfileCommandOptions::Action::Verify;
     run = [options, &common] { return RunProfileCommand(common, *options, std::cout, std::cerr); };

@@ -37,8 +37,7 @@ SaveSettings BenchSettings() {
 
 struct Folder {
   explicit Folder(bool inMemory = true)
-      : path((inMemory ? Base() : std::filesystem::temp_directory_path()) /
-             "strikeline-bench-save") {
+      : path((inMemory ? Base() : std::filesystem::temp_directory_path()) / "strikeline-bench-save") {
     std::filesystem::remove_all(path);
     std::filesystem::create_directories(path);
   }
@@ -46,7 +45,7 @@ struct Folder {
   static std::filesystem::path Base() {
     std::error_code error;
     return std::filesystem::is_directory("/dev/shm", error) ? std::filesystem::path("/dev/shm")
-                                                           : std::filesystem::temp_directory_path();
+                                                            : std::filesystem::temp_directory_path();
   }
   std::filesystem::path path;
 };
@@ -57,8 +56,8 @@ void BM_KeyDerivation(benchmark::State& state) {
   unsigned char key[32];
   RAND_bytes(salt, sizeof salt);
   for (auto _ : state) {
-    PKCS5_PBKDF2_HMAC(settings.password.data(), static_cast<int>(settings.password.size()), salt,
-                      sizeof salt, settings.iterations, EVP_sha256(), sizeof key, key);
+    PKCS5_PBKDF2_HMAC(settings.password.data(), static_cast<int>(settings.password.size()), salt, sizeof salt,
+                      settings.iterations, EVP_sha256(), sizeof key, key);
     benchmark::DoNotOptimize(key);
   }
 }

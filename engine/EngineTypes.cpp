@@ -1,9 +1,9 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/audio/AudioTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Transform.h"
-#include "engine/audio/AudioTypes.h"
 #include "engine/ui/UiTypes.h"
 
 namespace strikeline {

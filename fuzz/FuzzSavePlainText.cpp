@@ -19,8 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       strikeline::DecodeSaveRecord(strikeline::SealSaveText(plainText, settings), settings);
   if (result.error == strikeline::DecodeError::TagMismatch) __builtin_trap();
   if (result.value) {
-    const strikeline::DecodeResult again = strikeline::DecodeSaveRecord(
-        strikeline::EncodeSaveRecord(*result.value, settings), settings);
+    const strikeline::DecodeResult again =
+        strikeline::DecodeSaveRecord(strikeline::EncodeSaveRecord(*result.value, settings), settings);
     if (!again.value || *again.value != *result.value) __builtin_trap();
   }
   return 0;

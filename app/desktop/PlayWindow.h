@@ -35,8 +35,8 @@ struct PlayOptions {
 
 // Runs the window on `rt` (it must be the current runtime); returns 0 when
 // the window was closed. The audio device (when `sound`) lives inside the
-// call, so the runtime's voices are back on frame time when it returns. Throws std::runtime_error with one clear line when
-// no window can be opened ("no display: ...").
+// call, so the runtime's voices are back on frame time when it returns. Throws std::runtime_error with one clear line
+// when no window can be opened ("no display: ...").
 int RunPlayWindow(Runtime& rt, const PlayOptions& options);
 
 // Whether a window can be opened here.

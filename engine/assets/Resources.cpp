@@ -85,8 +85,8 @@ void ReadPose(const nlohmann::json& node, GameObject& g, ReadContext& ctx) {
 
 GameObject* BuildNode(const nlohmann::json& node, Transform* parent, TreeContext& ctx,
                       std::vector<PendingFields>& pending) {
-  static const std::set<std::string> kKeys = {"name",  "template", "position",   "rotation", "scale",
-                                              "active", "layer",   "tag",        "components", "children"};
+  static const std::set<std::string> kKeys = {"name",   "template", "position", "rotation",   "scale",
+                                              "active", "layer",    "tag",      "components", "children"};
   if (!node.is_object()) ctx.Fail("expected an object node");
   for (auto it = node.begin(); it != node.end(); ++it)
     if (!kKeys.count(it.key())) {
@@ -225,8 +225,8 @@ Object* Resources::LoadOrThrow(const std::string& path) {
   cache.loading.insert(path);
   Object* result = nullptr;
   try {
-    const bool isTemplate = doc.contains("components") || doc.contains("children") || doc.contains("template") ||
-                            !doc.contains("type");
+    const bool isTemplate =
+        doc.contains("components") || doc.contains("children") || doc.contains("template") || !doc.contains("type");
     result = isTemplate ? static_cast<Object*>(BuildTree(doc, file)) : BuildAsset(doc, file, cache);
   } catch (...) {
     cache.loading.erase(path);

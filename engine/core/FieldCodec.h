@@ -175,10 +175,12 @@ struct FieldCodec<Ref<T>> {
 
 // Plain records (a struct with a Reflect table, held by value).
 template <class T>
-concept ReflectedRecord = !std::is_base_of_v<Object, T> && requires(TypeBuilder<T>& b) { T::Reflect(b); };
+concept ReflectedRecord = !std::is_base_of_v<Object, T> && requires(TypeBuilder<T> & b) {
+  T::Reflect(b);
+};
 
 template <class T>
-  requires ReflectedRecord<T>
+requires ReflectedRecord<T>
 struct FieldCodec<T> {
   static const TypeInfo& Type();
   static void Read(const nlohmann::json& v, T& out, ReadContext& ctx);

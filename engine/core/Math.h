@@ -3,11 +3,10 @@
 // euler angles applied roll (z), then pitch (x), then yaw (y).
 #pragma once
 
-#include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
-
 #include <cmath>
 #include <cstdint>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 namespace strikeline {
 

@@ -19,11 +19,10 @@ GameObject* Instantiate(const GameObject& source, Vector3 position, Quaternion r
 
 // Copies the component's object and returns the matching component of the copy.
 template <class T>
-  requires std::is_base_of_v<Component, T>
-T* Instantiate(const T& source, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
+requires std::is_base_of_v<Component, T> T* Instantiate(const T& source, Vector3 position, Quaternion rotation,
+                                                        Transform* parent = nullptr);
 template <class T>
-  requires std::is_base_of_v<Component, T>
-T* Instantiate(const T& source, Transform* parent = nullptr);
+requires std::is_base_of_v<Component, T> T* Instantiate(const T& source, Transform* parent = nullptr);
 
 // Destroyed at the end of the frame; handles read as none after that.
 void Destroy(Object* object);
@@ -64,15 +63,14 @@ GameObject* CloneTree(const GameObject& source, Transform* parent, bool placeInW
 }  // namespace detail
 
 template <class T>
-  requires std::is_base_of_v<Component, T>
-T* Instantiate(const T& source, Vector3 position, Quaternion rotation, Transform* parent) {
+requires std::is_base_of_v<Component, T> T* Instantiate(const T& source, Vector3 position, Quaternion rotation,
+                                                        Transform* parent) {
   CloneMap map;
   detail::CloneTree(source.gameObject(), parent, true, position, rotation, map);
   return dynamic_cast<T*>(map.Find(&source));
 }
 template <class T>
-  requires std::is_base_of_v<Component, T>
-T* Instantiate(const T& source, Transform* parent) {
+requires std::is_base_of_v<Component, T> T* Instantiate(const T& source, Transform* parent) {
   CloneMap map;
   detail::CloneTree(source.gameObject(), parent, false, {}, {}, map);
   return dynamic_cast<T*>(map.Find(&source));

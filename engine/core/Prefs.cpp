@@ -45,7 +45,8 @@ void Load(Store& s) {
     if (!doc.is_object()) throw std::runtime_error("expected an object at the top");
     const auto strings = doc.value("strings", nlohmann::json::object());
     const auto ints = doc.value("ints", nlohmann::json::object());
-    if (!strings.is_object() || !ints.is_object()) throw std::runtime_error("expected \"strings\" and \"ints\" objects");
+    if (!strings.is_object() || !ints.is_object())
+      throw std::runtime_error("expected \"strings\" and \"ints\" objects");
     for (auto& [k, v] : strings.items())
       if (!v.is_string()) throw std::runtime_error("/strings/" + k + ": expected a text");
     for (auto& [k, v] : ints.items())

@@ -26,10 +26,7 @@ class Ref {
   Ref(std::nullptr_t) {}
   Ref(T* object) { Bind(object); }
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) {
-    Bind(other.get());
-  }
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) { Bind(other.get()); }
 
   T* get() const { return ptr_ && HandleTable::IsAlive(slot_, generation_) ? ptr_ : nullptr; }
   T* operator->() const { return Checked(); }

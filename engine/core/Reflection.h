@@ -24,8 +24,7 @@ class TypeBuilder {
   explicit TypeBuilder(TypeInfo& info) : info_(info) {}
 
   template <class C, class M>
-    requires std::is_base_of_v<C, T>
-  TypeBuilder& Field(const char* name, M C::*member) {
+  requires std::is_base_of_v<C, T> TypeBuilder& Field(const char* name, M C::*member) {
     FieldInfo f;
     f.name = name;
     f.read = [member](void* target, const nlohmann::json& value, ReadContext& ctx) {
@@ -44,7 +43,9 @@ class TypeBuilder {
 };
 
 template <class T>
-concept Reflected = requires(TypeBuilder<T>& b) { T::Reflect(b); };
+concept Reflected = requires(TypeBuilder<T>& b) {
+  T::Reflect(b);
+};
 
 // The description of T, built on first use.
 template <class T>
@@ -78,7 +79,7 @@ void ReadFields(const TypeInfo& type, void* target, const nlohmann::json& object
 nlohmann::json WriteFields(const TypeInfo& type, const void* source);
 
 template <class T>
-  requires ReflectedRecord<T>
+requires ReflectedRecord<T>
 const TypeInfo& FieldCodec<T>::Type() {
   static const TypeInfo info = [] {
     TypeInfo i;
@@ -90,30 +91,25 @@ const TypeInfo& FieldCodec<T>::Type() {
   return info;
 }
 template <class T>
-  requires ReflectedRecord<T>
+requires ReflectedRecord<T>
 void FieldCodec<T>::Read(const nlohmann::json& v, T& out, ReadContext& ctx) {
   if (!v.is_object()) ctx.Fail(std::string("expected an object (") + T::TypeName() + ")");
   ReadFields(Type(), &out, v, ctx);
 }
 template <class T>
-  requires ReflectedRecord<T>
-void FieldCodec<T>::Copy(const T& s, T& d, const CloneMap& map) {
-  CopyFields(Type(), &s, &d, map);
-}
+requires ReflectedRecord<T>
+void FieldCodec<T>::Copy(const T& s, T& d, const CloneMap& map) { CopyFields(Type(), &s, &d, map); }
 template <class T>
-  requires ReflectedRecord<T>
-nlohmann::json FieldCodec<T>::Write(const T& v) {
-  return WriteFields(Type(), &v);
-}
+requires ReflectedRecord<T> nlohmann::json FieldCodec<T>::Write(const T& v) { return WriteFields(Type(), &v); }
 
 }  // namespace strikeline
 
 // Names the class for the registry and lets objects report their type.
-#define STRIKELINE_TYPE(Class)                                                         \
- public:                                                                               \
-  static const char* TypeName() { return #Class; }                                     \
+#define STRIKELINE_TYPE(Class)                                                                     \
+ public:                                                                                           \
+  static const char* TypeName() { return #Class; }                                                 \
   const ::strikeline::TypeInfo& GetType() const override { return ::strikeline::TypeOf<Class>(); } \
-                                                                                       \
+                                                                                                   \
  private:
 
 // For plain records (no Object base): a name and a field table, no virtual type.

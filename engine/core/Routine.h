@@ -130,9 +130,7 @@ struct EndOfFrame {
 struct WaitUntil {
   std::function<bool()> predicate;
   bool await_ready() const noexcept { return false; }
-  void await_suspend(Routine::Handle h) const {
-    detail::SetWait(h, {RoutineWait::Kind::Until, 0, predicate, 0});
-  }
+  void await_suspend(Routine::Handle h) const { detail::SetWait(h, {RoutineWait::Kind::Until, 0, predicate, 0}); }
   void await_resume() const noexcept {}
 };
 

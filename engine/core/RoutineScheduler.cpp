@@ -129,11 +129,20 @@ void RoutineScheduler::Run(Phase phase, uint64_t frame, double scaledNow, double
       ready = w.kind == RoutineWait::Kind::EndOfFrame;
     } else if (w.frame < frame) {
       switch (w.kind) {
-        case RoutineWait::Kind::NextFrame: ready = true; break;
-        case RoutineWait::Kind::ScaledSeconds: ready = scaledNow >= w.until - 1e-9; break;
-        case RoutineWait::Kind::RealSeconds: ready = realNow >= w.until - 1e-9; break;
-        case RoutineWait::Kind::Until: ready = !w.predicate || w.predicate(); break;
-        default: break;
+        case RoutineWait::Kind::NextFrame:
+          ready = true;
+          break;
+        case RoutineWait::Kind::ScaledSeconds:
+          ready = scaledNow >= w.until - 1e-9;
+          break;
+        case RoutineWait::Kind::RealSeconds:
+          ready = realNow >= w.until - 1e-9;
+          break;
+        case RoutineWait::Kind::Until:
+          ready = !w.predicate || w.predicate();
+          break;
+        default:
+          break;
       }
     }
     if (ready && !t.stopped) Resume(*tasks_[i]);

@@ -322,7 +322,8 @@ void Runtime::DestroyNow(std::vector<Object*> roots) {
       g->transform().parent_ = nullptr;
       for (GameObject* o : tree)
         for (auto& c : o->components_)
-          if (auto* b = dynamic_cast<Behaviour*>(c.get())) std::replace(behaviours_.begin(), behaviours_.end(), b, (Behaviour*)nullptr);
+          if (auto* b = dynamic_cast<Behaviour*>(c.get()))
+            std::replace(behaviours_.begin(), behaviours_.end(), b, (Behaviour*)nullptr);
       // Children first, so a child never outlives its parent's memory.
       for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
         GameObject* o = *it;

@@ -24,7 +24,8 @@ uint64_t Time::frameCount() { return Runtime::Current().time.frameCount; }
 
 WallTime WallClock::Now() const {
   if (!virtual_) return std::chrono::system_clock::now();
-  return start_ + std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::duration<double>(elapsed_));
+  return start_ +
+         std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::duration<double>(elapsed_));
 }
 
 WallTime Clock::UtcNow() {

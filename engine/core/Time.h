@@ -7,10 +7,10 @@
 namespace strikeline {
 
 struct TimeState {
-  double time = 0;           // scaled seconds since start
-  double unscaledTime = 0;   // real (or headless virtual) seconds since start
-  double fixedTime = 0;      // scaled seconds of physics steps run
-  float deltaTime = 0;       // scaled seconds of this frame
+  double time = 0;          // scaled seconds since start
+  double unscaledTime = 0;  // real (or headless virtual) seconds since start
+  double fixedTime = 0;     // scaled seconds of physics steps run
+  float deltaTime = 0;      // scaled seconds of this frame
   float unscaledDeltaTime = 0;
   float fixedDeltaTime = 0.02f;
   float timeScale = 1;

@@ -24,7 +24,9 @@ struct AnimatorParameter {
   float value = 0;             // default; whole for Int, 0/1 for Trigger and Bool
 
   static void Reflect(TypeBuilder<AnimatorParameter>& t) {
-    t.Field("name", &AnimatorParameter::name).Field("kind", &AnimatorParameter::kind).Field("value", &AnimatorParameter::value);
+    t.Field("name", &AnimatorParameter::name)
+        .Field("kind", &AnimatorParameter::kind)
+        .Field("value", &AnimatorParameter::value);
   }
 };
 

@@ -12,8 +12,8 @@ namespace strikeline {
 
 struct CameraBlend {
   STRIKELINE_RECORD(CameraBlend)
-  std::string from;  // object name of the camera blended from
-  std::string to;    // object name of the camera blended to
+  std::string from;     // object name of the camera blended from
+  std::string to;       // object name of the camera blended to
   float blendTime = 0;  // seconds
   static void Reflect(TypeBuilder<CameraBlend>& t) {
     t.Field("from", &CameraBlend::from).Field("to", &CameraBlend::to).Field("blendTime", &CameraBlend::blendTime);

@@ -12,7 +12,7 @@ class ParticleSystem : public Behaviour {
  public:
   bool playOnAwake = true;
   bool loop = true;
-  float duration = 1;      // seconds of one cycle
+  float duration = 1;       // seconds of one cycle
   float emissionRate = 30;  // particles per second
   float lifetime = 0.6f;    // seconds
   float startSize = 0.2f;   // metres

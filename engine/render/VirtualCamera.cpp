@@ -2,9 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraBrain.h"
-#include "engine/core/Time.h"
 
 namespace strikeline {
 namespace {

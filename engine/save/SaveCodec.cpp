@@ -22,9 +22,7 @@ struct CipherContextDeleter {
 };
 using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, CipherContextDeleter>;
 
-const unsigned char* Bytes(std::string_view text) {
-  return reinterpret_cast<const unsigned char*>(text.data());
-}
+const unsigned char* Bytes(std::string_view text) { return reinterpret_cast<const unsigned char*>(text.data()); }
 unsigned char* Bytes(std::string& text) { return reinterpret_cast<unsigned char*>(text.data()); }
 
 [[noreturn]] void CryptoFailure(const char* step) {
@@ -36,9 +34,9 @@ Key DeriveKey(const SaveSettings& settings, std::string_view salt) {
     throw std::invalid_argument("Save settings: iterations must be at least 1");
   }
   Key key{};
-  if (PKCS5_PBKDF2_HMAC(settings.password.data(), static_cast<int>(settings.password.size()),
-                        Bytes(salt), static_cast<int>(salt.size()), settings.iterations,
-                        EVP_sha256(), static_cast<int>(key.size()), key.data()) != 1) {
+  if (PKCS5_PBKDF2_HMAC(settings.password.data(), static_cast<int>(settings.password.size()), Bytes(salt),
+                        static_cast<int>(salt.size()), settings.iterations, EVP_sha256(), static_cast<int>(key.size()),
+                        key.data()) != 1) {
     CryptoFailure("key derivation");
   }
   return key;
@@ -49,10 +47,8 @@ CipherContext StartCipher(const Key& key, std::string_view iv, bool encrypt) {
   CipherContext context(EVP_CIPHER_CTX_new());
   if (!context) CryptoFailure("cipher context");
   const int ok =
-      EVP_CipherInit_ex(context.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr,
-                        encrypt ? 1 : 0) == 1 &&
-      EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(iv.size()),
-                          nullptr) == 1 &&
+      EVP_CipherInit_ex(context.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr, encrypt ? 1 : 0) == 1 &&
+      EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(iv.size()), nullptr) == 1 &&
       EVP_CipherInit_ex(context.get(), nullptr, nullptr, key.data(), Bytes(iv), -1) == 1;
   if (!ok) CryptoFailure("cipher setup");
   return context;
@@ -62,13 +58,20 @@ CipherContext StartCipher(const Key& key, std::string_view iv, bool encrypt) {
 
 const char* Describe(DecodeError error) {
   switch (error) {
-    case DecodeError::None: return "no error";
-    case DecodeError::NotBase64: return "not Base64 text";
-    case DecodeError::UnknownVersion: return "unknown format version";
-    case DecodeError::TooShort: return "too short to be a record";
-    case DecodeError::TooLong: return "too long to be a record";
-    case DecodeError::TagMismatch: return "wrong password or damaged data";
-    case DecodeError::NotJson: return "decrypted text is not JSON";
+    case DecodeError::None:
+      return "no error";
+    case DecodeError::NotBase64:
+      return "not Base64 text";
+    case DecodeError::UnknownVersion:
+      return "unknown format version";
+    case DecodeError::TooShort:
+      return "too short to be a record";
+    case DecodeError::TooLong:
+      return "too long to be a record";
+    case DecodeError::TagMismatch:
+      return "wrong password or damaged data";
+    case DecodeError::NotJson:
+      return "decrypted text is not JSON";
   }
   return "unknown error";
 }
@@ -90,8 +93,7 @@ std::string SealSaveText(std::string_view plainText, const SaveSettings& setting
   unsigned char* out = Bytes(envelope) + kHeaderSize;
   int length = 0;
   int finalLength = 0;
-  if (EVP_EncryptUpdate(context.get(), out, &length, Bytes(plainText),
-                        static_cast<int>(plainText.size())) != 1 ||
+  if (EVP_EncryptUpdate(context.get(), out, &length, Bytes(plainText), static_cast<int>(plainText.size())) != 1 ||
       EVP_EncryptFinal_ex(context.get(), out + length, &finalLength) != 1 ||
       static_cast<size_t>(length + finalLength) != plainText.size() ||
       EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_GET_TAG, static_cast<int>(kSaveTagSize),
@@ -119,8 +121,7 @@ DecodeResult DecodeSaveRecord(std::string_view fileText, const SaveSettings& set
   const std::string_view view(*envelope);
   const std::string_view salt = view.substr(1, kSaveSaltSize);
   const std::string_view iv = view.substr(1 + kSaveSaltSize, kSaveIvSize);
-  const std::string_view cipherText =
-      view.substr(kHeaderSize, view.size() - kHeaderSize - kSaveTagSize);
+  const std::string_view cipherText = view.substr(kHeaderSize, view.size() - kHeaderSize - kSaveTagSize);
   std::string tag(view.substr(view.size() - kSaveTagSize));
 
   const CipherContext context = StartCipher(DeriveKey(settings, salt), iv, false);
@@ -129,8 +130,7 @@ DecodeResult DecodeSaveRecord(std::string_view fileText, const SaveSettings& set
   int finalLength = 0;
   if (EVP_DecryptUpdate(context.get(), Bytes(plainText), &length, Bytes(cipherText),
                         static_cast<int>(cipherText.size())) != 1 ||
-      EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_TAG, static_cast<int>(kSaveTagSize),
-                          Bytes(tag)) != 1) {
+      EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_TAG, static_cast<int>(kSaveTagSize), Bytes(tag)) != 1) {
     CryptoFailure("decryption");
   }
   // A wrong tag shows here, and only here.

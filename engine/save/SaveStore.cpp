@@ -11,9 +11,7 @@
 namespace strikeline {
 namespace {
 
-std::filesystem::path BackupOf(const std::filesystem::path& file) {
-  return file.string() + ".bak";
-}
+std::filesystem::path BackupOf(const std::filesystem::path& file) { return file.string() + ".bak"; }
 
 std::string UtcStamp() {
   const std::time_t now = std::time(nullptr);
@@ -45,9 +43,7 @@ bool Good(const nlohmann::json& value, const SaveStore::Acceptor& accept) {
   }
 }
 
-std::string RecordLabel(const std::string& identifier) {
-  return "Save record \"" + identifier + "\"";
-}
+std::string RecordLabel(const std::string& identifier) { return "Save record \"" + identifier + "\""; }
 
 }  // namespace
 
@@ -62,10 +58,8 @@ SaveStore::SaveStore(std::filesystem::path folder, SaveSettings settings, ErrorS
 }
 
 std::filesystem::path SaveStore::FileFor(const std::string& identifier) const {
-  if (identifier.empty() || identifier == "." || identifier == ".." ||
-      identifier.find('\0') != std::string::npos) {
-    throw std::invalid_argument("Save record identifier \"" + identifier +
-                                "\" cannot name a file");
+  if (identifier.empty() || identifier == "." || identifier == ".." || identifier.find('\0') != std::string::npos) {
+    throw std::invalid_argument("Save record identifier \"" + identifier + "\" cannot name a file");
   }
   std::string name = identifier;
   for (char& c : name) {
@@ -85,8 +79,7 @@ void SaveStore::Write(const std::string& identifier, const nlohmann::json& value
   std::error_code error;
   std::filesystem::create_directories(folder_, error);
   if (error) {
-    throw std::runtime_error("Cannot create folder '" + folder_.string() + "': " +
-                             error.message());
+    throw std::runtime_error("Cannot create folder '" + folder_.string() + "': " + error.message());
   }
   const AtomicWriteOptions& options = settings_.write;
   if (const std::optional<std::string> current = ReadFile(file)) {
@@ -98,8 +91,7 @@ void SaveStore::Write(const std::string& identifier, const nlohmann::json& value
     } else {
       // Throws when the file cannot be kept, so it is never overwritten unkept.
       const std::filesystem::path keptAs = MoveAside(file);
-      onError_(RecordLabel(identifier) + ": the file being replaced does not decode; kept it as " +
-               keptAs.string());
+      onError_(RecordLabel(identifier) + ": the file being replaced does not decode; kept it as " + keptAs.string());
     }
   }
   WriteFileAtomically(file, text, options);
@@ -116,9 +108,8 @@ LoadResult SaveStore::Load(const std::string& identifier, const Acceptor& accept
     knownGood_[identifier] = *text;
     return LoadResult{LoadStatus::Loaded, std::move(decoded.value), {}};
   }
-  const std::string problem =
-      RecordLabel(identifier) + " cannot be used (" +
-      (decoded.value ? "rejected as a record of its kind" : Describe(decoded.error)) + ")";
+  const std::string problem = RecordLabel(identifier) + " cannot be used (" +
+                              (decoded.value ? "rejected as a record of its kind" : Describe(decoded.error)) + ")";
 
   LoadResult result;
   const std::filesystem::path backupFile = BackupOf(file);
@@ -149,8 +140,7 @@ LoadResult SaveStore::Load(const std::string& identifier, const Acceptor& accept
   if (backupText) {
     try {
       const std::filesystem::path backupKeptAs = MoveAside(backupFile);
-      onError_(RecordLabel(identifier) + ": its backup cannot be used either; kept it as " +
-               backupKeptAs.string());
+      onError_(RecordLabel(identifier) + ": its backup cannot be used either; kept it as " + backupKeptAs.string());
     } catch (const std::exception& error) {
       onError_(error.what());
     }
@@ -163,16 +153,14 @@ std::filesystem::path SaveStore::MoveAside(const std::filesystem::path& file) co
   std::error_code error;
   std::filesystem::rename(file, keptAs, error);
   if (error) {
-    throw std::runtime_error("Cannot move file '" + file.string() + "' aside: " +
-                             error.message());
+    throw std::runtime_error("Cannot move file '" + file.string() + "' aside: " + error.message());
   }
   return keptAs;
 }
 
 // Keeps a copy of the bad record file, then puts the good backup text back in its
 // place; the record file is whole at every moment.
-void SaveStore::Restore(const std::string& identifier, const std::filesystem::path& file,
-                        const std::string& goodText,
+void SaveStore::Restore(const std::string& identifier, const std::filesystem::path& file, const std::string& goodText,
                         std::filesystem::path& keptAs) {
   const AtomicWriteOptions& options = settings_.write;
   try {
@@ -182,8 +170,7 @@ void SaveStore::Restore(const std::string& identifier, const std::filesystem::pa
     WriteFileAtomically(file, goodText, options);
     knownGood_[identifier] = goodText;
   } catch (const std::exception& error) {
-    onError_(RecordLabel(identifier) + ": cannot restore the file from its backup: " +
-             error.what());
+    onError_(RecordLabel(identifier) + ": cannot restore the file from its backup: " + error.what());
   }
 }
 

@@ -7,10 +7,9 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/save/SaveSettings.h"
 
@@ -63,8 +62,7 @@ class SaveStore {
 
  private:
   std::filesystem::path MoveAside(const std::filesystem::path& file) const;
-  void Restore(const std::string& identifier, const std::filesystem::path& file,
-               const std::string& goodText,
+  void Restore(const std::string& identifier, const std::filesystem::path& file, const std::string& goodText,
                std::filesystem::path& keptAs);
 
   std::filesystem::path folder_;

@@ -70,7 +70,8 @@ class UIAnimatedElement : public Behaviour {
   bool Scales() const { return animation == Animation::Scale || animation == Animation::FadeAndScale; }
   void Apply(float shown);
   // Tweens the shown amount from `from` to `to`; at the end `settle` sets the final state and `done` fires.
-  void AnimateTo(float from, float to, float seconds, void (UIAnimatedElement::*settle)(), Event<> UIAnimatedElement::*done);
+  void AnimateTo(float from, float to, float seconds, void (UIAnimatedElement::*settle)(),
+                 Event<> UIAnimatedElement::*done);
 
   Visibility visibility_ = Visibility::Visible;
   bool commanded_ = false;  // shown or hidden before the first Start

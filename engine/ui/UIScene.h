@@ -17,9 +17,9 @@ class Graphic;
 
 struct UIDrawItem {
   Graphic* graphic;
-  Rect rect;       // screen pixels, origin bottom-left
-  Color color;     // alpha includes the canvas groups above
-  float rotation;  // degrees about the axis out of the screen, counter-clockwise, summed up the hierarchy
+  Rect rect;                 // screen pixels, origin bottom-left
+  Color color;               // alpha includes the canvas groups above
+  float rotation;            // degrees about the axis out of the screen, counter-clockwise, summed up the hierarchy
   std::optional<Rect> clip;  // screen pixels the graphic may cover (its masks'), none for unclipped
 };
 

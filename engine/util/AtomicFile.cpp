@@ -12,8 +12,7 @@
 namespace strikeline {
 namespace {
 
-std::runtime_error FileError(const std::string& what, const std::filesystem::path& path,
-                             int error) {
+std::runtime_error FileError(const std::string& what, const std::filesystem::path& path, int error) {
   return std::runtime_error(what + " '" + path.string() + "': " + std::strerror(error));
 }
 
@@ -40,9 +39,8 @@ class FileDescriptor {
 
 std::filesystem::path TemporaryNameFor(const std::filesystem::path& path) {
   static std::mt19937_64 names{std::random_device{}()};
-  return path.parent_path() /
-         (path.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
-          std::to_string(names() % 1000000000u));
+  return path.parent_path() / (path.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
+                               std::to_string(names() % 1000000000u));
 }
 
 void WriteAll(int fd, std::string_view bytes, const std::filesystem::path& target) {
@@ -65,11 +63,9 @@ void SyncFolder(const std::filesystem::path& folder, const std::filesystem::path
 
 }  // namespace
 
-void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
-                         const AtomicWriteOptions& options) {
+void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, const AtomicWriteOptions& options) {
   const std::filesystem::path temporary = TemporaryNameFor(path);
-  FileDescriptor file(
-      ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR));
+  FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR));
   if (file.Get() < 0) throw FileError("Cannot create a temporary file for", path, errno);
   try {
     WriteAll(file.Get(), bytes, path);
@@ -78,8 +74,7 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
     }
     if (const int error = file.Close(); error != 0) throw FileError("Cannot write file", path, error);
     if (options.failBeforeReplace && options.failBeforeReplace(temporary)) {
-      throw std::runtime_error("Cannot write file '" + path.string() +
-                               "': failure injected before replacing it");
+      throw std::runtime_error("Cannot write file '" + path.string() + "': failure injected before replacing it");
     }
     if (::rename(temporary.c_str(), path.c_str()) != 0) {
       throw FileError("Cannot replace file", path, errno);

@@ -6,8 +6,7 @@
 namespace strikeline {
 namespace {
 
-constexpr std::string_view kAlphabet =
-    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
 constexpr int kPadding = -2;
 constexpr int kInvalid = -1;
@@ -77,8 +76,7 @@ std::optional<std::string> Base64Decode(std::string_view text) {
         return std::nullopt;  // a symbol after '='
       }
     }
-    const uint32_t group = static_cast<uint32_t>(values[0]) << 18 |
-                           static_cast<uint32_t>(values[1]) << 12 |
+    const uint32_t group = static_cast<uint32_t>(values[0]) << 18 | static_cast<uint32_t>(values[1]) << 12 |
                            static_cast<uint32_t>(values[2]) << 6 | static_cast<uint32_t>(values[3]);
     bytes += static_cast<char>(group >> 16 & 0xFF);
     if (padding < 2) bytes += static_cast<char>(group >> 8 & 0xFF);

@@ -20,8 +20,7 @@ BigNumber BigNumber::FromMagnitude(uint64_t magnitude, bool negative) {
 
 BigNumber::BigNumber(int64_t value) {
   // Through unsigned so that the most negative int64 has a magnitude too.
-  const uint64_t magnitude =
-      value < 0 ? uint64_t{0} - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+  const uint64_t magnitude = value < 0 ? uint64_t{0} - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
   *this = FromMagnitude(magnitude, value < 0);
 }
 
@@ -101,8 +100,7 @@ double BigNumber::ToDouble() const {
   const auto [ptr, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   (void)ptr;
   if (error == std::errc::result_out_of_range) {
-    return negative_ ? -std::numeric_limits<double>::infinity()
-                     : std::numeric_limits<double>::infinity();
+    return negative_ ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
   }
   return value;
 }

@@ -12,7 +12,7 @@ namespace strikeline {
 
 class BigNumber {
  public:
-  BigNumber() = default;  // zero
+  BigNumber() = default;     // zero
   BigNumber(int64_t value);  // NOLINT: implicit, as integers mix freely with it
   // Truncates toward zero, exactly (1e30 gives 1 followed by the 30 digits of the
   // double closest to 1e30). Throws std::invalid_argument for NaN and infinities.

@@ -29,7 +29,7 @@ DecimalDigits FromScientificText(std::string_view text) {
     if (text[i] != '.') result.digits += text[i];
   }
   int exponent = 0;
-  ++i;  // 'e'
+  ++i;                      // 'e'
   if (text[i] == '+') ++i;  // from_chars takes '-' but not '+'
   std::from_chars(text.data() + i, text.data() + text.size(), exponent);
   result.scale = exponent + 1;
@@ -41,15 +41,13 @@ DecimalDigits FromScientificText(std::string_view text) {
 // The 15 significant digits the runtime keeps of a double.
 DecimalDigits DigitsOf15(double value) {
   char buffer[64];
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                 std::chars_format::scientific, 14).ptr;
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14).ptr;
   return FromScientificText(std::string_view(buffer, static_cast<size_t>(end - buffer)));
 }
 
 DecimalDigits ShortestDigits(float value) {
   char buffer[64];
-  const auto end =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific).ptr;
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific).ptr;
   return FromScientificText(std::string_view(buffer, static_cast<size_t>(end - buffer)));
 }
 

@@ -15,19 +15,19 @@ class AnimatorHandler : public strikeline::Behaviour {
   std::function<void()> onAttackDone;
   bool moving = false;
 
-  void SetIdle(bool on);         // true sets, false resets
+  void SetIdle(bool on);  // true sets, false resets
   void SetIdleType(float value);
-  int IdleCount() const;         // authored number of idle variants
-  void SetMove(bool on);         // true sets, false resets
-  void SetAttk(bool on);         // true sets; false does nothing
+  int IdleCount() const;  // authored number of idle variants
+  void SetMove(bool on);  // true sets, false resets
+  void SetAttk(bool on);  // true sets; false does nothing
   float Speed() const;
   void SetSpeed(float value);
-  void SetDance(bool on);        // true sets; false does nothing
+  void SetDance(bool on);  // true sets; false does nothing
   void SetDanceID(int id);
-  void SetSwim(bool on);         // true sets; false does nothing
-  void SetFall(bool on);         // true sets; false does nothing
+  void SetSwim(bool on);  // true sets; false does nothing
+  void SetFall(bool on);  // true sets; false does nothing
   void SetFallType(float value);
-  int FallCount() const;         // authored number of fall variants
+  int FallCount() const;  // authored number of fall variants
 
   // Starts the run animation once; a second call does nothing.
   void Run();
@@ -46,6 +46,6 @@ class AnimatorHandler : public strikeline::Behaviour {
  private:
   void Find();
   strikeline::Ref<strikeline::Animator> animator_;
-  int idle_ = 0, idleType_ = 0, idleCount_ = 0, move_ = 0, atk_ = 0, speed_ = 0, dance_ = 0, danceId_ = 0,
-      swim_ = 0, fall_ = 0, fallType_ = 0, fallCount_ = 0;
+  int idle_ = 0, idleType_ = 0, idleCount_ = 0, move_ = 0, atk_ = 0, speed_ = 0, dance_ = 0, danceId_ = 0, swim_ = 0,
+      fall_ = 0, fallType_ = 0, fallCount_ = 0;
 };

@@ -12,8 +12,8 @@
 class Floating : public strikeline::Behaviour {
   STRIKELINE_TYPE(Floating)
  public:
-  float waterLevel = 4;    // height of the surface, m
-  float floatHeight = 2;   // m over which the lift grows from nothing to full
+  float waterLevel = 4;   // height of the surface, m
+  float floatHeight = 2;  // m over which the lift grows from nothing to full
   float bounceDamp = 0.05f;
   strikeline::Vector3 buoyancyCentreOffset{0, 0, 0};  // local axes
   float forceFactor = 0;

@@ -10,10 +10,10 @@ class GameManager;
 class GameBroker : public SingletonMono<GameBroker> {
   STRIKELINE_TYPE(GameBroker)
  public:
-  strikeline::Event<int> onControlUpdated;        // control
-  strikeline::Event<int, int> onTurnUpdated;      // turn, maxTurn
-  strikeline::Event<int, int> onBowlingUpdated;   // remaining, total
-  strikeline::Event<int> onDiamondGet;            // diamondCount
+  strikeline::Event<int> onControlUpdated;       // control
+  strikeline::Event<int, int> onTurnUpdated;     // turn, maxTurn
+  strikeline::Event<int, int> onBowlingUpdated;  // remaining, total
+  strikeline::Event<int> onDiamondGet;           // diamondCount
   strikeline::Event<> onGameStarted;
 
   // The level controller of the scene, found and cached on demand.

@@ -13,10 +13,14 @@ using strikeline::AssetError;
 
 float LevelConfig::GetPercentByStar(int star) const {
   switch (star) {
-    case 1: return oneStarRewardPercent;
-    case 2: return twoStarRewardPercent;
-    case 3: return 1;
-    default: return 0;
+    case 1:
+      return oneStarRewardPercent;
+    case 2:
+      return twoStarRewardPercent;
+    case 3:
+      return 1;
+    default:
+      return 0;
   }
 }
 
@@ -51,8 +55,9 @@ void GameConfig::Validate() const {
   for (const auto& c : levelConfigs) numbers.insert(c.level);
   for (int n = 1; n <= m; ++n)
     if (!numbers.count(n))
-      throw AssetError(file, "/levelConfigs", "levels must run from 1 to " + std::to_string(m) + " without gaps: level " +
-                                                  std::to_string(n) + " is missing");
+      throw AssetError(file, "/levelConfigs",
+                       "levels must run from 1 to " + std::to_string(m) + " without gaps: level " + std::to_string(n) +
+                           " is missing");
   if (fakeLevelStartAt < 1 || fakeLevelStartAt > m)
     throw AssetError(file, "/fakeLevelStartAt", "expected a level number from 1 to " + std::to_string(m));
   if (!mainCharacter) throw AssetError(file, "/mainCharacter", "expected the character template");
@@ -63,10 +68,13 @@ void GameConfig::Validate() const {
     if (!c.mapTemplate) throw AssetError(file, at + "/mapTemplate", "expected a level map template");
     const auto& map = *c.mapTemplate;
     const std::string mapFile = "level map of level " + std::to_string(c.level);
-    if (CountIn<StartPoint>(map) != 1) throw AssetError(file, at + "/mapTemplate", mapFile + ": expected one StartPoint");
+    if (CountIn<StartPoint>(map) != 1)
+      throw AssetError(file, at + "/mapTemplate", mapFile + ": expected one StartPoint");
     if (CountIn<TapZone>(map) != 1) throw AssetError(file, at + "/mapTemplate", mapFile + ": expected one TapZone");
-    if (CountIn<ReleaseZone>(map) != 1) throw AssetError(file, at + "/mapTemplate", mapFile + ": expected one ReleaseZone");
-    if (CountIn<SpeedUpZone>(map) != 1) throw AssetError(file, at + "/mapTemplate", mapFile + ": expected one SpeedUpZone");
+    if (CountIn<ReleaseZone>(map) != 1)
+      throw AssetError(file, at + "/mapTemplate", mapFile + ": expected one ReleaseZone");
+    if (CountIn<SpeedUpZone>(map) != 1)
+      throw AssetError(file, at + "/mapTemplate", mapFile + ": expected one SpeedUpZone");
     const float tapZ = map.GetComponentInChildren<TapZone>(true)->transform().position().z;
     const float releaseZ = map.GetComponentInChildren<ReleaseZone>(true)->transform().position().z;
     if (std::fabs(tapZ - releaseZ) < 1e-4f)

@@ -27,9 +27,9 @@
 using namespace strikeline;
 
 namespace {
-constexpr float kTurnEndDelay = 3;        // seconds before the next turn or the result
-constexpr float kNoTargetForce = 1300;    // launch force of a level without a target point
-constexpr float kRestSpeed = 0.02f;       // metres per second: below this the launched character is at rest
+constexpr float kTurnEndDelay = 3;      // seconds before the next turn or the result
+constexpr float kNoTargetForce = 1300;  // launch force of a level without a target point
+constexpr float kRestSpeed = 0.02f;     // metres per second: below this the launched character is at rest
 }  // namespace
 
 GameManager::GameManager() = default;
@@ -147,12 +147,12 @@ void GameManager::Play(float angle) {
 void GameManager::OnCharacterAttack(::MainCharacter* character) {
   if (!character || !tapZone || !releaseZone) return;
   const float tapZ = tapZone->transform().position().z;
-  const float baseForce =
-      targetPoint ? GameConfig::Ins()->forcePerUnit *
-                        Vec3::Distance(targetPoint->transform().position(), tapZone->transform().position())
-                  : kNoTargetForce;
-  const float scale = std::fabs(character->transform().position().z - tapZ) /
-                      std::fabs(releaseZone->transform().position().z - tapZ);
+  const float baseForce = targetPoint
+                              ? GameConfig::Ins()->forcePerUnit *
+                                    Vec3::Distance(targetPoint->transform().position(), tapZone->transform().position())
+                              : kNoTargetForce;
+  const float scale =
+      std::fabs(character->transform().position().z - tapZ) / std::fabs(releaseZone->transform().position().z - tapZ);
   Rigidbody* body = character->GetComponent<Rigidbody>();
   const float speed = body ? Vec3::Magnitude(body->velocity()) : 0.0f;
   Log::Info("===================");

@@ -11,23 +11,23 @@
 
 // One turn of the script. Times in seconds of scaled game time.
 struct TurnScript {
-  float aim = 0;                // after the swing control is enabled: the press
-  std::optional<float> down;    // after Play: one finger touches the screen
-  std::optional<float> up;      // after Play: it is lifted (none: held to the turn's end)
+  float aim = 0;              // after the swing control is enabled: the press
+  std::optional<float> down;  // after Play: one finger touches the screen
+  std::optional<float> up;    // after Play: it is lifted (none: held to the turn's end)
 };
 
 struct TurnReport {
   int turn = 0;
-  std::optional<float> angle;   // heading given to Play, degrees
+  std::optional<float> angle;      // heading given to Play, degrees
   std::string outcome = "no_run";  // "launched", "failed" or "no_run"
-  std::optional<float> scale;   // launch scale, when launched
+  std::optional<float> scale;      // launch scale, when launched
   int pinsStanding = 0;
-  int diamonds = 0;             // picked up so far in the level
+  int diamonds = 0;  // picked up so far in the level
 };
 
 struct PlayReport {
-  int level = 0;        // the saved level
-  int configLevel = 0;  // the configured level played
+  int level = 0;                      // the saved level
+  int configLevel = 0;                // the configured level played
   std::string result = "unfinished";  // "win", "loss" or "unfinished"
   int stars = 0;
   int pinsTotal = 0;

@@ -15,7 +15,9 @@
 using namespace strikeline;
 
 namespace {
-MainCharacter* CharacterOf(Collider* other) { return other ? other->gameObject().GetComponent<MainCharacter>() : nullptr; }
+MainCharacter* CharacterOf(Collider* other) {
+  return other ? other->gameObject().GetComponent<MainCharacter>() : nullptr;
+}
 }  // namespace
 
 void Diamond::OnTriggerEnter(Collider* other) {

@@ -37,8 +37,8 @@ std::shared_ptr<TurnReport> WatchTurn(GameManager* gm) {
     r.outcome = "launched";
     if (gm->tapZone && gm->releaseZone) {
       const float tapZ = gm->tapZone->transform().position().z;
-      r.scale = std::fabs(c->transform().position().z - tapZ) /
-                std::fabs(gm->releaseZone->transform().position().z - tapZ);
+      r.scale =
+          std::fabs(c->transform().position().z - tapZ) / std::fabs(gm->releaseZone->transform().position().z - tapZ);
     }
     if (attack) attack(c);
   };

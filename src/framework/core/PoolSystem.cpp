@@ -32,7 +32,8 @@ void PoolSystem::ReturnObject(GameObject* source, GameObject* returnedObject) {
   returnedObject->transform().SetParent(&container->transform());
   returnedObject->SetActive(false);
   auto& pool = it->second;
-  if (std::find(pool.begin(), pool.end(), Ref<GameObject>(returnedObject)) == pool.end()) pool.emplace_back(returnedObject);
+  if (std::find(pool.begin(), pool.end(), Ref<GameObject>(returnedObject)) == pool.end())
+    pool.emplace_back(returnedObject);
 }
 
 void PoolSystem::ReleasePool(GameObject* source) {

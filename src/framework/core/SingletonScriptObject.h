@@ -21,7 +21,8 @@ class SingletonScriptObject : public strikeline::ScriptableObject {
     if (cached) return cached.get();
     strikeline::Object* loaded = strikeline::Resources::LoadOrThrow(T::TypeName());
     T* typed = dynamic_cast<T*>(loaded);
-    if (!typed) throw std::runtime_error(std::string(T::TypeName()) + ".json: /type: expected \"" + T::TypeName() + "\"");
+    if (!typed)
+      throw std::runtime_error(std::string(T::TypeName()) + ".json: /type: expected \"" + T::TypeName() + "\"");
     cached = typed;
     if constexpr (requires { typed->Init(); }) typed->Init();
     return typed;

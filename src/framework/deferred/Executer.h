@@ -43,7 +43,9 @@ class Executer {
   // Waits `seconds` before each action in turn: two actions at 0.5 run at
   // 0.5 s and 1.0 s. With no actions it waits once and ends.
   InvokeId DelayExecute(float seconds, std::vector<Action> lambdas);
-  InvokeId DelayExecute(float seconds, Action lambda) { return DelayExecute(seconds, std::vector<Action>{std::move(lambda)}); }
+  InvokeId DelayExecute(float seconds, Action lambda) {
+    return DelayExecute(seconds, std::vector<Action>{std::move(lambda)});
+  }
   // The count is taken as seconds, not frames.
   InvokeId DelayExecuteByFrame(int frame, Action lambda);
   InvokeId DelayExecute(float seconds, ActionWithValues lambda, std::vector<std::any> parameters);

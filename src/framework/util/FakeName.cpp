@@ -10,25 +10,25 @@
 namespace {
 
 constexpr std::array<std::string_view, 40> kAdjectives = {
-    "Dark",   "Lucky",  "Silent",  "Crazy",  "Golden", "Iron",    "Swift",   "Mighty",  "Red",   "Blue",
-    "Shadow", "Frost",  "Neon",    "Turbo",  "Rapid",  "Wild",    "Happy",   "Sneaky",  "Cosmic", "Royal",
-    "Savage", "Tiny",   "Big",     "Epic",   "Lazy",   "Fuzzy",   "Atomic",  "Hyper",   "Mega",  "Ultra",
-    "Super",  "Grumpy", "Jolly",   "Brave",  "Sly",    "Toxic",   "Crimson", "Silver",  "Funky", "Salty"};
+    "Dark",   "Lucky",  "Silent", "Crazy", "Golden", "Iron",  "Swift",   "Mighty", "Red",    "Blue",
+    "Shadow", "Frost",  "Neon",   "Turbo", "Rapid",  "Wild",  "Happy",   "Sneaky", "Cosmic", "Royal",
+    "Savage", "Tiny",   "Big",    "Epic",  "Lazy",   "Fuzzy", "Atomic",  "Hyper",  "Mega",   "Ultra",
+    "Super",  "Grumpy", "Jolly",  "Brave", "Sly",    "Toxic", "Crimson", "Silver", "Funky",  "Salty"};
 
 constexpr std::array<std::string_view, 40> kNouns = {
-    "Wolf",  "Tiger",  "Strike", "Pin",    "Bowler", "Ninja",  "Dragon", "Falcon", "Panda",  "Ghost",
-    "Knight", "Rider", "Storm",  "Hunter", "Fox",    "Bear",   "Shark",  "Viper",  "Phoenix", "Rocket",
-    "Spare", "Gutter", "Alley",  "Ball",   "Comet",  "Blade",  "Titan",  "Wizard", "Pirate", "Cobra",
-    "Hawk",  "Monkey", "Potato", "Taco",   "Cookie", "Noodle", "Pickle", "Waffle", "Badger", "Otter"};
+    "Wolf",   "Tiger",  "Strike", "Pin",    "Bowler", "Ninja",  "Dragon", "Falcon", "Panda",   "Ghost",
+    "Knight", "Rider",  "Storm",  "Hunter", "Fox",    "Bear",   "Shark",  "Viper",  "Phoenix", "Rocket",
+    "Spare",  "Gutter", "Alley",  "Ball",   "Comet",  "Blade",  "Titan",  "Wizard", "Pirate",  "Cobra",
+    "Hawk",   "Monkey", "Potato", "Taco",   "Cookie", "Noodle", "Pickle", "Waffle", "Badger",  "Otter"};
 
 constexpr std::array<std::string_view, 30> kFirstNames = {
-    "Alex", "Sam",  "Max",  "Leo",  "Mia",  "Zoe",  "Kai",  "Ben",  "Lily", "Nina",
-    "Omar", "Ivan", "Yuki", "Luca", "Ana",  "Tom",  "Eva",  "Jack", "Rosa", "Finn",
-    "Hugo", "Ella", "Liam", "Noah", "Ava",  "Maya", "Theo", "Iris", "Ezra", "Jade"};
+    "Alex", "Sam",  "Max",  "Leo",  "Mia", "Zoe",  "Kai",  "Ben",  "Lily", "Nina",
+    "Omar", "Ivan", "Yuki", "Luca", "Ana", "Tom",  "Eva",  "Jack", "Rosa", "Finn",
+    "Hugo", "Ella", "Liam", "Noah", "Ava", "Maya", "Theo", "Iris", "Ezra", "Jade"};
 
-constexpr std::array<std::string_view, 24> kSyllables = {"ka", "zu", "mi", "ro",  "xa", "vel", "dor", "tin",
-                                                         "bo", "ra", "lo", "qui", "nex", "ty", "sha", "ven",
-                                                         "gor", "pi", "lu", "an", "ze", "mo", "ri", "ju"};
+constexpr std::array<std::string_view, 24> kSyllables = {"ka",  "zu", "mi", "ro",  "xa",  "vel", "dor", "tin",
+                                                         "bo",  "ra", "lo", "qui", "nex", "ty",  "sha", "ven",
+                                                         "gor", "pi", "lu", "an",  "ze",  "mo",  "ri",  "ju"};
 
 constexpr std::array<std::string_view, 6> kTitles = {"Mr ", "Lil ", "The ", "Dr ", "Sir ", "Big "};
 constexpr std::string_view kMarks = "!?*~";
@@ -72,18 +72,30 @@ std::string MadeUpName(NameStream& s) {
 
 std::string Candidate(NameStream& s) {
   switch (s.Next(14)) {
-    case 0: return s.Pick(kAdjectives) + s.Pick(kNouns);
-    case 1: return s.Pick(kAdjectives) + s.Pick(kNouns) + std::to_string(10 + s.Next(90));
-    case 2: return s.Pick(kFirstNames) + "_" + s.Pick(kNouns);
-    case 3: return "xX" + s.Pick(kNouns) + "Xx";
-    case 4: return s.Pick(kFirstNames) + std::to_string(s.Next(2) ? 1970 + s.Next(45) : s.Next(100));
-    case 5: return Lower(s.Pick(kAdjectives)) + "." + Lower(s.Pick(kNouns));
-    case 6: return MadeUpName(s);
-    case 7: return s.Pick(kTitles) + s.Pick(kNouns);
-    case 8: return s.Pick(kNouns) + "-" + s.Pick(kNouns);
-    case 9: return MadeUpName(s) + " " + std::string(1, kInitials[s.Next(kInitials.size())]) + ".";
-    case 10: return s.Pick(kAdjectives) + " " + s.Pick(kFirstNames);
-    case 11: return Lower(s.Pick(kNouns)) + "_" + std::to_string(s.Next(1000));
+    case 0:
+      return s.Pick(kAdjectives) + s.Pick(kNouns);
+    case 1:
+      return s.Pick(kAdjectives) + s.Pick(kNouns) + std::to_string(10 + s.Next(90));
+    case 2:
+      return s.Pick(kFirstNames) + "_" + s.Pick(kNouns);
+    case 3:
+      return "xX" + s.Pick(kNouns) + "Xx";
+    case 4:
+      return s.Pick(kFirstNames) + std::to_string(s.Next(2) ? 1970 + s.Next(45) : s.Next(100));
+    case 5:
+      return Lower(s.Pick(kAdjectives)) + "." + Lower(s.Pick(kNouns));
+    case 6:
+      return MadeUpName(s);
+    case 7:
+      return s.Pick(kTitles) + s.Pick(kNouns);
+    case 8:
+      return s.Pick(kNouns) + "-" + s.Pick(kNouns);
+    case 9:
+      return MadeUpName(s) + " " + std::string(1, kInitials[s.Next(kInitials.size())]) + ".";
+    case 10:
+      return s.Pick(kAdjectives) + " " + s.Pick(kFirstNames);
+    case 11:
+      return Lower(s.Pick(kNouns)) + "_" + std::to_string(s.Next(1000));
     case 12: {
       const char mark = kMarks[s.Next(kMarks.size())];
       return std::string(1, mark) + s.Pick(kNouns) + std::string(1, mark);

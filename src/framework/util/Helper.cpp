@@ -14,9 +14,7 @@ bool Helper::hasSetRandSeed = false;
 
 namespace {
 // Left shift on the bit pattern: the high bits fall off as on a 32-bit register.
-int32_t ShiftLeft(int32_t v, int bits) {
-  return static_cast<int32_t>(static_cast<uint32_t>(v) << bits);
-}
+int32_t ShiftLeft(int32_t v, int bits) { return static_cast<int32_t>(static_cast<uint32_t>(v) << bits); }
 }  // namespace
 
 int32_t Helper::XorShift128Step(int32_t& x, int32_t& y, int32_t& z, int32_t& w) {

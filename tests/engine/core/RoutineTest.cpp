@@ -47,8 +47,14 @@ TEST(RoutineTest, ScaledWaitsFreezeAtTimeScaleZeroRealtimeWaitsDoNot) {
   Runtime rt;
   auto* host = GameObject::Create("h")->AddComponent<Host>();
   bool scaled = false, real = false;
-  host->StartCoroutine([](bool& f) -> Routine { co_await WaitForSeconds{0.5f}; f = true; }(scaled));
-  host->StartCoroutine([](bool& f) -> Routine { co_await WaitForSecondsRealtime{0.5f}; f = true; }(real));
+  host->StartCoroutine([](bool& f) -> Routine {
+    co_await WaitForSeconds{0.5f};
+    f = true;
+  }(scaled));
+  host->StartCoroutine([](bool& f) -> Routine {
+    co_await WaitForSecondsRealtime{0.5f};
+    f = true;
+  }(real));
   Time::SetTimeScale(0);
   rt.StepSeconds(2);
   EXPECT_FALSE(scaled);
@@ -74,7 +80,10 @@ TEST(RoutineTest, StopsWhenOwnerIsDisabledDeactivatedOrDestroyed) {
     Runtime rt;
     auto* host = GameObject::Create("h")->AddComponent<Host>();
     bool fired = false;
-    host->StartCoroutine([](bool& f) -> Routine { co_await WaitForSeconds{0.1f}; f = true; }(fired));
+    host->StartCoroutine([](bool& f) -> Routine {
+      co_await WaitForSeconds{0.1f};
+      f = true;
+    }(fired));
     if (how == 0) host->SetEnabled(false);
     if (how == 1) host->gameObject().SetActive(false);
     if (how == 2) Destroy(&host->gameObject());
@@ -93,7 +102,10 @@ TEST(RoutineTest, AnErrorEndsOnlyThatRoutine) {
     throw std::runtime_error("bad");
     f = true;
   }(after));
-  host->StartCoroutine([](bool& f) -> Routine { co_await WaitForSeconds{0.1f}; f = true; }(other));
+  host->StartCoroutine([](bool& f) -> Routine {
+    co_await WaitForSeconds{0.1f};
+    f = true;
+  }(other));
   rt.StepSeconds(0.5);
   EXPECT_FALSE(after);
   EXPECT_TRUE(other);

@@ -1,11 +1,10 @@
-#include "engine/save/SaveCodec.h"
-
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
 
 #include <random>
 #include <string>
 
+#include "engine/save/SaveCodec.h"
 #include "engine/util/Base64.h"
 
 namespace strikeline {
@@ -24,8 +23,7 @@ std::string DecryptAsDocumented(const std::string& fileText, const std::string& 
   const std::string bytes = Base64Decode(fileText).value();
   const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
   unsigned char key[32];
-  PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), data + 1, 32, 1000,
-                    EVP_sha256(), 32, key);
+  PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), data + 1, 32, 1000, EVP_sha256(), 32, key);
   const int cipherLength = static_cast<int>(bytes.size()) - 1 - 32 - 32 - 16;
   std::string plain(static_cast<size_t>(cipherLength), '\0');
   EVP_CIPHER_CTX* context = EVP_CIPHER_CTX_new();
@@ -33,10 +31,8 @@ std::string DecryptAsDocumented(const std::string& fileText, const std::string& 
   EVP_DecryptInit_ex(context, EVP_aes_256_gcm(), nullptr, nullptr, nullptr);
   EVP_CIPHER_CTX_ctrl(context, EVP_CTRL_GCM_SET_IVLEN, 32, nullptr);
   EVP_DecryptInit_ex(context, nullptr, nullptr, key, data + 33);
-  EVP_DecryptUpdate(context, reinterpret_cast<unsigned char*>(plain.data()), &length, data + 65,
-                    cipherLength);
-  EVP_CIPHER_CTX_ctrl(context, EVP_CTRL_GCM_SET_TAG, 16,
-                      const_cast<unsigned char*>(data + bytes.size() - 16));
+  EVP_DecryptUpdate(context, reinterpret_cast<unsigned char*>(plain.data()), &length, data + 65, cipherLength);
+  EVP_CIPHER_CTX_ctrl(context, EVP_CTRL_GCM_SET_TAG, 16, const_cast<unsigned char*>(data + bytes.size() - 16));
   const int tagOk = EVP_DecryptFinal_ex(context, nullptr, &length);
   EVP_CIPHER_CTX_free(context);
   return tagOk == 1 ? plain : "<tag mismatch>";
@@ -92,8 +88,7 @@ TEST(SaveCodecTest, ReportsEachKindOfBadFile) {
       {"not Base64", "this is not base64!", DecodeError::NotBase64},
       {"cut inside a Base64 group", Base64Encode(good).substr(0, 10), DecodeError::NotBase64},
       {"version 2", Base64Encode("\x02" + good.substr(1)), DecodeError::UnknownVersion},
-      {"version 0", Base64Encode(std::string(1, '\0') + good.substr(1)),
-       DecodeError::UnknownVersion},
+      {"version 0", Base64Encode(std::string(1, '\0') + good.substr(1)), DecodeError::UnknownVersion},
       {"header without tag", Base64Encode(good.substr(0, 80)), DecodeError::TooShort},
       {"flipped salt", Flip(good, 5), DecodeError::TagMismatch},
       {"flipped IV", Flip(good, 40), DecodeError::TagMismatch},
@@ -110,8 +105,7 @@ TEST(SaveCodecTest, ReportsEachKindOfBadFile) {
     EXPECT_EQ(result.error, c.expected) << c.what;
     EXPECT_FALSE(result.value.has_value()) << c.what;
   }
-  EXPECT_EQ(DecodeSaveRecord(Base64Encode(good), Settings("another")).error,
-            DecodeError::TagMismatch);
+  EXPECT_EQ(DecodeSaveRecord(Base64Encode(good), Settings("another")).error, DecodeError::TagMismatch);
 }
 
 TEST(SaveCodecTest, AnyBytesDecodeWithoutThrowing) {

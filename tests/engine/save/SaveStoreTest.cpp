@@ -1,5 +1,3 @@
-#include "engine/save/SaveStore.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -12,6 +10,7 @@
 #include <vector>
 
 #include "engine/save/SaveCodec.h"
+#include "engine/save/SaveStore.h"
 #include "engine/util/AtomicFile.h"
 #include "engine/util/Base64.h"
 #include "engine/util/TempFolder.h"
@@ -38,8 +37,7 @@ class SaveStoreTest : public ::testing::Test {
     return settings;
   }
   SaveStore Store(const std::string& password = kPassword) {
-    return SaveStore(folder_.Path(), Settings(password),
-                     [this](const std::string& line) { errors_.push_back(line); });
+    return SaveStore(folder_.Path(), Settings(password), [this](const std::string& line) { errors_.push_back(line); });
   }
   std::filesystem::path File(const std::string& name) const { return folder_.Path() / name; }
   std::string Text(const std::string& name) const { return ReadFile(File(name)).value(); }
@@ -91,8 +89,7 @@ TEST_F(SaveStoreTest, WrongPasswordKeepsTheFileAsideAndStartsAfresh) {
   const LoadResult result = store.Load(kId);
   EXPECT_EQ(result.status, LoadStatus::Fresh);
   EXPECT_FALSE(result.value.has_value());
-  EXPECT_THAT(result.keptAs.filename().string(),
-              MatchesRegex(kId + "\\.corrupt-[0-9]{8}T[0-9]{6}"));
+  EXPECT_THAT(result.keptAs.filename().string(), MatchesRegex(kId + "\\.corrupt-[0-9]{8}T[0-9]{6}"));
   EXPECT_EQ(ReadFile(result.keptAs), original);
   EXPECT_FALSE(store.Exists(kId));
   ASSERT_EQ(errors_.size(), 1u);
@@ -190,8 +187,15 @@ TEST_F(SaveStoreTest, GarbageEmptyAndTruncatedFilesNeverCrash) {
   std::string noise(5000, '\0');
   for (char& c : noise) c = static_cast<char>(random());
   const std::string contents[] = {
-      "", "\n", "AAAA", noise, Base64Encode(noise), good.substr(0, good.size() / 2),
-      good.substr(0, good.size() - 4), std::string(good.size(), '='), "{\"level\":1}",
+      "",
+      "\n",
+      "AAAA",
+      noise,
+      Base64Encode(noise),
+      good.substr(0, good.size() / 2),
+      good.substr(0, good.size() - 4),
+      std::string(good.size(), '='),
+      "{\"level\":1}",
   };
   std::set<std::filesystem::path> kept;
   for (const std::string& text : contents) {
@@ -214,8 +218,7 @@ TEST_F(SaveStoreTest, IdentifiersMapToLegalFileNames) {
   EXPECT_EQ(folder_.Names(), std::vector<std::string>{"a_b+c=="});
   EXPECT_EQ(store.Load(identifier).value, (json{{"x", 1}}));
 
-  for (const std::string& bad : {std::string(), std::string("."), std::string(".."),
-                                 std::string("a\0b", 3)}) {
+  for (const std::string& bad : {std::string(), std::string("."), std::string(".."), std::string("a\0b", 3)}) {
     EXPECT_THROW(store.FileFor(bad), std::invalid_argument);
     EXPECT_THROW(store.Write(bad, json::object()), std::invalid_argument);
     EXPECT_THROW(store.Load(bad), std::invalid_argument);

@@ -1,10 +1,9 @@
-#include "engine/util/AtomicFile.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>
 
+#include "engine/util/AtomicFile.h"
 #include "engine/util/TempFolder.h"
 
 namespace strikeline {
@@ -16,8 +15,7 @@ TEST(AtomicFileTest, WritesAndReplacesWholeContents) {
   TempFolder folder;
   const auto file = folder.Path() / "record";
   const std::string binary("a\0b\xff", 4);
-  for (const std::string& contents : {std::string("first"), std::string(), binary,
-                                      std::string(100000, 'x')}) {
+  for (const std::string& contents : {std::string("first"), std::string(), binary, std::string(100000, 'x')}) {
     WriteFileAtomically(file, contents);
     EXPECT_EQ(ReadFile(file), contents);
   }

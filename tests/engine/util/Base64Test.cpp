@@ -1,8 +1,8 @@
-#include "engine/util/Base64.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "engine/util/Base64.h"
 
 namespace strikeline {
 namespace {
@@ -40,13 +40,10 @@ TEST(Base64Test, RoundTripsEveryByteValueAndUsesPlusAndSlash) {
   EXPECT_EQ(Base64Encode("\xfb\xff"), "+/8=");
 }
 
-TEST(Base64Test, SkipsWhiteSpace) {
-  EXPECT_EQ(Base64Decode(" Zm9v\r\nYmFy\n"), std::optional<std::string>("foobar"));
-}
+TEST(Base64Test, SkipsWhiteSpace) { EXPECT_EQ(Base64Decode(" Zm9v\r\nYmFy\n"), std::optional<std::string>("foobar")); }
 
 TEST(Base64Test, RejectsMalformedText) {
-  for (const char* bad : {"Zg=", "Zg", "Z===", "====", "Zg=a", "Zm9v!A==", "Zg==Zg==", "=Zg=",
-                          "Zm-v", "Zm_v"}) {
+  for (const char* bad : {"Zg=", "Zg", "Z===", "====", "Zg=a", "Zm9v!A==", "Zg==Zg==", "=Zg=", "Zm-v", "Zm_v"}) {
     EXPECT_EQ(Base64Decode(bad), std::nullopt) << bad;
   }
 }

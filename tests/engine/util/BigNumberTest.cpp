@@ -1,5 +1,3 @@
-#include "engine/util/BigNumber.h"
-
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -8,6 +6,8 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+
+#include "engine/util/BigNumber.h"
 
 namespace strikeline {
 namespace {
@@ -41,16 +41,15 @@ TEST(BigNumberTest, ParseRejectsAnythingButDigitsWithOptionalMinus) {
       BigNumber::Parse(bad);
       ADD_FAILURE() << "accepted \"" << bad << "\"";
     } catch (const std::invalid_argument& error) {
-      EXPECT_NE(std::string(error.what()).find(std::string("\"") + bad + "\""), std::string::npos)
-          << error.what();
+      EXPECT_NE(std::string(error.what()).find(std::string("\"") + bad + "\""), std::string::npos) << error.what();
     }
   }
 }
 
 TEST(BigNumberTest, FromInt64CoversTheWholeRange) {
-  for (int64_t value : {int64_t{0}, int64_t{1}, int64_t{-1}, int64_t{999999999},
-                        int64_t{1000000000}, int64_t{-1000000000000000000},
-                        std::numeric_limits<int64_t>::max(), std::numeric_limits<int64_t>::min()}) {
+  for (int64_t value :
+       {int64_t{0}, int64_t{1}, int64_t{-1}, int64_t{999999999}, int64_t{1000000000}, int64_t{-1000000000000000000},
+        std::numeric_limits<int64_t>::max(), std::numeric_limits<int64_t>::min()}) {
     const BigNumber number(value);
     EXPECT_EQ(number.ToString(), std::to_string(value));
     EXPECT_EQ(number.ToInt64(), value);
@@ -70,7 +69,7 @@ TEST(BigNumberTest, FromDoubleTruncatesTowardZeroExactly) {
       {2.5, "2"},
       {-2.7, "-2"},
       {123456789.99, "123456789"},
-      {9007199254740992.0, "9007199254740992"},    // 2^53
+      {9007199254740992.0, "9007199254740992"},          // 2^53
       {18446744073709551616.0, "18446744073709551616"},  // 2^64
       {1e30, "1000000000000000019884624838656"},
       {-1e30, "-1000000000000000019884624838656"},
@@ -86,8 +85,7 @@ TEST(BigNumberTest, FromDoubleTruncatesTowardZeroExactly) {
 }
 
 TEST(BigNumberTest, FromDoubleRejectsNonFiniteValues) {
-  for (double value : {std::numeric_limits<double>::quiet_NaN(),
-                       std::numeric_limits<double>::infinity(),
+  for (double value : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
                        -std::numeric_limits<double>::infinity()}) {
     EXPECT_THROW(BigNumber::FromDouble(value), std::invalid_argument);
   }
@@ -105,12 +103,9 @@ TEST(BigNumberTest, AddAndSubtractAcrossSignsAndLimbs) {
       {"-5", "3", "-2", "-8"},
       {"3", "5", "8", "-2"},
       {"0", "-7", "-7", "7"},
-      {"999999999999999999999999999", "1", "1000000000000000000000000000",
-       "999999999999999999999999998"},
-      {"1000000000000000000000000000", "999999999999999999999999999",
-       "1999999999999999999999999999", "1"},
-      {"1000000000000000019884624838656", "1000000000000000019884624838656",
-       "2000000000000000039769249677312", "0"},
+      {"999999999999999999999999999", "1", "1000000000000000000000000000", "999999999999999999999999998"},
+      {"1000000000000000000000000000", "999999999999999999999999999", "1999999999999999999999999999", "1"},
+      {"1000000000000000019884624838656", "1000000000000000019884624838656", "2000000000000000039769249677312", "0"},
       {"-1000000000000000000", "1000000000000000000", "0", "-2000000000000000000"},
   };
   for (const auto& c : cases) {
@@ -168,8 +163,7 @@ TEST(BigNumberTest, ConversionsSaturateAndRound) {
   const BigNumber aboveInt64 = BigNumber(std::numeric_limits<int64_t>::max()) + BigNumber(1);
   EXPECT_EQ(aboveInt64.ToInt64(), std::numeric_limits<int64_t>::max());
   EXPECT_EQ((-aboveInt64 - BigNumber(1)).ToInt64(), std::numeric_limits<int64_t>::min());
-  EXPECT_EQ(BigNumber::Parse("-99999999999999999999999").ToInt64(),
-            std::numeric_limits<int64_t>::min());
+  EXPECT_EQ(BigNumber::Parse("-99999999999999999999999").ToInt64(), std::numeric_limits<int64_t>::min());
 
   EXPECT_EQ(BigNumber::Parse("1234567890123456789012").ToDouble(), 1.234567890123456789012e21);
   const std::string huge(400, '9');

@@ -1,9 +1,9 @@
-#include "engine/util/Format.h"
-
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <string>
+
+#include "engine/util/Format.h"
 
 namespace strikeline {
 namespace {
@@ -13,8 +13,7 @@ struct DoubleCase {
   const char* expected;
 };
 
-void ExpectAll(std::string (*format)(double), const char* name,
-               std::initializer_list<DoubleCase> cases) {
+void ExpectAll(std::string (*format)(double), const char* name, std::initializer_list<DoubleCase> cases) {
   for (const auto& c : cases) {
     EXPECT_EQ(format(c.value), c.expected) << name << "(" << c.value << ")";
   }
@@ -40,19 +39,28 @@ TEST(FormatTest, F0RoundsHalvesAwayFromZero) {
 
 TEST(FormatTest, Pad2KeepsAtLeastTwoDigits) {
   ExpectAll(FormatPad2, "00",
-            {{0, "00"}, {5, "05"}, {4.4, "04"}, {9.5, "10"}, {59, "59"}, {123, "123"},
-             {-5, "-05"}, {-0.2, "00"}});
+            {{0, "00"}, {5, "05"}, {4.4, "04"}, {9.5, "10"}, {59, "59"}, {123, "123"}, {-5, "-05"}, {-0.2, "00"}});
 }
 
 TEST(FormatTest, PercentFormatsScaleByHundred) {
   ExpectAll(FormatPercent0, "0%",
-            {{0, "0%"}, {0.5, "50%"}, {1, "100%"}, {0.004, "0%"}, {0.005, "1%"},
+            {{0, "0%"},
+             {0.5, "50%"},
+             {1, "100%"},
+             {0.004, "0%"},
+             {0.005, "1%"},
              {0.285, "29%"},  // binary 0.28499999999999998 reads 0.285 at 15 digits
-             {-0.25, "-25%"}, {2.5, "250%"}});
+             {-0.25, "-25%"},
+             {2.5, "250%"}});
   ExpectAll(FormatPercentPad2, "00%", {{0, "00%"}, {0.05, "05%"}, {0.9, "90%"}, {1, "100%"}});
   ExpectAll(FormatPercent2, "00.00%",
-            {{0, "00.00%"}, {0.0512, "05.12%"}, {0.5, "50.00%"}, {1, "100.00%"},
-             {0.123456, "12.35%"}, {0.99999, "100.00%"}, {0.00004, "00.00%"},
+            {{0, "00.00%"},
+             {0.0512, "05.12%"},
+             {0.5, "50.00%"},
+             {1, "100.00%"},
+             {0.123456, "12.35%"},
+             {0.99999, "100.00%"},
+             {0.00004, "00.00%"},
              {-0.0512, "-05.12%"}});
 }
 
@@ -61,9 +69,15 @@ TEST(FormatTest, WithThousandsGroupsTheWholePart) {
     const char* number;
     const char* expected;
   } cases[] = {
-      {"", ""},           {"0", "0"},           {"123", "123"},
-      {"1234", "1,234"},  {"100000", "100,000"}, {"1234567", "1,234,567"},
-      {"-123", "-123"},   {"-1234", "-1,234"},   {"1234.5678", "1,234.5678"},
+      {"", ""},
+      {"0", "0"},
+      {"123", "123"},
+      {"1234", "1,234"},
+      {"100000", "100,000"},
+      {"1234567", "1,234,567"},
+      {"-123", "-123"},
+      {"-1234", "-1,234"},
+      {"1234.5678", "1,234.5678"},
   };
   for (const auto& c : cases) EXPECT_EQ(WithThousands(c.number), c.expected) << c.number;
 }
@@ -95,10 +109,18 @@ TEST(FormatTest, GeneralFloatIsShortestRoundTrip) {
     float value;
     const char* expected;
   } cases[] = {
-      {1300.0f, "1300"},       {0.5f, "0.5"},         {0.1f, "0.1"},
-      {-2.5f, "-2.5"},         {1.0f / 3, "0.33333334"}, {1e8f, "100000000"},
-      {123456789.0f, "123456790"}, {1e9f, "1E+09"},  {3.4028235e38f, "3.4028235E+38"},
-      {0.0001f, "0.0001"},     {1e-5f, "1E-05"},      {0.0f, "0"},
+      {1300.0f, "1300"},
+      {0.5f, "0.5"},
+      {0.1f, "0.1"},
+      {-2.5f, "-2.5"},
+      {1.0f / 3, "0.33333334"},
+      {1e8f, "100000000"},
+      {123456789.0f, "123456790"},
+      {1e9f, "1E+09"},
+      {3.4028235e38f, "3.4028235E+38"},
+      {0.0001f, "0.0001"},
+      {1e-5f, "1E-05"},
+      {0.0f, "0"},
   };
   for (const auto& c : cases) EXPECT_EQ(FormatGeneral(c.value), c.expected) << c.value;
 }

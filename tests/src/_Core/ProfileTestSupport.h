@@ -94,22 +94,26 @@ class ProfileTest : public ::testing::Test {
     WriteAsset("Test/SkinB", {{"type", "Sprite"}, {"texture", "b"}, {"color", "#00ff00"}});
     WriteAsset("Test/FormA", {{"name", "FormA"}, {"children", nlohmann::json::array({{{"name", "Model"}}})}});
     WriteAsset("Test/FormB", {{"name", "FormB"}, {"children", nlohmann::json::array({{{"name", "Model"}}})}});
-    WriteAsset("Test/TrailA", {{"name", "TrailA"}, {"components", nlohmann::json::array({{{"type", "ParticleSystem"}}})}});
+    WriteAsset("Test/TrailA",
+               {{"name", "TrailA"}, {"components", nlohmann::json::array({{{"type", "ParticleSystem"}}})}});
     auto item = [](int id, int type, int init, const char* attr, const char* slot, const char* value) {
       nlohmann::json a = {{"name", attr}, {"type", type == 0 ? 5 : 6}};
       if (value) a[slot] = value;
-      return nlohmann::json{{"id", id}, {"name", "item " + std::to_string(id)}, {"type", type}, {"init", init},
-                            {"price", {{"currency", "Cash"}, {"value", 100}}}, {"attrs", nlohmann::json::array({a})}};
+      return nlohmann::json{{"id", id},
+                            {"name", "item " + std::to_string(id)},
+                            {"type", type},
+                            {"init", init},
+                            {"price", {{"currency", "Cash"}, {"value", 100}}},
+                            {"attrs", nlohmann::json::array({a})}};
     };
     WriteAsset("ItemSetting",
                {{"type", "ItemSetting"},
-                {"items",
-                 nlohmann::json::array({item(kSkinA, 0, 1, "Skin", "spriteValue", "Test/SkinA"),
-                  item(kFormA, 1, 1, "Form", "templateValue", "Test/FormA"),
-                  item(kTrailA, 2, 1, "Trail", "templateValue", "Test/TrailA"),
-                  item(kSkinB, 0, 0, "Skin", "spriteValue", "Test/SkinB"),
-                  item(kFormB, 1, 0, "Form", "templateValue", "Test/FormB"),
-                  item(kTrailB, 2, 2, "Trail", "templateValue", nullptr)})}});
+                {"items", nlohmann::json::array({item(kSkinA, 0, 1, "Skin", "spriteValue", "Test/SkinA"),
+                                                 item(kFormA, 1, 1, "Form", "templateValue", "Test/FormA"),
+                                                 item(kTrailA, 2, 1, "Trail", "templateValue", "Test/TrailA"),
+                                                 item(kSkinB, 0, 0, "Skin", "spriteValue", "Test/SkinB"),
+                                                 item(kFormB, 1, 0, "Form", "templateValue", "Test/FormB"),
+                                                 item(kTrailB, 2, 2, "Trail", "templateValue", nullptr)})}});
     WriteCurrencies({nlohmann::json{{"id", 1}, {"name", "Cash"}, {"type", 0}, {"initValue", 30}}});
   }
 

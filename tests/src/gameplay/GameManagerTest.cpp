@@ -6,14 +6,14 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
+#include "engine/core/Paths.h"
+#include "engine/util/Format.h"
 #include "framework/ui/ViewManager.h"
 #include "gameplay/GameBroker.h"
 #include "gameplay/GameConfig.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/UserSaveData.h"
-#include "engine/core/Paths.h"
 #include "support/TempDir.h"
-#include "engine/util/Format.h"
 
 using namespace strikeline;
 
@@ -126,8 +126,8 @@ TEST_F(LevelTest, LaunchLogsTheForceAndDefersTheEndUntilTheBoostBlendIsOver) {
   c->onAttack(c);
   EXPECT_TRUE(capture.Contains("==================="));
   const float tapZ = gm->tapZone->transform().position().z;
-  const float expectedBase = GameConfig::Ins()->forcePerUnit *
-                             Vec3::Distance(gm->targetPoint->transform().position(), gm->tapZone->transform().position());
+  const float expectedBase = GameConfig::Ins()->forcePerUnit * Vec3::Distance(gm->targetPoint->transform().position(),
+                                                                              gm->tapZone->transform().position());
   (void)tapZ;
   EXPECT_TRUE(capture.Contains("Scale: 1"));
   EXPECT_TRUE(capture.Contains("Force: " + FormatGeneral(expectedBase)));

@@ -13,12 +13,12 @@
 #include "gameplay/EndArea.h"
 #include "gameplay/Floating.h"
 #include "gameplay/GameManager.h"
-#include "gameplay/Rotation.h"
-#include "gameplay/UserSaveData.h"
 #include "gameplay/MainCharacter.h"
+#include "gameplay/Rotation.h"
 #include "gameplay/SpeedUpZone.h"
 #include "gameplay/SwingBoundaries.h"
 #include "gameplay/SwingController.h"
+#include "gameplay/UserSaveData.h"
 #include "gameplay/Water.h"
 
 using namespace strikeline;

@@ -1,11 +1,10 @@
-#include "gameplay/UserSaveData.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "src/_Core/ProfileTestSupport.h"
 #include "_Core/Scripts/UserData/BasicUserData.h"
 #include "_Core/Scripts/UserData/UserInventory.h"
+#include "gameplay/UserSaveData.h"
+#include "src/_Core/ProfileTestSupport.h"
 
 namespace strikeline::test {
 namespace {

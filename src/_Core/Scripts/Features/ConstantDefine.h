@@ -13,9 +13,9 @@
 class ConstantDefine : public SingletonScriptObject<ConstantDefine> {
   STRIKELINE_TYPE(ConstantDefine)
  public:
-  std::map<std::string, bool> shows;      // nothing reads it
-  std::vector<std::string> actions;       // GameAction members (none in this game)
-  std::vector<ItemDefine> itemDefines;    // the item kinds; ItemType members
+  std::map<std::string, bool> shows;    // nothing reads it
+  std::vector<std::string> actions;     // GameAction members (none in this game)
+  std::vector<ItemDefine> itemDefines;  // the item kinds; ItemType members
   std::vector<std::string> requireTypes{"UserCurrency", "UserItem", "Action"};  // RequireType, in value order
   std::vector<std::string> rewardTypes{"Currency", "Item"};                     // RewardType, in value order
   // The debug buttons show themselves, when created, only if this is set.

@@ -67,11 +67,10 @@ class LocalData : public SingletonMono<LocalData> {
   template <class T>
   T* Load() {
     if (auto it = userDatas.find(T::TypeName()); it != userDatas.end()) return dynamic_cast<T*>(it->second.get());
-    static const RecordType type{
-        T::TypeName(), [] { return std::unique_ptr<UserData>(new T()); },
-        [](UserData& into, const nlohmann::json& saved, const std::string& file) {
-          T::ReadSaved(static_cast<T&>(into), saved, file);
-        }};
+    static const RecordType type{T::TypeName(), [] { return std::unique_ptr<UserData>(new T()); },
+                                 [](UserData& into, const nlohmann::json& saved, const std::string& file) {
+                                   T::ReadSaved(static_cast<T&>(into), saved, file);
+                                 }};
     return dynamic_cast<T*>(LoadRecord(type));
   }
   UserData* LoadRecord(const RecordType& type);
@@ -80,8 +79,8 @@ class LocalData : public SingletonMono<LocalData> {
   strikeline::SaveStore& Store();
 
   std::map<std::string, std::unique_ptr<UserData>> userDatas;
-  std::set<std::string> loading_;      // records whose load has not returned yet
-  std::string reading_;                // record being read, named in the store's error lines
+  std::set<std::string> loading_;  // records whose load has not returned yet
+  std::string reading_;            // record being read, named in the store's error lines
   std::unique_ptr<strikeline::SaveStore> store_;
   bool quitSaved_ = false;
 };

@@ -14,8 +14,8 @@
 class ProfileRecords {
  public:
   struct Kind {
-    std::string name;                   // the record's class name
-    std::function<UserData*()> load;    // LocalData::Get of the class
+    std::string name;                 // the record's class name
+    std::function<UserData*()> load;  // LocalData::Get of the class
     // Throws strikeline::AssetError naming `file` and the field when `saved` is no such record.
     std::function<void(const nlohmann::json& saved, const std::string& file)> check;
   };

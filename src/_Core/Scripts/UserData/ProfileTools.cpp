@@ -30,9 +30,8 @@ std::string RecordNameOf(const std::string& fileName) {
   if (!decoded || decoded->empty() || identifier.find_first_of(" \t\r\n") != std::string::npos) return "";
   const std::string& name = *decoded;
   const bool isClassName = (std::isalpha(static_cast<unsigned char>(name[0])) || name[0] == '_') &&
-                           std::all_of(name.begin(), name.end(), [](char c) {
-                             return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
-                           });
+                           std::all_of(name.begin(), name.end(),
+                                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
   return isClassName ? name : "";
 }
 }  // namespace

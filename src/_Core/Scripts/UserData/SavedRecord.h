@@ -23,7 +23,9 @@ class SavedRecordContext : public ReadContext {
  public:
   explicit SavedRecordContext(std::string file) : ReadContext(std::move(file)) {}
   Object* FindInTree(const std::string&) override { return nullptr; }
-  Object* LoadAsset(const std::string& path) override { Fail("a saved record cannot refer to the asset '" + path + "'"); }
+  Object* LoadAsset(const std::string& path) override {
+    Fail("a saved record cannot refer to the asset '" + path + "'");
+  }
 };
 }  // namespace strikeline::detail
 
@@ -34,9 +36,7 @@ class SavedRecord : public UserData {
   static T* Ins() { return LocalData::Get<T>(); }
 
   const char* RecordName() const override { return T::TypeName(); }
-  nlohmann::json SavedFields() const override {
-    return strikeline::WriteFields(Fields(), static_cast<const T*>(this));
-  }
+  nlohmann::json SavedFields() const override { return strikeline::WriteFields(Fields(), static_cast<const T*>(this)); }
 
   // Fills `record` from its saved fields (missing ones keep their defaults). Throws
   // strikeline::AssetError naming `file` and the field on a key or value of the wrong kind.

@@ -24,8 +24,7 @@ void UserInventory::OnLoad() {
   order_.clear();
   itemTypeMap.clear();
   for (const auto& config : setting->items)
-    if (config && items.count(config->id) &&
-        std::find(order_.begin(), order_.end(), config->id) == order_.end())
+    if (config && items.count(config->id) && std::find(order_.begin(), order_.end(), config->id) == order_.end())
       order_.push_back(config->id);
   for (int id : order_) {
     Item& item = items.at(id);

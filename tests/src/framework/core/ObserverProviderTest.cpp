@@ -1,5 +1,3 @@
-#include "framework/core/ObserverProvider.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -7,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "framework/core/ObserverProvider.h"
 
 namespace {
 

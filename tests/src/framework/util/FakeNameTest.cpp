@@ -1,11 +1,10 @@
-#include "framework/util/FakeName.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
 
 #include "engine/util/Random.h"
+#include "framework/util/FakeName.h"
 
 namespace {
 

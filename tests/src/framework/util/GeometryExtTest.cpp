@@ -19,11 +19,11 @@ TEST(RectExtTest, CornersAndScaling) {
   struct Case {
     Rect scaled, expected;
   };
-  for (const Case& c : std::vector<Case>{
-           {RectExt::ScaleSizeBy(rect, 2.0f), Rect{8, 16, 8, 16}},                      // about the centre
-           {RectExt::ScaleSizeBy(rect, 2.0f, Vector2(10, 20)), Rect{10, 20, 8, 16}},    // about the corner
-           {RectExt::ScaleSizeBy(rect, Vector2(0.5f, 1)), Rect{11, 20, 2, 8}},
-           {RectExt::ScaleSizeBy(rect, Vector2(1, 2), Vector2(0, 0)), Rect{10, 40, 4, 16}}}) {
+  for (const Case& c :
+       std::vector<Case>{{RectExt::ScaleSizeBy(rect, 2.0f), Rect{8, 16, 8, 16}},                    // about the centre
+                         {RectExt::ScaleSizeBy(rect, 2.0f, Vector2(10, 20)), Rect{10, 20, 8, 16}},  // about the corner
+                         {RectExt::ScaleSizeBy(rect, Vector2(0.5f, 1)), Rect{11, 20, 2, 8}},
+                         {RectExt::ScaleSizeBy(rect, Vector2(1, 2), Vector2(0, 0)), Rect{10, 40, 4, 16}}}) {
     EXPECT_EQ(c.scaled, c.expected);
   }
 }

@@ -1,9 +1,9 @@
-#include "framework/util/Helper.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <vector>
+
+#include "framework/util/Helper.h"
 
 namespace {
 

@@ -1,5 +1,3 @@
-#include "framework/util/ListExt.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +8,7 @@
 
 #include "engine/util/Random.h"
 #include "framework/util/ArrayExt.h"
+#include "framework/util/ListExt.h"
 
 namespace {
 
@@ -39,9 +38,9 @@ TEST(ListExtTest, RandomDrawsEveryOtherItem) {
 
 TEST(ListExtTest, RemovingFromAnEmptyListRaisesIndexError) {
   std::vector<int> empty;
-  for (auto remove : {+[](std::vector<int>& l) { return ListExt::Pop(l); },
-                      +[](std::vector<int>& l) { return ListExt::Shift(l); },
-                      +[](std::vector<int>& l) { return ListExt::PopRandom(l); }}) {
+  for (auto remove :
+       {+[](std::vector<int>& l) { return ListExt::Pop(l); }, +[](std::vector<int>& l) { return ListExt::Shift(l); },
+        +[](std::vector<int>& l) { return ListExt::PopRandom(l); }}) {
     try {
       remove(empty);
       ADD_FAILURE() << "no error";
@@ -127,8 +126,12 @@ TEST(ListExtTest, MaxAndMinPickTheFirstStrictlyBest) {
   // A missing value never wins.
   EXPECT_EQ(ListExt::Min(items, price, 10.0)->name, "c");
   // An integral start does not truncate real values.
-  EXPECT_EQ(ListExt::Max(std::vector<double>{0.5, 0.25}, [](double v) { return v; }, 0), 0.5);
-  EXPECT_EQ(ListExt::Max(std::vector<int>{}, [](int v) { return v; }, 0), std::nullopt);
+  EXPECT_EQ(ListExt::Max(
+                std::vector<double>{0.5, 0.25}, [](double v) { return v; }, 0),
+            0.5);
+  EXPECT_EQ(ListExt::Max(
+                std::vector<int>{}, [](int v) { return v; }, 0),
+            std::nullopt);
 }
 
 TEST(ListExtTest, SubList) {

@@ -1,9 +1,9 @@
-#include "framework/util/NumberExt.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "framework/util/NumberExt.h"
 
 namespace {
 

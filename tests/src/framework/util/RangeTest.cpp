@@ -1,11 +1,10 @@
-#include "framework/util/Range.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
 #include "engine/util/Random.h"
+#include "framework/util/Range.h"
 #include "framework/util/Size.h"
 
 namespace {

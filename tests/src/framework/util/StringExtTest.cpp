@@ -1,8 +1,8 @@
-#include "framework/util/StringExt.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "framework/util/StringExt.h"
 
 namespace {
 

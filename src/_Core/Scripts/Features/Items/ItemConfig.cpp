@@ -22,7 +22,8 @@ void ItemConfig::Validate(const ItemDefine& itemDefine) {
   };
   std::erase_if(attrs, [&](const ObjectAttribute& a) { return !listed(a.name, a.type); });
   for (const AttributeDefine& a : itemDefine.attributes) {
-    const bool present = std::ranges::any_of(attrs, [&](const ObjectAttribute& o) { return o.name == a.name && o.type == a.type; });
+    const bool present =
+        std::ranges::any_of(attrs, [&](const ObjectAttribute& o) { return o.name == a.name && o.type == a.type; });
     if (!present) attrs.emplace_back(a.name, a.type);
   }
   attrsMap.byName.clear();

@@ -23,9 +23,9 @@ class ItemConfig : public BaseData {
 
   ItemType type = ItemType::Skin;
   strikeline::Ref<strikeline::Sprite> icon;
-  int init = 0;         // amount a new player starts with; 0: not held at the start
-  int maxAmount = -1;   // amount at which it counts as owned; -1: any held amount does
-  PriceConfig price;    // of one unit
+  int init = 0;            // amount a new player starts with; 0: not held at the start
+  int maxAmount = -1;      // amount at which it counts as owned; -1: any held amount does
+  PriceConfig price;       // of one unit
   bool showInShop = true;  // nothing reads it
   std::vector<ObjectAttribute> attrs;
 

@@ -21,6 +21,8 @@ class ItemDefine : public BaseData {
 
   static void Reflect(strikeline::TypeBuilder<ItemDefine>& t) {
     ReflectBase(t);
-    t.Field("category", &ItemDefine::category).Field("hide", &ItemDefine::hide).Field("attributes", &ItemDefine::attributes);
+    t.Field("category", &ItemDefine::category)
+        .Field("hide", &ItemDefine::hide)
+        .Field("attributes", &ItemDefine::attributes);
   }
 };

@@ -1,10 +1,9 @@
-#include "_Core/Scripts/Features/Items/ItemConfig.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <limits>
 
+#include "_Core/Scripts/Features/Items/ItemConfig.h"
 #include "engine/core/Log.h"
 #include "src/_Core/ProfileTestSupport.h"
 
@@ -24,7 +23,8 @@ AttributeDefine Attribute(const char* name, AttributeType type) {
 }
 
 TEST(ItemConfigTest, TakesItsTypeAndEmptyAttributesFromTheKind) {
-  const ItemConfig skin("Red", Kind("Skin", {Attribute("Skin", AttributeType::Sprite), Attribute("Tier", AttributeType::Int)}));
+  const ItemConfig skin(
+      "Red", Kind("Skin", {Attribute("Skin", AttributeType::Sprite), Attribute("Tier", AttributeType::Int)}));
   EXPECT_EQ(skin.type, ItemType::Skin);
   EXPECT_EQ(skin.maxAmount, -1);
   EXPECT_TRUE(skin.showInShop);

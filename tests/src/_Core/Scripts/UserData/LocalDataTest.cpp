@@ -1,12 +1,11 @@
-#include "_Core/Scripts/UserData/LocalData.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "src/_Core/ProfileTestSupport.h"
 #include "_Core/Scripts/UserData/BasicUserData.h"
+#include "_Core/Scripts/UserData/LocalData.h"
 #include "_Core/Scripts/UserData/SavedRecord.h"
 #include "engine/core/Log.h"
+#include "src/_Core/ProfileTestSupport.h"
 
 namespace strikeline::test {
 namespace {
@@ -75,9 +74,13 @@ TEST_F(LocalDataTest, FirstBasicRecordHasItsDefaultsAndIsWrittenUnderItsIdentifi
   EXPECT_EQ(basic->name, "");
   ASSERT_TRUE(std::filesystem::exists(DataDir() / "QmFzaWNVc2VyRGF0YQ=="));
   EXPECT_EQ(OnDisk("BasicUserData"), basic->SavedFields());
-  EXPECT_EQ(OnDisk("BasicUserData"),
-            (nlohmann::json{{"uid", ""}, {"name", ""}, {"facebookID", ""}, {"soundOn", true},
-                            {"musicOn", true}, {"vip", false}, {"level", 1}}));
+  EXPECT_EQ(OnDisk("BasicUserData"), (nlohmann::json{{"uid", ""},
+                                                     {"name", ""},
+                                                     {"facebookID", ""},
+                                                     {"soundOn", true},
+                                                     {"musicOn", true},
+                                                     {"vip", false},
+                                                     {"level", 1}}));
 
   const std::optional<std::string> written = FileText("BasicUserData");
   EXPECT_EQ(BasicUserData::Ins(), basic);
@@ -159,11 +162,11 @@ INSTANTIATE_TEST_SUITE_P(
                                      return EncodeSaveRecord(nlohmann::json{{"value", 3}}, other);
                                    }},
                       UnusableFile{"NotBase64", [] { return std::string("not a record file"); }},
-                      UnusableFile{"WrongShape",
-                                   [] {
-                                     return EncodeSaveRecord(nlohmann::json{{"value", "three"}},
-                                                             SaveSettings::Default());
-                                   }},
+                      UnusableFile{
+                          "WrongShape",
+                          [] {
+                            return EncodeSaveRecord(nlohmann::json{{"value", "three"}}, SaveSettings::Default());
+                          }},
                       UnusableFile{"UnknownField",
                                    [] {
                                      return EncodeSaveRecord(nlohmann::json{{"valeu", 3}}, SaveSettings::Default());

@@ -1,18 +1,17 @@
-#include "_Core/Scripts/UserData/ProfileTools.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "src/_Core/ProfileTestSupport.h"
 #include "_Core/Scripts/UserData/BasicUserData.h"
+#include "_Core/Scripts/UserData/ProfileTools.h"
+#include "src/_Core/ProfileTestSupport.h"
 
 namespace strikeline::test {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::ElementsAre;
 using ::testing::Field;
 using ::testing::HasSubstr;
-using ::testing::AllOf;
 
 class ProfileToolsTest : public ProfileTest {
  protected:
@@ -49,11 +48,10 @@ TEST_F(ProfileToolsTest, VerifyNamesTheRecordFilesThatDoNotReadBack) {
 
   const ProfileCheck bad = VerifyProfileFolder(DataDir(), SaveSettings::Default());
   EXPECT_EQ(bad.recordFiles, 4);
-  EXPECT_THAT(bad.problems,
-              ElementsAre(AllOf(Field(&RecordFileProblem::record, "UserCurrency"),
-                                Field(&RecordFileProblem::file, LocalData::EncodeString("UserCurrency"))),
-                          AllOf(Field(&RecordFileProblem::record, "UserSaveData"),
-                                Field(&RecordFileProblem::reason, HasSubstr("/level")))));
+  EXPECT_THAT(bad.problems, ElementsAre(AllOf(Field(&RecordFileProblem::record, "UserCurrency"),
+                                              Field(&RecordFileProblem::file, LocalData::EncodeString("UserCurrency"))),
+                                        AllOf(Field(&RecordFileProblem::record, "UserSaveData"),
+                                              Field(&RecordFileProblem::reason, HasSubstr("/level")))));
   EXPECT_EQ(FileText("UserSaveData"), before) << "verifying changes nothing";
 }
 

@@ -1,8 +1,8 @@
-#include "_Core/Scripts/UserData/QuitSignal.h"
-
 #include <gtest/gtest.h>
 
 #include <csignal>
+
+#include "_Core/Scripts/UserData/QuitSignal.h"
 
 namespace {
 

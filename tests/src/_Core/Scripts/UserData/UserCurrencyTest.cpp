@@ -1,17 +1,16 @@
-#include "_Core/Scripts/UserData/UserCurrency.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "src/_Core/ProfileTestSupport.h"
 #include "_Core/Scripts/Features/Currencies/CurrencySetting.h"
 #include "_Core/Scripts/Features/Currencies/PriceConfig.h"
+#include "_Core/Scripts/UserData/UserCurrency.h"
+#include "src/_Core/ProfileTestSupport.h"
 
 namespace strikeline::test {
 namespace {
 
-using ::testing::ElementsAre;
 using nlohmann::json;
+using ::testing::ElementsAre;
 
 class UserCurrencyTest : public ProfileTest {};
 

@@ -1,17 +1,16 @@
-#include "_Core/Scripts/UserData/UserInventory.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "src/_Core/ProfileTestSupport.h"
 #include "_Core/Scripts/Features/Items/ItemSetting.h"
+#include "_Core/Scripts/UserData/UserInventory.h"
 #include "engine/core/Log.h"
+#include "src/_Core/ProfileTestSupport.h"
 
 namespace strikeline::test {
 namespace {
 
-using ::testing::ElementsAre;
 using nlohmann::json;
+using ::testing::ElementsAre;
 
 class UserInventoryTest : public ProfileTest {
  protected:
@@ -97,7 +96,7 @@ TEST_F(UserInventoryTest, AHeldItemWhoseConfigurationIsGoneIsDroppedAtLoad) {
 
 TEST_F(UserInventoryTest, SavedItemKeysMustBeDecimalIds) {
   WriteRaw("UserInventory", EncodeSaveRecord(json{{"items", json::object({{"12a", {{"id", 12}, {"amount", 1}}}})}},
-                                              SaveSettings::Default()));
+                                             SaveSettings::Default()));
   LogCapture log;
   NewRun();
   EXPECT_EQ(UserInventory::Ins()->Items().size(), 4u) << "started afresh with the starting items";
