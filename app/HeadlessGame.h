@@ -1,7 +1,8 @@
 // What every headless subcommand starts with: a runtime, the data folder,
-// the registered types.
+// the registered types, the wall clock (pinned by `--now` or the real time).
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/Runtime.h"
@@ -10,6 +11,10 @@ namespace strikeline::app {
 
 struct CommonOptions {
   std::string dataDir;  // empty: the default data folder
+  // `--now`: the run's wall clock starts here (NowOption.h); none: at the real time.
+  std::optional<WallTime> now;
+  // When the run's wall clock starts: the pinned time, else the real time now.
+  WallTime ClockStart() const { return now.value_or(std::chrono::system_clock::now()); }
 };
 
 class HeadlessGame {

@@ -5,6 +5,7 @@
 
 #include "HeadlessGame.h"
 #include "LevelsCommand.h"
+#include "NowOption.h"
 #include "PlayCommand.h"
 #include "ProfileCommand.h"
 #include "ScreenshotCommand.h"
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
   app.set_version_flag("--version", Application::productName() + " " + Application::version());
   app::CommonOptions common;
   app.add_option("--data-dir", common.dataDir, "Folder of the saved profile");
+  app::AddNowOption(app, common.now);
   app.require_subcommand(1);
   std::function<int()> run;
   app::AddLevelsCommand(app, common, run);
