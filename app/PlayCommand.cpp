@@ -35,10 +35,10 @@ int RunHeadlessDemo(const CommonOptions& common) {
   TempFolder scratch("strikeline-demo");
   CommonOptions demo = common;
   demo.dataDir = scratch.path().string();
-  const std::vector<TurnScript> plan(4, TurnScript{0.5f, 1.3f, 1.8f});
+  const std::vector<TurnScript> plan(4, TurnScript{0.5f, 1.15f, 1.6f});
   for (int level = 1; level <= 3; ++level) {
     HeadlessGame game(demo);
-    const PlayReport r = HeadlessPlayer::Play(plan, level);
+    const PlayReport r = HeadlessPlayer::Play(plan, level);  // the whole flow, as sim plays it
     std::cout << "level " << r.level << ": " << r.pinsTotal << " pins\n";
     for (const TurnReport& t : r.turns)
       std::cout << "  turn " << t.turn << ": " << t.outcome << ", " << t.pinsStanding << " pins standing\n";

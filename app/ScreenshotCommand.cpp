@@ -15,12 +15,9 @@
 #include "engine/render/Camera.h"
 #include "framework/ui/DialogManager.h"
 #include "framework/ui/ViewManager.h"
-#include "gameplay/GameBroker.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/HeadlessPlayer.h"
-#include "gameplay/SwingController.h"
 #include "gameplay/UserSaveData.h"
-#include "gameplay/screens/ScreenFlowPlayer.h"
 #include "gameplay/screens/StarController.h"
 #if STRIKELINE_HAS_DESKTOP
 #include "app/desktop/GlWindow.h"
@@ -70,33 +67,18 @@ void LoadGame() {
   Settle(kSettle);
 }
 
-SwingController* ActiveSwingControl() {
-  SwingController* swing = FindObjectOfType<SwingController>();
-  return swing && swing->isActiveAndEnabled() ? swing : nullptr;
-}
-
 void DriveToIngame() {
-  GameBroker::Ins()->StartGame();
-  // The in-game view enables the swing control after its intro.
-  if (!Runtime::Current().StepUntil([] { return ActiveSwingControl() != nullptr; }, ScreenFlowPlayer::kScreenLimit))
-    throw std::runtime_error("the in-game view did not bring up the swing control in " +
-                             std::to_string(int(ScreenFlowPlayer::kScreenLimit)) + " s");
-  // The aim swings a little (game time from when the control was enabled).
-  Runtime::Current().StepUntil(
-      [] { return !ActiveSwingControl() || Time::time() - ActiveSwingControl()->EnabledAt() >= 0.5; }, 10);
-  if (!ActiveSwingControl()) throw std::runtime_error("the swing control went away before the press");
-  ActiveSwingControl()->OnClick();
-  // Game time: the tutorial slows the first level down.
-  const double pressed = Time::time();
-  Runtime::Current().StepUntil([pressed] { return Time::time() - pressed >= kRunTime; }, 20 * kRunTime);
+  // The whole flow from the boot on; the aim swings a little, then a moment of the run.
+  PlayOptions options;  // the saved level was stored by the caller
+  options.stopAfterPress = kRunTime;
+  HeadlessPlayer::Play({TurnScript{0.5f}}, options);
 }
 
 void DriveToEndGame(std::optional<int> level) {
   // The whole flow from the boot on; four well-timed turns (they clear level 1) end any level.
   const std::vector<TurnScript> plan(4, TurnScript{0.5f, 1.15f, 1.6f});
-  const FlowReport report = ScreenFlowPlayer::Play(plan, level);
-  if (report.play.result == "unfinished")
-    throw std::runtime_error("the level did not end, so there is no EndGame view");
+  const PlayReport report = HeadlessPlayer::Play(plan, level);
+  if (report.result == "unfinished") throw std::runtime_error("the level did not end, so there is no EndGame view");
   Settle(kSettle + 3 * StarController::kStarGap);  // every star has come in
 }
 
@@ -108,9 +90,9 @@ void ShowView(const std::string& name) {
 
 void DriveTo(const std::string& view, std::optional<int> level) {
   if (view == "EndGame") return DriveToEndGame(level);
+  if (view == "Ingame") return DriveToIngame();
   LoadGame();
   if (view == "MainMenu") return;
-  if (view == "Ingame") return DriveToIngame();
   if (view == "Settings") {
     if (!DialogManager::Ins()->Show("Setting")) throw std::runtime_error("the Settings dialog does not exist yet");
     Settle(kSettle);

@@ -8,7 +8,6 @@
 
 #include "engine/core/Log.h"
 #include "gameplay/HeadlessPlayer.h"
-#include "gameplay/screens/ScreenFlowPlayer.h"
 
 namespace strikeline::app {
 
@@ -66,8 +65,7 @@ nlohmann::ordered_json Amount(double v) {
   return v;
 }
 
-nlohmann::ordered_json ToJson(const FlowReport& flow) {
-  const PlayReport& r = flow.play;
+nlohmann::ordered_json ToJson(const PlayReport& r) {
   nlohmann::ordered_json turns = nlohmann::ordered_json::array();
   for (const TurnReport& t : r.turns)
     turns.push_back({{"turn", t.turn},
@@ -76,16 +74,15 @@ nlohmann::ordered_json ToJson(const FlowReport& flow) {
                      {"scale", t.scale ? nlohmann::ordered_json(Rounded(*t.scale)) : nlohmann::ordered_json(nullptr)},
                      {"pins_standing", t.pinsStanding},
                      {"diamonds", t.diamonds}});
-  nlohmann::ordered_json out = {{"level", r.level},    {"config_level", r.configLevel},       {"result", r.result},
-                                {"stars", r.stars},    {"pins_total", r.pinsTotal},           {"turns", turns},
-                                {"coins", flow.coins}, {"cash_after", Amount(flow.cashAfter)}};
-  if (flow.savedLevelAfter) out["saved_level_after"] = *flow.savedLevelAfter;
-  if (flow.interstitialRequested) out["interstitial_requested"] = *flow.interstitialRequested;
+  nlohmann::ordered_json out = {{"level", r.level}, {"config_level", r.configLevel},    {"result", r.result},
+                                {"stars", r.stars}, {"pins_total", r.pinsTotal},        {"turns", turns},
+                                {"coins", r.coins}, {"cash_after", Amount(r.cashAfter)}};
+  if (r.savedLevelAfter) out["saved_level_after"] = *r.savedLevelAfter;
+  if (r.interstitialRequested) out["interstitial_requested"] = *r.interstitialRequested;
   return out;
 }
 
-void PrintLines(const FlowReport& flow, const std::string& then) {
-  const PlayReport& r = flow.play;
+void PrintLines(const PlayReport& r, const std::string& then) {
   std::cout << "level " << r.level << " (config level " << r.configLevel << "): " << r.result << ", " << r.stars
             << " stars, " << r.pinsTotal << " pins\n";
   for (const TurnReport& t : r.turns) {
@@ -101,10 +98,10 @@ void PrintLines(const FlowReport& flow, const std::string& then) {
       std::cout << "none";
     std::cout << ", pins standing " << t.pinsStanding << ", diamonds " << t.diamonds << "\n";
   }
-  std::cout << "coins paid " << flow.coins << ", cash after " << Amount(flow.cashAfter).dump() << "\n";
-  if (flow.savedLevelAfter)
-    std::cout << "then " << then << ": saved level " << *flow.savedLevelAfter << ", interstitial "
-              << (flow.interstitialRequested.value_or(false) ? "requested" : "not requested") << "\n";
+  std::cout << "coins paid " << r.coins << ", cash after " << Amount(r.cashAfter).dump() << "\n";
+  if (r.savedLevelAfter)
+    std::cout << "then " << then << ": saved level " << *r.savedLevelAfter << ", interstitial "
+              << (r.interstitialRequested.value_or(false) ? "requested" : "not requested") << "\n";
 }
 
 }  // namespace
@@ -148,10 +145,10 @@ void AddSimCommand(CLI::App& app, CommonOptions& common, std::function<int()>& r
       const EndButton then = options->then == "next"    ? EndButton::Next
                              : options->then == "retry" ? EndButton::Retry
                                                         : EndButton::None;
-      FlowReport report;
+      PlayReport report;
       try {
         // The whole program: boot, main menu, start, the turns, the end view.
-        report = ScreenFlowPlayer::Play(script, level, then);
+        report = HeadlessPlayer::Play(script, level, then);
       } catch (const FlowError& e) {
         Log::RemoveListener(listener);
         std::cerr << "error: --then " << options->then << ": " << e.what() << "\n";

@@ -47,6 +47,7 @@ void GameManager::OnEnable() { LoadLevel(); }
 
 void GameManager::LoadLevel() {
   attacked_ = end_ = started_ = false;
+  pendingRestart_ = {};  // a restart still scheduled runs as before; it is no longer this level's
   turn_ = 0;
   diamondCount_ = 0;
   shouldPlayIntro_ = true;
@@ -196,6 +197,15 @@ void GameManager::OnBowlingFall(Bowling* pin) {
   std::erase_if(bowlings, [pin](const Ref<Bowling>& b) { return b.get() == pin || !b; });
   BowlingUpdated();
   if (!started_ && bowlings.empty()) EndGame(kTurnEndDelay);
+  // The last pin fell after the turn was decided, while the next one waits to
+  // start: the lane is clear, so the level is won now, by the turn thrown,
+  // rather than asking for a run at no pins.
+  else if (pendingRestart_ && bowlings.empty()) {
+    executer->StopExecute(pendingRestart_);
+    pendingRestart_ = {};
+    end_ = false;
+    EndGame(kTurnEndDelay);
+  }
 }
 
 void GameManager::Update() {
@@ -214,7 +224,10 @@ void GameManager::EndGame(float delay) {
   if (!levelConfig) return;
   if (!bowlings.empty()) {
     if (turn_ + 1 < levelConfig->maxTurn) {
-      executer->DelayExecute(delay, [this] { Restart(); });
+      pendingRestart_ = executer->DelayExecute(delay, [this] {
+        pendingRestart_ = {};
+        Restart();
+      });
       return;
     }
     win_ = false;

@@ -121,6 +121,7 @@ class GameManager : public strikeline::Behaviour {
   int bowlingCount_ = 0;
   int controlUsed_ = 0;
   bool blendingBoostCam_ = false;
+  LateExe::InvokeId pendingRestart_;  // the next turn, while it is waiting to start
   strikeline::Ref<::SwingBoundaries> swingBoundaries_;
   bool shouldPlayIntro_ = true;
 };

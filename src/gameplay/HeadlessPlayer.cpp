@@ -2,89 +2,298 @@
 
 #include <cmath>
 #include <memory>
-#include <stdexcept>
 
-#include "engine/assets/Resources.h"
+#include "_Core/Scripts/UserData/UserCurrency.h"
+#include "ads/AdsManager.h"
+#include "engine/assets/SceneManager.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/input/VirtualTouchSource.h"
 #include "engine/render/Camera.h"
+#include "framework/boot/SceneLoader.h"
+#include "framework/ui/ViewManager.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/MainCharacter.h"
 #include "gameplay/SwingController.h"
-#include "gameplay/TurnDriver.h"
 #include "gameplay/UserSaveData.h"
+#include "gameplay/screens/EndGameView.h"
+#include "gameplay/screens/IngameView.h"
+#include "gameplay/screens/MainMenuView.h"
 
 using namespace strikeline;
-using TurnDriver::Decided;
-using TurnDriver::StepGameTime;
 
 namespace {
-SwingController* FindSwingControl() {
-  for (auto& g : Runtime::Current().Objects())
-    if (!g->IsAsset() && !g->destroyRequested())
-      if (auto* s = g->GetComponent<SwingController>()) return s;
-  return nullptr;
+
+// A turn over restarts 3 s after its end; a little more covers the frame it lands on.
+constexpr double kRestartWait = 3.5;
+// Scripted times are compared with this much slack, so a time written with a
+// few decimals is not a frame late through float rounding.
+constexpr double kTimeSlack = 1e-6;
+
+bool InGameScene() { return SceneManager::GetActiveScene().name() == "Game"; }
+
+ViewManager* Views() { return InGameScene() ? FindObjectOfType<ViewManager>() : nullptr; }
+
+// The view of that name is current (shown or on its way in).
+bool Current(const std::string& name) {
+  ViewManager* views = Views();
+  View* current = views ? views->CurrentView() : nullptr;
+  return current && current->name == name;
 }
+
+// The view of that name is current and fully shown.
+bool Showing(const std::string& name) {
+  if (!Current(name)) return false;
+  UIAnimatedElement* element = Views()->CurrentView()->uiElement();
+  return !element || element->visibility() == UIAnimatedElement::Visibility::Visible;
+}
+
+// Every frame the player steps goes through here.
+std::function<void()> g_onFrame;
+
+void Step() {
+  Runtime::Current().Step();
+  if (g_onFrame) g_onFrame();
+}
+
+// Frames until `done` holds or `seconds` of game time have passed; true when it held.
+bool StepGameTime(double seconds, const std::function<bool()>& done) {
+  const double start = Time::time();
+  while (!done()) {
+    if (Time::time() - start >= seconds) return false;
+    Step();
+  }
+  return true;
+}
+
+// The same in unscaled time (the boot, screens that wait while the game is paused).
+bool StepRealTime(const std::function<bool()>& done, double seconds) {
+  const double start = Time::unscaledTime();
+  while (!done()) {
+    if (Time::unscaledTime() - start >= seconds) return false;
+    Step();
+  }
+  return true;
+}
+
+// The level controller has taken its decision on the turn (not still waiting on the boost blend).
+bool Decided(const GameManager* gm) { return gm->End() && !gm->BlendingBoostCam(); }
+
+// A report of the current turn, filled in by the character's callbacks (which keep working as before).
+std::shared_ptr<TurnReport> WatchTurn(GameManager* gm) {
+  // Shared with the character's callbacks, which may outlive the caller's loop.
+  auto record = std::make_shared<TurnReport>();
+  record->turn = gm->Turn();
+  MainCharacter* character = gm->MainCharacter();
+  if (!character) return record;
+  auto attack = character->onAttack;
+  character->onAttack = [record, gm, attack](MainCharacter* c) {
+    TurnReport& r = *record;
+    r.outcome = "launched";
+    if (gm->tapZone && gm->releaseZone) {
+      const float tapZ = gm->tapZone->transform().position().z;
+      r.scale =
+          std::fabs(c->transform().position().z - tapZ) / std::fabs(gm->releaseZone->transform().position().z - tapZ);
+    }
+    if (attack) attack(c);
+  };
+  auto failed = character->onFailed;
+  character->onFailed = [record, failed](MainCharacter* c) {
+    if (record->outcome == "no_run") record->outcome = "failed";
+    if (failed) failed(c);
+  };
+  return record;
+}
+
+// Gives the inputs of a run: by the script's timing rules, or at the frames of
+// a recorded run.
+class Inputs {
+ public:
+  Inputs(const std::function<void(const PlayerInput&)>& onInput, const std::vector<PlayerInput>* recorded)
+      : onInput_(onInput), recorded_(recorded) {}
+
+  // Whether the input of that kind is due now: `live` says so for a scripted
+  // run; a replay waits for the recorded frame.
+  bool Due(const char* kind, const std::function<bool()>& live) const {
+    if (!recorded_) return live();
+    if (next_ >= recorded_->size() || (*recorded_)[next_].kind != kind) return false;
+    return static_cast<std::int64_t>(Time::frameCount()) >= (*recorded_)[next_].frame;
+  }
+
+  // The input is given now.
+  void Given(const char* kind) {
+    const PlayerInput input{static_cast<std::int64_t>(Time::frameCount()), kind};
+    if (recorded_) ++next_;
+    if (onInput_) onInput_(input);
+  }
+
+  // Steps until the input is due (true) or `stop` holds or `seconds` pass (false).
+  bool WaitFor(const char* kind, const std::function<bool()>& live, const std::function<bool()>& stop, double seconds) {
+    bool due = false;
+    StepGameTime(seconds, [&] {
+      if (stop()) return true;
+      due = Due(kind, live);
+      return due;
+    });
+    return due;
+  }
+
+ private:
+  std::function<void(const PlayerInput&)> onInput_;
+  const std::vector<PlayerInput>* recorded_;
+  size_t next_ = 0;
+};
+
+void PressOrFail(Button* button, const char* what) {
+  if (!button || !button->IsInteractable()) throw FlowError(std::string("the ") + what + " button cannot be pressed");
+  button->Press();
+}
+
+void Record(PlayReport& report, TurnReport turn, const GameManager* gm, int pinsStanding) {
+  turn.pinsStanding = pinsStanding;
+  turn.diamonds = gm->DiamondCount();
+  report.turns.push_back(std::move(turn));
+}
+
+// The run after Play: one finger down and up at the scripted times. True when
+// the turn was decided within the turn limit.
+bool Run(const TurnScript& turn, GameManager* gm, Inputs& inputs) {
+  const Vector2 screenCentre(Camera::screenWidth() / 2.0f, Camera::screenHeight() / 2.0f);
+  const double played = Time::time();
+  bool pressed = false, lifted = false;
+  const bool ended = StepGameTime(HeadlessPlayer::kTurnLimit, [&] {
+    if (Decided(gm)) return true;
+    const double t = Time::time() - played;
+    if (turn.down && !pressed && inputs.Due("down", [&] { return t >= *turn.down - kTimeSlack; })) {
+      VirtualTouchSource::Press(HeadlessPlayer::kFinger, screenCentre);
+      inputs.Given("down");
+      pressed = true;
+    }
+    if (pressed && !lifted && turn.up && inputs.Due("up", [&] { return t >= *turn.up - kTimeSlack; })) {
+      VirtualTouchSource::Release(HeadlessPlayer::kFinger);
+      inputs.Given("up");
+      lifted = true;
+    }
+    return false;
+  });
+  // A finger held to the end comes off once the turn is over; not an input of the plan.
+  if (pressed && !lifted) VirtualTouchSource::Release(HeadlessPlayer::kFinger);
+  return ended;
+}
+
+void PlayTurns(const std::vector<TurnScript>& script, GameManager* gm, SwingController* swing, PlayReport& report,
+               Inputs& inputs, std::optional<double> stopAfterPress) {
+  auto levelOver = [] { return Current("EndGame"); };
+  auto swingReady = [swing] { return swing->isActiveAndEnabled(); };
+  for (const TurnScript& turn : script) {
+    if (levelOver()) break;
+    auto record = WatchTurn(gm);
+    TurnReport& out = *record;
+
+    // Aiming: the in-game view enables the swing control (after its intro);
+    // the press comes AIM seconds of game time after it was enabled.
+    StepGameTime(HeadlessPlayer::kScreenLimit, [&] { return Decided(gm) || swingReady(); });
+    if (!Decided(gm)) {  // else the level ended before the press (its last pin fell)
+      const bool due = inputs.WaitFor(
+          "swing", [&] { return Time::time() - swing->EnabledAt() >= turn.aim - kTimeSlack; },
+          [&] { return Decided(gm) || !swingReady(); }, HeadlessPlayer::kTurnLimit);
+      if (!due) {  // the control never came back
+        Record(report, out, gm, static_cast<int>(gm->bowlings.size()));
+        break;
+      }
+      swing->OnClick();
+      inputs.Given("swing");
+      if (gm->Started() && gm->MainCharacter()) out.angle = gm->MainCharacter()->desiredRot;
+      if (stopAfterPress) {  // a moment of the run, not its end
+        const double pressed = Time::time();
+        StepGameTime(*stopAfterPress + 1, [&] { return Time::time() - pressed >= *stopAfterPress - kTimeSlack; });
+        return;
+      }
+      if (!Run(turn, gm, inputs)) {
+        Record(report, out, gm, static_cast<int>(gm->bowlings.size()));
+        break;
+      }
+    }
+
+    // The turn is played to its end: the next turn starts, or the level ends.
+    const int turnNumber = gm->Turn();
+    StepGameTime(kRestartWait, [&] { return gm->Turn() != turnNumber || levelOver(); });
+    Record(report, out, gm, static_cast<int>(gm->bowlings.size()));
+    if (levelOver()) {
+      report.result = gm->Win() ? "win" : "loss";
+      report.stars = gm->Star();
+    }
+  }
+}
+
 }  // namespace
 
-PlayReport HeadlessPlayer::Play(const std::vector<TurnScript>& script, std::optional<int> level) {
+PlayReport HeadlessPlayer::Play(const std::vector<TurnScript>& script, const PlayOptions& options) {
+  Inputs inputs(options.onInput, options.recorded);
+  g_onFrame = options.onFrame;
+  struct Unhook {
+    ~Unhook() { g_onFrame = nullptr; }
+  } unhook;
+  const std::optional<int>& level = options.level;
+  const EndButton then = options.then;
   UserSaveData* save = UserSaveData::Ins();
   if (level && save) {
     save->level = *level;
     save->SaveAndNotify();
   }
-  if (!Resources::LoadSceneInto("Game")) throw std::runtime_error("the game scene could not be loaded");
+  if (!SceneManager::LoadScene("Boot")) throw std::runtime_error("the boot scene could not be loaded");
+  if (!StepRealTime([] { return Showing("MainMenu") && !FindObjectOfType<SceneLoader>(); }, kBootLimit))
+    throw std::runtime_error("the main menu did not come up after the boot");
+
   GameManager* gm = FindObjectOfType<GameManager>();
   if (!gm || !gm->levelConfig) throw std::runtime_error("the game scene has no level to play");
-  SwingController* swing = FindSwingControl();
-  if (!swing) throw std::runtime_error("the game scene has no swing control");
+  ViewManager* views = Views();
+  auto* menu = views->FindView<MainMenuView>("MainMenu");
+  if (!menu) throw std::runtime_error("the main menu is not a MainMenuView");
+  if (!inputs.WaitFor(
+          "start", [] { return true; }, [] { return false; }, kScreenLimit))
+    throw std::runtime_error("the recorded start press never came");
+  PressOrFail(menu->startBtn.get(), "start");
+  inputs.Given("start");
+  if (!StepRealTime([] { return Showing("Ingame"); }, kScreenLimit))
+    throw std::runtime_error("the in-game view did not come up after start");
+  auto* ingame = views->FindView<IngameView>("Ingame");
+  SwingController* swing = ingame ? ingame->swingController.get() : nullptr;
+  if (!swing) throw std::runtime_error("the in-game view has no swing control");
 
   PlayReport report;
   report.level = save ? save->level : 0;
   report.configLevel = gm->levelConfig->level;
   report.pinsTotal = gm->BowlingCount();
-  Runtime& rt = Runtime::Current();
-  rt.Step();  // the level's first frame: starts, sleeping pins
+  PlayTurns(script, gm, swing, report, inputs, options.stopAfterPress);
+  if (options.stopAfterPress) return report;
 
-  bool levelOver = false;
-  for (size_t i = 0; i < script.size() && !levelOver; ++i) {
-    const TurnScript& turn = script[i];
-    auto record = TurnDriver::WatchTurn(gm);
-    TurnReport& out = *record;
-    auto decided = [gm] { return Decided(gm); };
+  EndGameView* end = nullptr;
+  if (report.result != "unfinished" && StepRealTime([] { return Showing("EndGame"); }, kScreenLimit))
+    end = views->FindView<EndGameView>("EndGame");
+  if (end) report.coins = end->PaidCoins();
 
-    // Aiming: the in-game screen shows the swing control (shown here when
-    // nothing else has); the press comes AIM seconds after it was last enabled.
-    if (!swing->gameObject().activeSelf()) swing->gameObject().SetActive(true);
-    const bool over = StepGameTime(kTurnLimit, [&] {
-      if (decided()) return true;
-      return swing->isActiveAndEnabled() && Time::time() - swing->EnabledAt() >= turn.aim - 1e-6;
-    });
-    if (!over) {  // the control never came back
-      TurnDriver::Record(report, out, gm, static_cast<int>(gm->bowlings.size()));
-      break;
-    }
-    if (!decided()) {  // else the level ended before the press (its last pin fell)
-      swing->OnClick();
-      if (gm->Started() && gm->MainCharacter()) out.angle = gm->MainCharacter()->desiredRot;
-
-      // The run: one finger down and up at the scripted times after Play.
-      const bool ended = TurnDriver::RunFingers(turn, gm);
-      if (!ended) {
-        TurnDriver::Record(report, out, gm, static_cast<int>(gm->bowlings.size()));
-        break;
-      }
-    }
-
-    // Turn over (the next turn starts) or level over (nothing follows).
-    const int pinsAtEnd = static_cast<int>(gm->bowlings.size());
-    const int turnNumber = gm->Turn();
-    const bool next = StepGameTime(TurnDriver::kRestartWait, [gm, turnNumber] { return gm->Turn() != turnNumber; });
-    levelOver = !next;
-    TurnDriver::Record(report, out, gm, next ? static_cast<int>(gm->bowlings.size()) : pinsAtEnd);
-    if (levelOver) TurnDriver::RecordResult(report, gm);
+  if (then != EndButton::None) {
+    if (!end) throw FlowError("the end-of-level view is not shown: the level did not end");
+    AdsManager* ads = AdsManager::Ins();
+    const size_t before = ads ? ads->interstitialRequests.size() : 0;
+    const char* kind = then == EndButton::Next ? "next" : "retry";
+    if (then == EndButton::Next && (!end->winNode || !end->winNode->activeSelf()))
+      throw FlowError("the end-of-level view offers no next button: the level was lost");
+    if (then == EndButton::Retry && (!end->loseNode || !end->loseNode->activeSelf()))
+      throw FlowError("the end-of-level view offers no retry button: the level was won");
+    if (!inputs.WaitFor(
+            kind, [] { return true; }, [] { return false; }, kScreenLimit))
+      throw std::runtime_error(std::string("the recorded ") + kind + " press never came");
+    PressOrFail(then == EndButton::Next ? end->nextBtn.get() : end->retryBtn.get(), kind);
+    inputs.Given(kind);
+    StepRealTime([] { return Showing("MainMenu"); }, kScreenLimit);
+    report.savedLevelAfter = save ? save->level : 0;
+    report.interstitialRequested = ads && ads->interstitialRequests.size() > before;
   }
+
+  if (auto* currencies = UserCurrency::Ins())
+    if (Currency* cash = currencies->Cash()) report.cashAfter = cash->Value();
   return report;
 }

@@ -1,11 +1,18 @@
-// A scripted player for headless runs: loads the game scene, and for every
-// scripted turn presses the swing control, touches and lets go at given game
-// times, then reports what happened. Runs inside the current runtime and
-// steps it itself; nothing waits in real time, and the same script gives the
-// same report.
+// The one scripted player for headless runs (sim, play's demo, screenshot,
+// the level bot, replays). It boots the program (boot scene, loading steps,
+// the game scene), presses start on the main menu, and for every scripted
+// turn waits for the in-game view to enable the swing control, presses it,
+// touches and lets go at the scripted game times; the last turn is played
+// until the next turn starts or the level ends. Then it reads what the
+// end-of-level view paid and, if asked, presses next or retry there.
+// Runs inside the current runtime and steps it itself; nothing waits in real
+// time, and the same script gives the same report wherever it is played.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -25,6 +32,9 @@ struct TurnReport {
   int diamonds = 0;  // picked up so far in the level
 };
 
+// The end-of-level button to press after the turns.
+enum class EndButton { None, Next, Retry };
+
 struct PlayReport {
   int level = 0;                      // the saved level
   int configLevel = 0;                // the configured level played
@@ -32,14 +42,60 @@ struct PlayReport {
   int stars = 0;
   int pinsTotal = 0;
   std::vector<TurnReport> turns;
+  int coins = 0;                              // what the end-of-level view paid; 0 on a loss or without an end
+  double cashAfter = 0;                       // the "Cash" balance after the run
+  std::optional<int> savedLevelAfter;         // with a button pressed
+  std::optional<bool> interstitialRequested;  // with a button pressed: by that press
+};
+
+// One input the player gave, at the frame it was given (frames counted from
+// the runtime's first frame). Kinds: "start", "swing", "down", "up", "next",
+// "retry".
+struct PlayerInput {
+  std::int64_t frame = 0;
+  std::string kind;
+};
+
+// The run cannot do what was asked (no end view, or a button the shown panel
+// does not offer). The text is one line for the player.
+class FlowError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct PlayOptions {
+  std::optional<int> level;  // stored as the saved level first (and the record written)
+  EndButton then = EndButton::None;
+  // Hears every input as it is given.
+  std::function<void(const PlayerInput&)> onInput;
+  // A replay: the inputs come at these frames instead of by the script's
+  // times (the script still gives the turns).
+  const std::vector<PlayerInput>* recorded = nullptr;
+  // Called after every frame the player steps (a film, a progress meter).
+  std::function<void()> onFrame;
+  // Stop this many game seconds after the first press of the swing control
+  // (a picture of a run); the report then holds no turn.
+  std::optional<double> stopAfterPress;
 };
 
 class HeadlessPlayer {
  public:
-  // Longest a turn may take (aiming to its end), seconds of game time.
+  // Longest the boot may take, the longest wait for a screen and the longest
+  // a run may take (Play to its decision), seconds of game time.
+  static constexpr double kBootLimit = 30;
+  static constexpr double kScreenLimit = 10;
   static constexpr double kTurnLimit = 120;
+  // The finger of the run; it touches the middle of the screen.
+  static constexpr int kFinger = 0;
 
-  // With `level`, stores it as the saved level first (and writes the record).
-  // Throws std::runtime_error when the game scene cannot be loaded.
-  static PlayReport Play(const std::vector<TurnScript>& script, std::optional<int> level = std::nullopt);
+  // Throws std::runtime_error when the program does not come up as authored
+  // (or a replay's input never comes), FlowError when `then` cannot be pressed.
+  static PlayReport Play(const std::vector<TurnScript>& script, const PlayOptions& options);
+  static PlayReport Play(const std::vector<TurnScript>& script, std::optional<int> level = std::nullopt,
+                         EndButton then = EndButton::None) {
+    PlayOptions options;
+    options.level = level;
+    options.then = then;
+    return Play(script, options);
+  }
 };

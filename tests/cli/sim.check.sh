@@ -6,7 +6,7 @@ for key in '"level":1' '"config_level":1' '"result":' '"stars":' '"pins_total":1
 done
 [ "$(wc -l <"$data/out")" = 1 ] || { echo "FAIL sim json is one line"; fails=$((fails + 1)); }
 cp "$data/out" "$data/sim-first"
-check "sim again" 0 "$exe" sim --data-dir "$data/sim" --level 1 --turn 0.5:1.15:1.6 --json
+check "sim again" 0 "$exe" sim --data-dir "$data/sim-again" --level 1 --turn 0.5:1.15:1.6 --json
 cmp -s "$data/out" "$data/sim-first" || { echo "FAIL sim is not deterministic"; diff "$data/out" "$data/sim-first"; fails=$((fails + 1)); }
 check "sim failed turn" 0 "$exe" sim --data-dir "$data/sim" --level 1 --turn 0.5 --json
 grep -q '"outcome":"failed","scale":null' "$data/out" || { echo "FAIL sim untouched run fails"; cat "$data/out"; fails=$((fails + 1)); }
@@ -22,3 +22,6 @@ done
 check "sim loss" 0 "$exe" sim --data-dir "$data/sim" --level 1 --turn 0.5 --turn 0.5 --turn 0.5 --turn 0.5 --turn 0.5 --json
 grep -q '"result":"loss","stars":0' "$data/out" && [ "$(grep -o '"turn":' "$data/out" | wc -l)" = 4 ] ||
   { echo "FAIL sim ends the level after its last turn"; cat "$data/out"; fails=$((fails + 1)); }
+check "sim last turn played to its end" 0 "$exe" sim --data-dir "$data/sim-last" --level 1 --turn 0.5:1.15:1.6 --then next --json
+grep -q '"result":"win"' "$data/out" && [ "$(grep -o '"turn":' "$data/out" | wc -l)" = 1 ] && grep -q '"saved_level_after":2' "$data/out" ||
+  { echo "FAIL sim decides a level cleared in its last given turn"; cat "$data/out"; fails=$((fails + 1)); }

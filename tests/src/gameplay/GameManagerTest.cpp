@@ -115,6 +115,22 @@ TEST_F(LevelTest, TheLastPinDuringARunDoesNotEndTheTurn) {
   EXPECT_TRUE(gm->bowlings.empty());
 }
 
+TEST_F(LevelTest, TheLastPinFallingWhileTheNextTurnWaitsWinsByTheTurnThrown) {
+  LoseTurn();
+  LoseTurn();
+  ASSERT_EQ(gm->Turn(), 2);
+  gm->Play(0);
+  gm->EndGame(3);  // the run is over with pins standing: the next turn waits
+  ASSERT_TRUE(gm->End());
+  KnockAllPins();  // ... and they fall before it starts
+  EXPECT_TRUE(gm->Win());
+  EXPECT_EQ(gm->Star(), 2) << "the stars of turn 2, the turn that cleared the lane";
+  EXPECT_EQ(LastView(), "EndGame");
+  rt.StepSeconds(4);
+  EXPECT_EQ(gm->Turn(), 2) << "the waiting next turn was called off";
+  EXPECT_EQ(LastView(), "EndGame");
+}
+
 TEST_F(LevelTest, LaunchLogsTheForceAndDefersTheEndUntilTheBoostBlendIsOver) {
   gm->Play(0);
   MainCharacter* c = gm->MainCharacter();

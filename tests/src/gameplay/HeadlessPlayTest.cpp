@@ -90,3 +90,52 @@ TEST_F(HeadlessPlayTest, DiamondsOnTheRunAreCountedOnce) {
   EXPECT_EQ(report.turns[0].diamonds, 2);
   EXPECT_EQ(report.turns[1].diamonds, 2);
 }
+
+TEST_F(HeadlessPlayTest, TheLastGivenTurnIsPlayedToItsEndAndOnlyTurnsThatRanAreReported) {
+  // One turn that clears level 1: the level is won in it, and the end view pays.
+  const TurnScript strike{kStraight, 1.15f, 1.6f};
+  const PlayReport one = HeadlessPlayer::Play({strike}, 1);
+  ASSERT_EQ(one.result, "win");
+  EXPECT_EQ(one.stars, 3);
+  EXPECT_EQ(one.turns.size(), 1u);
+  EXPECT_GT(one.coins, 0);
+
+  // The same with turns to spare: nothing is played or reported after the win.
+  Runtime again;
+  RegisterGameTypes();
+  const PlayReport more = HeadlessPlayer::Play({strike, strike, strike}, 1);
+  EXPECT_EQ(more.result, "win");
+  EXPECT_EQ(more.turns.size(), 1u);
+}
+
+TEST_F(HeadlessPlayTest, AReplayOfTheRecordedInputsGivesTheSameReport) {
+  const std::vector<TurnScript> script = {{0.3f, 1.15f, 1.5f}, {0.6f, 1.15f, 1.6f}, {0.45f, 0.8f}};
+  std::vector<PlayerInput> inputs;
+  PlayOptions record;
+  record.level = 1;
+  record.onInput = [&](const PlayerInput& in) { inputs.push_back(in); };
+  const PlayReport a = HeadlessPlayer::Play(script, record);
+  ASSERT_FALSE(inputs.empty());
+  EXPECT_EQ(inputs.front().kind, "start");
+
+  Runtime again;
+  RegisterGameTypes();
+  std::vector<PlayerInput> replayed;
+  PlayOptions replay;
+  replay.level = 1;
+  replay.recorded = &inputs;
+  replay.onInput = [&](const PlayerInput& in) { replayed.push_back(in); };
+  const PlayReport b = HeadlessPlayer::Play(script, replay);
+  ASSERT_EQ(replayed.size(), inputs.size());
+  for (size_t i = 0; i < inputs.size(); ++i) {
+    EXPECT_EQ(replayed[i].frame, inputs[i].frame) << i;
+    EXPECT_EQ(replayed[i].kind, inputs[i].kind) << i;
+  }
+  ASSERT_EQ(a.turns.size(), b.turns.size());
+  for (size_t i = 0; i < a.turns.size(); ++i) {
+    EXPECT_EQ(a.turns[i].angle, b.turns[i].angle);
+    EXPECT_EQ(a.turns[i].scale, b.turns[i].scale);
+    EXPECT_EQ(a.turns[i].pinsStanding, b.turns[i].pinsStanding);
+  }
+  EXPECT_EQ(a.result, b.result);
+}
