@@ -3,11 +3,16 @@
 #include "_Core/Scripts/Features/ConstantDefine.h"
 #include "_Core/Scripts/Features/Currencies/CurrencySetting.h"
 #include "_Core/Scripts/Features/Items/ItemSetting.h"
+#include "_Core/Scripts/Features/Rewards/RewardHandler.h"
+#include "_Core/Scripts/Features/Timers/TickTimer.h"
+#include "_Core/Scripts/Features/Timers/TimerListener.h"
+#include "_Core/Scripts/Features/Timers/TimerSetting.h"
 #include "_Core/Scripts/UserData/BasicUserData.h"
 #include "_Core/Scripts/UserData/LocalData.h"
 #include "_Core/Scripts/UserData/ProfileRecords.h"
 #include "_Core/Scripts/UserData/UserCurrency.h"
 #include "_Core/Scripts/UserData/UserInventory.h"
+#include "_Core/Scripts/UserData/UserTimer.h"
 #include "gameplay/UserSaveData.h"
 
 void RegisterProfileTypes() {
@@ -15,9 +20,14 @@ void RegisterProfileTypes() {
   strikeline::RegisterType<ConstantDefine>();
   strikeline::RegisterType<CurrencySetting>();
   strikeline::RegisterType<ItemSetting>();
+  strikeline::RegisterType<TimerSetting>();
+  strikeline::RegisterType<RewardHandler>();
+  strikeline::RegisterType<TickTimer>();
+  strikeline::RegisterType<TimerListener>();
 
   ProfileRecords::Add<BasicUserData>();
   ProfileRecords::Add<UserCurrency>();
   ProfileRecords::Add<UserInventory>();
   ProfileRecords::Add<UserSaveData>();
+  ProfileRecords::Add<UserTimer>();
 }

@@ -115,6 +115,7 @@ class ProfileTest : public ::testing::Test {
                                                  item(kFormB, 1, 0, "Form", "templateValue", "Test/FormB"),
                                                  item(kTrailB, 2, 2, "Trail", "templateValue", nullptr)})}});
     WriteCurrencies({nlohmann::json{{"id", 1}, {"name", "Cash"}, {"type", 0}, {"initValue", 30}}});
+    WriteAsset("TimerSetting", {{"type", "TimerSetting"}, {"timers", nlohmann::json::array()}});
   }
 
  private:

@@ -89,7 +89,9 @@ void LocalData::_Save(UserData& data) {
     Store().Write(EncodeString(name), data.SavedFields());
   } catch (const std::exception& e) {
     Log::Error("LocalData: cannot save " + name + ": " + e.what());
+    return;
   }
+  onSaved.Invoke(name);
 }
 
 void LocalData::SaveAll(bool forced) {

@@ -18,6 +18,7 @@
 
 #include "_Core/Scripts/UserData/UserData.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Event.h"
 #include "engine/save/SaveStore.h"
 #include "framework/core/SingletonMono.h"
 
@@ -40,6 +41,8 @@ class LocalData : public SingletonMono<LocalData> {
   }
   // Writes that record now.
   static void Save(UserData* data);
+  // Raised with the record's class name after each write of it reached the store.
+  strikeline::Event<const std::string&> onSaved;
   // Writes every loaded record now and restarts the batch period.
   void ForceSave();
 

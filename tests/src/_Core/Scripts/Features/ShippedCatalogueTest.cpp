@@ -11,6 +11,7 @@
 #include "_Core/Scripts/Features/Constants/RewardType.h"
 #include "_Core/Scripts/Features/Currencies/CurrencySetting.h"
 #include "_Core/Scripts/Features/Items/ItemSetting.h"
+#include "_Core/Scripts/Features/Timers/TimerSetting.h"
 #include "engine/render/ParticleSystem.h"
 #include "src/_Core/ProfileTestSupport.h"
 
@@ -79,6 +80,23 @@ TEST_F(ShippedCatalogueTest, EveryItemCarriesTheLookOfItsKindAndEachKindHasAStar
         << ItemTypeName(type) << " needs an item held at the start";
   }
   EXPECT_NE(CurrencySetting::Ins()->Find("Cash"), nullptr);
+}
+
+TEST_F(ShippedCatalogueTest, TheLuckySpinTimersAndAnExpandableTimerAreAuthoredUnderTheirNames) {
+  TimerSetting* timers = TimerSetting::Ins();
+  const std::pair<int, const char*> named[] = {{TimerSetting::kFreeSpinTimerId, TimerSetting::kFreeSpinTimerName},
+                                               {TimerSetting::kPremiumTimerId, TimerSetting::kPremiumTimerName},
+                                               {TimerSetting::kBoostTimerId, TimerSetting::kBoostTimerName}};
+  for (const auto& [id, name] : named) {
+    SCOPED_TRACE(name);
+    ASSERT_NE(timers->Find(id), nullptr);
+    EXPECT_EQ(timers->FindByName(name), timers->Find(id));
+    EXPECT_GT(timers->Find(id)->duration, 0);
+  }
+  EXPECT_FALSE(timers->Find(TimerSetting::kPremiumTimerId)->expandable) << "a running window is not restarted";
+  const TimerConfig* boost = timers->Find(TimerSetting::kBoostTimerId);
+  EXPECT_TRUE(boost->expandable);
+  EXPECT_GT(boost->maxDuration, boost->duration);
 }
 
 }  // namespace

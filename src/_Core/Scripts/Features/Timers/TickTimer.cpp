@@ -1,0 +1,14 @@
+#include "_Core/Scripts/Features/Timers/TickTimer.h"
+
+#include "engine/core/Time.h"
+
+void TickTimer::Restart() { nextTickTime_ = strikeline::Time::time() + interval_; }
+
+void TickTimer::Start() { nextTickTime_ = strikeline::Time::time(); }
+
+void TickTimer::Update() {
+  const double now = strikeline::Time::time();
+  if (nextTickTime_ > now) return;
+  onTick.Invoke();
+  nextTickTime_ = now + interval_;
+}

@@ -1,0 +1,30 @@
+// One authored countdown: its length and whether starting it again extends it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "_Core/Scripts/UserData/BaseData.h"
+#include "engine/core/Reflection.h"
+
+class TimerConfig {
+  STRIKELINE_RECORD(TimerConfig)
+ public:
+  explicit TimerConfig(std::string timerName = "") : id(BaseData::NewId()), name(std::move(timerName)) {}
+
+  int id;
+  std::string name;         // lookup name (TimerSetting::FindByName)
+  int64_t duration = 20;    // seconds of one run
+  bool autoActive = true;   // nothing reads it
+  bool expandable = false;  // starting a running timer extends it instead of being refused
+  int64_t maxDuration = 0;  // seconds; the timer widget's cap for expandable timers
+
+  static void Reflect(strikeline::TypeBuilder<TimerConfig>& t) {
+    t.Field("id", &TimerConfig::id)
+        .Field("name", &TimerConfig::name)
+        .Field("duration", &TimerConfig::duration)
+        .Field("autoActive", &TimerConfig::autoActive)
+        .Field("expandable", &TimerConfig::expandable)
+        .Field("maxDuration", &TimerConfig::maxDuration);
+  }
+};

@@ -1,0 +1,60 @@
+#include "_Core/Scripts/UserData/Timer.h"
+
+#include <chrono>
+#include <cmath>
+
+#include "_Core/Scripts/Features/Timers/TimerSetting.h"
+#include "engine/core/Clock.h"
+
+namespace {
+// Ticks from 0001-01-01 to 1970-01-01.
+constexpr int64_t kUnixEpochTicks = 621355968000000000;
+}  // namespace
+
+int64_t Timer::Now() {
+  const strikeline::WallTime now = strikeline::Clock::UtcNow();
+  const int64_t utcTicks = std::chrono::duration_cast<std::chrono::nanoseconds>(now.time_since_epoch()).count() / 100;
+  return kUnixEpochTicks + utcTicks + strikeline::Clock::LocalOffsetSeconds(now) * TicksPerSecond;
+}
+
+Timer::Timer(const TimerConfig& config) : id_(config.id) {}
+
+TimerConfig* Timer::Config() const { return TimerSetting::Ins()->Find(id_); }
+
+void Timer::Start() {
+  if (TimerConfig* config = Config()) Start(static_cast<float>(config->duration));
+}
+
+void Timer::Start(float duration) {
+  // Whole seconds; nonsense (NaN, negative) counts as none, and a huge one stops
+  // where end times still fit a tick count.
+  double whole = std::isfinite(duration) && duration > 0 ? std::trunc(static_cast<double>(duration)) : 0.0;
+  if (whole > 1e11) whole = 1e11;
+  const int64_t d = static_cast<int64_t>(whole) * TicksPerSecond;
+  TimerConfig* config = Config();
+  const int64_t now = Now();
+  if (config && config->expandable) {
+    endTime_ = (endTime_ > now ? endTime_ : now) + d;
+    if (started_) {
+      OnExpand.Invoke();
+    } else {
+      started_ = true;
+      OnStart.Invoke();
+    }
+    return;
+  }
+  if (started_) return;
+  started_ = true;
+  endTime_ = now + d;
+  OnStart.Invoke();
+}
+
+void Timer::Stop() {
+  started_ = false;
+  endTime_ = Now();
+  OnEnded.Invoke();
+}
+
+void Timer::CheckEnd() {
+  if (started_ && Finished()) Stop();
+}
