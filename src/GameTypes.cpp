@@ -7,6 +7,7 @@
 void RegisterFrameworkTypes();
 void RegisterGameplayTypes();
 void RegisterScreenTypes();
+void RegisterServiceTypes();
 
 void RegisterGameTypes() {
   strikeline::RegisterEngineTypes();
@@ -14,4 +15,5 @@ void RegisterGameTypes() {
   RegisterFrameworkTypes();
   RegisterGameplayTypes();
   RegisterScreenTypes();
+  RegisterServiceTypes();
 }

@@ -23,6 +23,9 @@
 #include "framework/boot/InitTracking.h"
 #include "framework/boot/SceneLoader.h"
 #include "framework/ui/ViewManager.h"
+#include "sdk/analytics/GameAnalytics.h"
+#include "sdk/analytics/Outbox.h"
+#include "sdk/firebase/FirebaseApp.h"
 #include "services/FirebaseManager.h"
 #include "services/PushNotificationManager.h"
 #include "services/TrackingManager.h"
@@ -94,10 +97,14 @@ constexpr double kFrame = 1.0 / 60;
 
 TEST_F(BootTest, CreationAppliesTheSettingsAndWakesTheManagers) {
   Application::SetTargetFrameRate(30);
+  LogCapture log;
   MakeBoot(0);
   EXPECT_EQ(Application::targetFrameRate(), 60);
   EXPECT_EQ(Application::sleepTimeout(), -1);
-  EXPECT_EQ(FirebaseManager::Ins()->initializeCalls, 1);
+  EXPECT_TRUE(log.Contains("ZORVA - InitializeFirebase"));
+  EXPECT_FALSE(FirebaseManager::Ins()->hasInitFireBase) << "the dependency check answers later";
+  run_->StepFrames(sdk::firebase::FirebaseApp::kDependencyCheckFrames + 2);
+  EXPECT_TRUE(FirebaseManager::Ins()->hasInitFireBase);
   EXPECT_EQ(PushNotificationManager::Ins()->initCalls, 1);
   auto* boot = FindObjectOfType<BootLoader>();
   EXPECT_EQ(boot->step, 0);
@@ -135,9 +142,10 @@ TEST_F(BootTest, TheShippedStepsStartTheAdsAndTheTracking) {
   boot->SetActive(true);
   run_->StepSeconds(3.1);
   EXPECT_EQ(AdsManager::Ins()->initAdsCalls, 1);
-  EXPECT_EQ(TrackingManager::Ins()->initTrackingCalls, 0);
+  EXPECT_FALSE(sdk::GameAnalytics::Initialized());
   run_->StepSeconds(1);
-  EXPECT_EQ(TrackingManager::Ins()->initTrackingCalls, 1);
+  EXPECT_TRUE(sdk::GameAnalytics::Initialized());
+  EXPECT_EQ(sdk::AnalyticsOutbox::SentThisRun("gameanalytics").size(), 1u) << "the progression start of the game";
 }
 
 TEST_F(BootTest, ProgressShowsAsTwoDigitPercentages) {

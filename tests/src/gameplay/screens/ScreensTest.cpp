@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <nlohmann/json.hpp>
 #include <optional>
 
 #include "GameTypes.h"
@@ -33,6 +34,7 @@
 #include "gameplay/screens/TurnDisplay.h"
 #include "gameplay/screens/TutorialController.h"
 #include "gameplay/screens/UIUserLevel.h"
+#include "sdk/analytics/Outbox.h"
 #include "services/TrackingManager.h"
 #include "support/TempDir.h"
 
@@ -189,7 +191,12 @@ TEST_F(ScreensTest, NextAndRetryAskForAnInterstitialOnlyFromTheirLevels) {
     }
     EXPECT_EQ(ViewManager::Ins()->CurrentView()->name, "MainMenu") << name;
     EXPECT_EQ(gm->Turn(), 0) << name << ": the level is loaded again";
-    const auto& starts = TrackingManager::Ins()->levelStarts;
+    std::vector<int> starts;
+    for (const std::string& line : sdk::AnalyticsOutbox::SentThisRun("gameanalytics")) {
+      const nlohmann::json j = nlohmann::json::parse(line);
+      if (j["status"] == "Start" && j["event"].get<std::string>().starts_with("level_"))
+        starts.push_back(std::stoi(j["event"].get<std::string>().substr(6)));
+    }
     const std::vector<int> reported =
         std::string(c.button) == "next" ? std::vector<int>{c.levelAfter} : std::vector<int>{};
     EXPECT_EQ(starts, reported) << name << ": next reports the new level's start";

@@ -1,0 +1,86 @@
+#include "sdk/analytics/Outbox.h"
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Runtime.h"
+
+namespace strikeline::sdk {
+namespace {
+
+struct RunLines {
+  std::mutex lock;
+  std::map<std::string, std::vector<std::string>> lines;
+};
+
+RunLines* CurrentRunLines() {
+  return Runtime::HasCurrent() ? &Runtime::Current().RunState<AnalyticsOutbox, RunLines>() : nullptr;
+}
+
+std::string IsoUtc(WallTime t) {
+  const std::time_t secs = std::chrono::system_clock::to_time_t(t);
+  std::tm utc{};
+  gmtime_r(&secs, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+  return text;
+}
+
+nlohmann::json ToJson(const EventValue& v) {
+  return std::visit([](const auto& x) { return nlohmann::json(x); }, v);
+}
+
+}  // namespace
+
+std::filesystem::path AnalyticsOutbox::PathOf(const std::string& service) {
+  return Paths::DataDir() / "analytics" / (service + ".jsonl");
+}
+
+std::mutex& AnalyticsOutbox::FileLock(const std::string& service) {
+  static std::mutex guard;
+  static std::map<std::string, std::mutex> locks;
+  std::lock_guard g(guard);
+  return locks[service];
+}
+
+void AnalyticsOutbox::Append(const std::string& service, const std::string& event, const EventParams& params,
+                             const EventParams& fields) {
+  nlohmann::json line;
+  line["t"] = IsoUtc(Clock::UtcNow());
+  line["event"] = event;
+  nlohmann::json p = nlohmann::json::object();
+  for (const auto& [key, value] : params) p[key] = ToJson(value);
+  line["params"] = std::move(p);
+  for (const auto& [key, value] : fields) line[key] = ToJson(value);
+  // Names and texts come from the game and may hold anything; never fail on bad UTF-8.
+  const std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+
+  if (RunLines* run = CurrentRunLines()) {
+    std::lock_guard g(run->lock);
+    run->lines[service].push_back(text);
+  }
+  const std::filesystem::path path = PathOf(service);
+  std::lock_guard g(FileLock(service));
+  std::error_code ec;
+  std::filesystem::create_directories(path.parent_path(), ec);
+  std::FILE* f = std::fopen(path.c_str(), "ab");
+  const bool written = f && std::fwrite(text.data(), 1, text.size(), f) == text.size() && std::fputc('\n', f) != EOF;
+  if (f) std::fclose(f);
+  if (!written) Log::Warning("analytics: cannot append to " + path.string() + "; the event is not kept on disk");
+}
+
+std::vector<std::string> AnalyticsOutbox::SentThisRun(const std::string& service) {
+  RunLines* run = CurrentRunLines();
+  if (!run) return {};
+  std::lock_guard g(run->lock);
+  auto it = run->lines.find(service);
+  return it == run->lines.end() ? std::vector<std::string>{} : it->second;
+}
+
+}  // namespace strikeline::sdk

@@ -1,0 +1,62 @@
+#include "sdk/core/MainThread.h"
+
+#include "engine/core/Runtime.h"
+
+namespace strikeline::sdk {
+
+MainThread& MainThread::Get() { return Runtime::Current().Module<MainThread>(); }
+
+MainThread::~MainThread() {
+  for (Worker& w : workers_)
+    if (w.thread.joinable()) w.thread.join();
+}
+
+void MainThread::Run(std::function<void()> work, std::function<void()> done, int atFrame) {
+  auto finished = std::make_shared<std::atomic<bool>>(false);
+  // Finished workers are reaped here so a long run does not collect threads.
+  std::erase_if(workers_, [](Worker& w) {
+    if (!w.finished->load(std::memory_order_acquire)) return false;
+    w.thread.join();
+    return true;
+  });
+  std::jthread thread([work = std::move(work), finished] {
+    try {
+      work();
+    } catch (...) {
+      // The work reports its own failures through its result; nothing may escape a thread.
+    }
+    finished->store(true, std::memory_order_release);
+  });
+  workers_.push_back({std::move(thread), finished});
+  Job job{std::move(done), atFrame > 0 ? frame_ + static_cast<uint64_t>(atFrame) : 0, atFrame > 0, finished};
+  jobs_.push_back(std::move(job));
+}
+
+void MainThread::Later(int frames, std::function<void()> done) {
+  auto finished = std::make_shared<std::atomic<bool>>(true);
+  jobs_.push_back({std::move(done), frame_ + static_cast<uint64_t>(frames < 1 ? 1 : frames), true, finished});
+}
+
+void MainThread::BeginFrame() {
+  ++frame_;
+  std::vector<Job> due;
+  for (auto it = jobs_.begin(); it != jobs_.end();) {
+    const bool ready = it->waitForIt ? frame_ >= it->dueFrame : it->finished->load(std::memory_order_acquire);
+    if (ready) {
+      due.push_back(std::move(*it));
+      it = jobs_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (Job& job : due) {
+    while (!job.finished->load(std::memory_order_acquire)) std::this_thread::yield();
+    if (job.done) job.done();
+  }
+}
+
+bool MainThread::Busy() const {
+  return !jobs_.empty();
+}
+
+}  // namespace strikeline::sdk

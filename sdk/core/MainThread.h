@@ -1,0 +1,54 @@
+// Where the stand-ins' background work comes back to the game: work runs on a
+// worker thread, its completion is handed to the main thread at the start of a
+// frame, as the real SDKs' "continue on the main thread" helpers do. Everything here
+// is touched on the main thread only; workers are joined when the run ends, so no thread outlives the game it answers.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "engine/core/RuntimeModule.h"
+
+namespace strikeline::sdk {
+
+class MainThread : public RuntimeModule {
+ public:
+  ~MainThread() override;
+
+  // The module of the current run.
+  static MainThread& Get();
+
+  // Runs `work` on a worker thread, then `done` on the main thread at the start
+  // of a later frame. With `atFrame` > 0 the answer arrives exactly that many
+  // frames after the call (the main thread waits for the worker if needed), so
+  // headless runs repeat; with 0 it arrives at the first frame after the work ends.
+  void Run(std::function<void()> work, std::function<void()> done, int atFrame = 0);
+  // `done` on the main thread at the start of the frame `frames` frames from now.
+  void Later(int frames, std::function<void()> done);
+
+  void BeginFrame() override;
+
+  // Work still running or answers not yet delivered.
+  bool Busy() const;
+
+ private:
+  struct Job {
+    std::function<void()> done;
+    uint64_t dueFrame = 0;  // 0: as soon as finished
+    bool waitForIt = false;
+    std::shared_ptr<std::atomic<bool>> finished;
+  };
+  std::vector<Job> jobs_;
+  struct Worker {
+    std::jthread thread;
+    std::shared_ptr<std::atomic<bool>> finished;
+  };
+  std::vector<Worker> workers_;
+  uint64_t frame_ = 0;
+};
+
+}  // namespace strikeline::sdk
