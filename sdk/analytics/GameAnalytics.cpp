@@ -13,45 +13,65 @@ GAState& State() { return Runtime::Current().RunState<GameAnalytics, GAState>();
 
 const char* FlowName(GAResourceFlowType f) {
   switch (f) {
-    case GAResourceFlowType::Source: return "Source";
-    case GAResourceFlowType::Sink: return "Sink";
-    default: return "Undefined";
+    case GAResourceFlowType::Source:
+      return "Source";
+    case GAResourceFlowType::Sink:
+      return "Sink";
+    default:
+      return "Undefined";
   }
 }
 const char* AdActionName(GAAdAction a) {
   switch (a) {
-    case GAAdAction::Clicked: return "Clicked";
-    case GAAdAction::Show: return "Show";
-    case GAAdAction::FailedShow: return "FailedShow";
-    case GAAdAction::RewardReceived: return "RewardReceived";
-    default: return "Undefined";
+    case GAAdAction::Clicked:
+      return "Clicked";
+    case GAAdAction::Show:
+      return "Show";
+    case GAAdAction::FailedShow:
+      return "FailedShow";
+    case GAAdAction::RewardReceived:
+      return "RewardReceived";
+    default:
+      return "Undefined";
   }
 }
 const char* AdTypeName(GAAdType t) {
   switch (t) {
-    case GAAdType::Video: return "Video";
-    case GAAdType::RewardedVideo: return "RewardedVideo";
-    case GAAdType::Playable: return "Playable";
-    case GAAdType::Interstitial: return "Interstitial";
-    case GAAdType::OfferWall: return "OfferWall";
-    case GAAdType::Banner: return "Banner";
-    default: return "Undefined";
+    case GAAdType::Video:
+      return "Video";
+    case GAAdType::RewardedVideo:
+      return "RewardedVideo";
+    case GAAdType::Playable:
+      return "Playable";
+    case GAAdType::Interstitial:
+      return "Interstitial";
+    case GAAdType::OfferWall:
+      return "OfferWall";
+    case GAAdType::Banner:
+      return "Banner";
+    default:
+      return "Undefined";
   }
 }
 
 void Progression(GAProgressionStatus status, const std::string& name, const EventParams& params) {
-  AnalyticsOutbox::Append(AnalyticsOutbox::kGameAnalytics, name, params,
-                          {{"kind", std::string("progression")}, {"status", std::string(GameAnalytics::StatusName(status))}});
+  AnalyticsOutbox::Append(
+      AnalyticsOutbox::kGameAnalytics, name, params,
+      {{"kind", std::string("progression")}, {"status", std::string(GameAnalytics::StatusName(status))}});
 }
 
 }  // namespace
 
 const char* GameAnalytics::StatusName(GAProgressionStatus status) {
   switch (status) {
-    case GAProgressionStatus::Start: return "Start";
-    case GAProgressionStatus::Complete: return "Complete";
-    case GAProgressionStatus::Fail: return "Fail";
-    default: return "Undefined";
+    case GAProgressionStatus::Start:
+      return "Start";
+    case GAProgressionStatus::Complete:
+      return "Complete";
+    case GAProgressionStatus::Fail:
+      return "Fail";
+    default:
+      return "Undefined";
   }
 }
 

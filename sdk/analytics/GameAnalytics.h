@@ -11,7 +11,15 @@ namespace strikeline::sdk {
 enum class GAProgressionStatus { Undefined = 0, Start = 1, Complete = 2, Fail = 3 };
 enum class GAResourceFlowType { Undefined = 0, Source = 1, Sink = 2 };
 enum class GAAdAction { Undefined = 0, Clicked = 1, Show = 2, FailedShow = 3, RewardReceived = 4 };
-enum class GAAdType { Undefined = 0, Video = 1, RewardedVideo = 2, Playable = 3, Interstitial = 4, OfferWall = 5, Banner = 6 };
+enum class GAAdType {
+  Undefined = 0,
+  Video = 1,
+  RewardedVideo = 2,
+  Playable = 3,
+  Interstitial = 4,
+  OfferWall = 5,
+  Banner = 6
+};
 
 class GameAnalytics {
  public:

@@ -55,8 +55,6 @@ void MainThread::BeginFrame() {
   }
 }
 
-bool MainThread::Busy() const {
-  return !jobs_.empty();
-}
+bool MainThread::Busy() const { return !jobs_.empty(); }
 
 }  // namespace strikeline::sdk

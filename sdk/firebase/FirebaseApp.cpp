@@ -12,14 +12,22 @@ AppState& State() { return Runtime::Current().RunState<FirebaseApp, AppState>();
 
 const char* DependencyStatusName(DependencyStatus status) {
   switch (status) {
-    case DependencyStatus::Available: return "Available";
-    case DependencyStatus::UnavailableDisabled: return "UnavailableDisabled";
-    case DependencyStatus::UnavailableInvalid: return "UnavailableInvalid";
-    case DependencyStatus::UnavilableMissing: return "UnavilableMissing";
-    case DependencyStatus::UnavailablePermission: return "UnavailablePermission";
-    case DependencyStatus::UnavailableUpdaterequired: return "UnavailableUpdaterequired";
-    case DependencyStatus::UnavailableUpdating: return "UnavailableUpdating";
-    case DependencyStatus::UnavailableOther: return "UnavailableOther";
+    case DependencyStatus::Available:
+      return "Available";
+    case DependencyStatus::UnavailableDisabled:
+      return "UnavailableDisabled";
+    case DependencyStatus::UnavailableInvalid:
+      return "UnavailableInvalid";
+    case DependencyStatus::UnavilableMissing:
+      return "UnavilableMissing";
+    case DependencyStatus::UnavailablePermission:
+      return "UnavailablePermission";
+    case DependencyStatus::UnavailableUpdaterequired:
+      return "UnavailableUpdaterequired";
+    case DependencyStatus::UnavailableUpdating:
+      return "UnavailableUpdating";
+    case DependencyStatus::UnavailableOther:
+      return "UnavailableOther";
   }
   return "UnavailableOther";
 }

@@ -55,7 +55,9 @@ VoidTask FirebaseMessaging::RequestPermissionAsync() { return Answer(State().per
 
 std::vector<std::string> FirebaseMessaging::Topics() { return State().topics; }
 
-void FirebaseMessaging::FailNextSubscribe(std::vector<TaskError> errors) { State().subscribeErrors = std::move(errors); }
+void FirebaseMessaging::FailNextSubscribe(std::vector<TaskError> errors) {
+  State().subscribeErrors = std::move(errors);
+}
 void FirebaseMessaging::FailNextPermission(std::vector<TaskError> errors) {
   State().permissionErrors = std::move(errors);
 }

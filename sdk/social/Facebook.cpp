@@ -86,8 +86,8 @@ GraphResult AnswerFrom(const nlohmann::json& table, const std::string& key) {
     return r;
   }
   if (a.contains("raw") && a["raw"].is_string()) r.RawResult = a["raw"].get<std::string>();
-  if (a.contains("texture") && a["texture"].is_array() && a["texture"].size() == 2 && a["texture"][0].is_number_integer() &&
-      a["texture"][1].is_number_integer())
+  if (a.contains("texture") && a["texture"].is_array() && a["texture"].size() == 2 &&
+      a["texture"][0].is_number_integer() && a["texture"][1].is_number_integer())
     r.Texture = Texture2D{a["texture"][0].get<int>(), a["texture"][1].get<int>(), key};
   return r;
 }
@@ -116,7 +116,8 @@ void Facebook::Init(std::function<void()> onInitComplete, std::function<void(boo
 void Facebook::ActivateApp() { ++State().activations; }
 int Facebook::Activations() { return State().activations; }
 
-void Facebook::LogAppEvent(const std::string& logEvent, std::optional<float> valueToSum, const EventParams& parameters) {
+void Facebook::LogAppEvent(const std::string& logEvent, std::optional<float> valueToSum,
+                           const EventParams& parameters) {
   EventParams fields;
   if (valueToSum) fields.emplace_back("value", static_cast<double>(*valueToSum));
   AnalyticsOutbox::Append(AnalyticsOutbox::kFacebook, logEvent, parameters, fields);

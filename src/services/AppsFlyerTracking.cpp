@@ -57,10 +57,10 @@ strikeline::sdk::PurchaseProcessingResult AppsFlyerTracking::ProcessPurchase(
   const std::string currency = product.metadata.isoCurrencyCode;
   // A receipt without the expected entries fails here; the purchase is still answered as complete.
   const nlohmann::json receipt = nlohmann::json::parse(product.receipt, nullptr, false);
-  const std::string transactionId = receipt.is_object() && receipt.contains("TransactionID") &&
-                                            receipt["TransactionID"].is_string()
-                                        ? receipt["TransactionID"].get<std::string>()
-                                        : "";
+  const std::string transactionId =
+      receipt.is_object() && receipt.contains("TransactionID") && receipt["TransactionID"].is_string()
+          ? receipt["TransactionID"].get<std::string>()
+          : "";
   (void)transactionId;
   if (product.definition.id != kProductIDConsumable) return strikeline::sdk::PurchaseProcessingResult::Complete;
   if (!receipt.is_object() || !receipt.contains("Payload") || !receipt["Payload"].is_string()) {
@@ -70,7 +70,7 @@ strikeline::sdk::PurchaseProcessingResult AppsFlyerTracking::ProcessPurchase(
   const nlohmann::json payload = nlohmann::json::parse(receipt["Payload"].get<std::string>(), nullptr, false);
   auto text = [&](const char* key) {
     return payload.is_object() && payload.contains(key) && payload[key].is_string() ? payload[key].get<std::string>()
-                                                                                     : std::string();
+                                                                                    : std::string();
   };
   if (!payload.is_object()) {
     Log::Error("ZORVA - AFTracking ProcessPurchase: the receipt's payload is not JSON; not validated");

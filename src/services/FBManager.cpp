@@ -12,9 +12,10 @@ using strikeline::sdk::Facebook;
 void FBManager::Awake() {
   strikeline::DontDestroyOnLoad(gameObject());
   strikeline::Ref<FBManager> self(this);
-  if (auto* button = fbButton.get()) button->onClick += [self] {
-    if (self) self->Login();
-  };
+  if (auto* button = fbButton.get())
+    button->onClick += [self] {
+      if (self) self->Login();
+    };
 }
 
 bool FBManager::IsLogin() const { return Facebook::IsLoggedIn(); }

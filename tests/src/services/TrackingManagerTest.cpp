@@ -142,12 +142,9 @@ TEST_F(TrackingTest, GenericEventsKeepTheirNameForTwoServicesAndFirebaseGetsItSa
     const char* firebase;
     double value;  // < 0: none
   };
-  const Row rows[] = {{"Daily Chest", "daily_chest", 2},
-                      {"map_green_hills_4", "map_green_hills_4", 1},
-                      {"map_green_hills", "map_green_hills", 120},
-                      {"Opened Shop", "opened_shop", -1},
-                      {"Bought_Red Hat", "bought_red_hat", 1},
-                      {"tutorial_complete_1", "tutorial_complete_1", 1}};
+  const Row rows[] = {{"Daily Chest", "daily_chest", 2},           {"map_green_hills_4", "map_green_hills_4", 1},
+                      {"map_green_hills", "map_green_hills", 120}, {"Opened Shop", "opened_shop", -1},
+                      {"Bought_Red Hat", "bought_red_hat", 1},     {"tutorial_complete_1", "tutorial_complete_1", 1}};
   const std::vector<json> ga = Sent("gameanalytics"), fb = Sent("facebook"), fire = Sent("firebase");
   ASSERT_EQ(ga.size(), gaBefore + std::size(rows));
   ASSERT_EQ(fb.size(), fbBefore + std::size(rows));
@@ -231,8 +228,8 @@ TEST_F(TrackingTest, AdEventsCarryTheRewardedNetworkAndAnEmptyPlacement) {
   EXPECT_EQ(ga[1]["params"]["ad_type"], "Interstitial");
   EXPECT_EQ(ga[2]["event"], "RewardReceived");
   EXPECT_EQ(ga[2]["params"]["ad_sdk_name"], "ADMOB");
-  EXPECT_EQ(Names(Sent("firebase")), (std::vector<std::string>{"ad_shown_interstitial", "rewarded_reward",
-                                                               "banner_shown"}));
+  EXPECT_EQ(Names(Sent("firebase")),
+            (std::vector<std::string>{"ad_shown_interstitial", "rewarded_reward", "banner_shown"}));
   std::vector<std::string> views;
   for (const json& j : Sent("appsflyer")) views.push_back(j["params"]["af_adrev_ad_type"]);
   EXPECT_EQ(views, (std::vector<std::string>{"interstitial", "banner"}));
@@ -249,7 +246,8 @@ TEST_F(TrackingTest, AFirebaseEventBeforeTheDependencyCheckIsLostAndDeferredOnes
   EXPECT_TRUE(Sent("firebase").empty()) << "nothing goes before Firebase is available";
   EXPECT_EQ(tracking()->scheduledTracking->size(), 3u);
 
-  StepWhileQueued(counter, [this] { return tracking()->scheduledTracking->size(); }, "firebase");
+  StepWhileQueued(
+      counter, [this] { return tracking()->scheduledTracking->size(); }, "firebase");
   const std::vector<json> fire = Sent("firebase");
   EXPECT_EQ(Names(fire), (std::vector<std::string>{"first", "second", "third"}));
   EXPECT_EQ(fire[0]["params"], (json{{"value", "v"}}));
@@ -281,7 +279,8 @@ TEST_F(TrackingTest, FacebookEventsBeforeInitialisationGoOutInOrderOnePerStepAft
   tracking()->sendTracking("Daily Chest", 2);
   EXPECT_TRUE(Sent("facebook").empty());
   EXPECT_EQ(FBManager::Ins()->scheduledTracking.size(), 5u) << "the SDK answers its start a few frames later";
-  StepWhileQueued(counter, [] { return FBManager::Ins()->scheduledTracking.size(); }, "facebook");
+  StepWhileQueued(
+      counter, [] { return FBManager::Ins()->scheduledTracking.size(); }, "facebook");
   const std::vector<json> fb = Sent("facebook");
   EXPECT_EQ(Names(fb), (std::vector<std::string>{"Start Game", "Level Start", "Level Start", "Level Start",
                                                  "Level Start", "Daily Chest"}));
