@@ -71,6 +71,10 @@ Quaternion Lerp(Quaternion a, Quaternion b, float t) {
   Quaternion r(a.w + (b.w - a.w) * t, a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t);
   return glm::normalize(r);
 }
+Quaternion TurnTowardsYaw(Quaternion current, float yaw, float t) {
+  const Vector3 e = ToEuler(current);
+  return Lerp(current, Euler(e.x, yaw, e.z), t);
+}
 Quaternion Slerp(Quaternion a, Quaternion b, float t) { return glm::slerp(a, b, Mathf::Clamp01(t)); }
 float Angle(Quaternion a, Quaternion b) {
   const float d = std::min(std::fabs(glm::dot(a, b)), 1.0f);

@@ -70,6 +70,9 @@ Quaternion AngleAxis(float degrees, Vector3 axis);
 Quaternion LookRotation(Vector3 forward, Vector3 up = Vec3::up);
 // Normalised linear interpolation, t clamped to 0..1.
 Quaternion Lerp(Quaternion a, Quaternion b, float t);
+// One step of a turn towards the heading `yaw` (degrees) that keeps the
+// current pitch and roll: Lerp by `t`. Steering and the rotate helpers share it.
+Quaternion TurnTowardsYaw(Quaternion current, float yaw, float t);
 Quaternion Slerp(Quaternion a, Quaternion b, float t);
 float Angle(Quaternion a, Quaternion b);
 Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegreesDelta);

@@ -8,6 +8,16 @@
 #include "framework/audio/SoundSetting.h"
 #include "framework/core/DontDestroy.h"
 #include "framework/core/PoolSystem.h"
+#include "framework/motion/CameraController.h"
+#include "framework/motion/CameraFacingBillboard.h"
+#include "framework/motion/CatmullRomSpline.h"
+#include "framework/motion/CatmullRomSplineController.h"
+#include "framework/motion/MovablePathConfig.h"
+#include "framework/motion/MovablePathHandler.h"
+#include "framework/motion/Point.h"
+#include "framework/motion/PositionChangeListener.h"
+#include "framework/motion/RollingController.h"
+#include "framework/motion/RotateController.h"
 #include "framework/ui/Dialog.h"
 #include "framework/ui/DialogManager.h"
 #include "framework/ui/ToggleText.h"
@@ -26,6 +36,17 @@ void RegisterFrameworkTypes() {
 
   RegisterType<DontDestroy>();
   RegisterType<PoolSystem>();
+
+  RegisterType<Point>();
+  RegisterType<MovablePathConfig>();
+  RegisterType<MovablePathHandler>();
+  RegisterType<RollingController>();
+  RegisterType<RotateController>();
+  RegisterType<PositionChangeListener>();
+  RegisterType<CatmullRomSpline>();
+  RegisterType<CatmullRomSplineController>();
+  RegisterType<CameraController>();
+  RegisterType<CameraFacingBillboard>();
 
   RegisterType<View>();
   RegisterType<Dialog>();

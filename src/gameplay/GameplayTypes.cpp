@@ -13,6 +13,7 @@
 #include "gameplay/LineAimController.h"
 #include "gameplay/MainCharacter.h"
 #include "gameplay/ModelHandler.h"
+#include "gameplay/MovingObstacle.h"
 #include "gameplay/ReleaseZone.h"
 #include "gameplay/Rotation.h"
 #include "gameplay/SpeedUpZone.h"
@@ -48,6 +49,7 @@ void RegisterGameplayTypes() {
   RegisterType<Water>();
   RegisterType<Floating>();
   RegisterType<Rotation>();
+  RegisterType<MovingObstacle>();
   RegisterType<CollideDetector>();
   RegisterType<SwingController>();
   RegisterType<LineAimController>();

@@ -33,10 +33,7 @@ void MainCharacter::Stop() {
 }
 
 void MainCharacter::FixedUpdate() {
-  const Vector3 euler = transform().eulerAngles();
-  const Quaternion target = Quat::Euler(euler.x, desiredRot, euler.z);
-  const float t = Mathf::Clamp01(Time::deltaTime() * dampingRot);
-  transform().SetRotation(Quat::Lerp(transform().rotation(), target, t));
+  transform().SetRotation(Quat::TurnTowardsYaw(transform().rotation(), desiredRot, Time::deltaTime() * dampingRot));
 
   strikeline::Rigidbody* body = Rigidbody();
   if (!body) return;
