@@ -31,9 +31,7 @@ class MovingObstacleTest : public ::testing::Test {
     EXPECT_NE(tmpl, nullptr);
     return tmpl ? Instantiate(*tmpl) : nullptr;
   }
-  static Vector3 BodyPosition(GameObject* obstacle) {
-    return obstacle->transform().Find("Body")->position();
-  }
+  static Vector3 BodyPosition(GameObject* obstacle) { return obstacle->transform().Find("Body")->position(); }
 };
 }  // namespace
 
