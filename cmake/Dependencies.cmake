@@ -15,6 +15,7 @@ if(STRIKELINE_DESKTOP)
   pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
   pkg_check_modules(SDL2TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
   pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
+  pkg_check_modules(RSVG REQUIRED IMPORTED_TARGET librsvg-2.0)
 endif()
 
 # glm, CLI11 and stb are header-only.

@@ -1,6 +1,7 @@
 #include "app/desktop/DrawList.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshRenderer.h"
@@ -12,6 +13,19 @@ constexpr float kSinkTolerance = 0.05f;
 // Height over the surface at which the shadow has faded out (metres).
 constexpr float kFadeHeight = 2.5f;
 constexpr float kMaxStrength = 0.4f;
+
+MeshBounds PieceBounds(const Mesh& mesh, const glm::mat4& model) {
+  const MeshBounds local = mesh.bounds();
+  MeshBounds out{Vector3(std::numeric_limits<float>::max()), Vector3(std::numeric_limits<float>::lowest())};
+  for (int i = 0; i < 8; ++i) {
+    const Vector3 corner{(i & 1) ? local.max.x : local.min.x, (i & 2) ? local.max.y : local.min.y,
+                         (i & 4) ? local.max.z : local.min.z};
+    const Vector3 w = Vector3(model * glm::vec4(corner, 1));
+    out.min = glm::min(out.min, w);
+    out.max = glm::max(out.max, w);
+  }
+  return out;
+}
 }  // namespace
 
 bool FindContactShadow(const MeshBounds& caster, const std::vector<MeshBounds>& flatReceivers, ContactShadow& out) {
@@ -41,25 +55,30 @@ DrawList BuildDrawList(const std::vector<MeshRenderer*>& renderers, const ViewPr
   DrawList list;
   std::vector<MeshBounds> receivers;
   std::vector<std::pair<const MeshRenderer*, MeshBounds>> casters;
+  std::vector<MeshPiece> pieces;
   for (const MeshRenderer* r : renderers) {
     if (!r || !r->enabled() || !r->gameObject().activeInHierarchy()) continue;
-    auto mesh = r->SharedMesh();
-    if (!mesh || mesh->triangles.empty()) continue;
+    pieces.clear();
+    r->CollectPieces(pieces);
+    std::erase_if(pieces, [](const MeshPiece& p) { return !p.mesh || p.mesh->triangles.empty(); });
+    if (pieces.empty()) continue;
     const MeshBounds bounds = r->WorldBounds();
     const bool flat = r->mesh == MeshShape::Box || r->mesh == MeshShape::Plane;
     if (flat && !r->material.transparent) receivers.push_back(bounds);
-    if (r->castsShadow && !r->material.transparent) {
-      casters.emplace_back(r, bounds);
-      list.sunCasters.push_back({r, mesh, r->MeshToWorld(), 0});
+    if (r->castsShadow && !r->material.transparent) casters.emplace_back(r, bounds);
+    for (MeshPiece& piece : pieces) {
+      const Material& m = *piece.material;
+      if (r->castsShadow && !m.transparent) list.sunCasters.push_back({r, &m, piece.mesh, piece.model, 0});
+      // Leave out what lies wholly behind the eye.
+      const MeshBounds pb = pieces.size() == 1 ? bounds : PieceBounds(*piece.mesh, piece.model);
+      const Vector3 half = pb.size() * 0.5f;
+      const float reach =
+          std::abs(view.forward.x) * half.x + std::abs(view.forward.y) * half.y + std::abs(view.forward.z) * half.z;
+      const float depth = view.ViewDepth(pb.center());
+      if (depth + reach < 0) continue;
+      DrawItem item{r, &m, std::move(piece.mesh), piece.model, depth};
+      (m.transparent ? list.transparent : list.opaque).push_back(std::move(item));
     }
-    // Leave out what lies wholly behind the eye.
-    const Vector3 half = bounds.size() * 0.5f;
-    const float reach =
-        std::abs(view.forward.x) * half.x + std::abs(view.forward.y) * half.y + std::abs(view.forward.z) * half.z;
-    const float depth = view.ViewDepth(bounds.center());
-    if (depth + reach < 0) continue;
-    DrawItem item{r, std::move(mesh), r->MeshToWorld(), depth};
-    (r->material.transparent ? list.transparent : list.opaque).push_back(std::move(item));
   }
   std::stable_sort(list.transparent.begin(), list.transparent.end(),
                    [](const DrawItem& a, const DrawItem& b) { return a.viewDepth > b.viewDepth; });

@@ -18,6 +18,7 @@ namespace strikeline::desktop {
 
 struct DrawItem {
   const MeshRenderer* renderer = nullptr;
+  const Material* material = nullptr;  // the renderer's, or its part's
   std::shared_ptr<const Mesh> mesh;
   glm::mat4 model{1};
   float viewDepth = 0;  // of the centre of its world bounds

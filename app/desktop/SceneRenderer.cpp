@@ -231,7 +231,7 @@ void SceneRenderer::DrawMeshes(const std::vector<DrawItem>& items, const ViewPro
   glBindTexture(GL_TEXTURE_2D, sunShadow_.texture());
   glActiveTexture(GL_TEXTURE0);
   for (const DrawItem& item : items) {
-    const Material& m = item.renderer->material;
+    const Material& m = *item.material;
     const GpuMesh& gpu = meshes_.Get(item.mesh);
     const glm::mat3 linearPart(item.model);
     // A mirroring transform turns the faces' winding round.

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <filesystem>
 
+#include "app/desktop/SvgImage.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 
@@ -67,10 +68,17 @@ GLuint TextureLibrary::Load(const std::string& name) {
                    "); drawing it white");
       return Upload(*MakeProceduralTexture("white"));
     }
+    const auto svg = Paths::AssetDir() / "Textures" / (name + ".svg");
+    if (std::filesystem::is_regular_file(svg, ec)) {
+      std::string why;
+      if (auto pixels = RasterizeSvg(svg, 0, 0, true, &why)) return Upload(*pixels);
+      Log::Warning("texture \"" + name + "\": cannot draw " + svg.string() + " (" + why + "); drawing it white");
+      return Upload(*MakeProceduralTexture("white"));
+    }
     if (auto pixels = MakeProceduralTexture(name)) return Upload(*pixels);
   }
   Log::Warning("texture \"" + name + "\" not found (no " + (Paths::AssetDir() / "Textures").string() + "/" + name +
-               ".png and no built-in texture of that name); drawing it white");
+               ".png or .svg and no built-in texture of that name); drawing it white");
   return Upload(*MakeProceduralTexture("white"));
 }
 

@@ -1,4 +1,5 @@
-// Textures by name for the GPU: "<assets>/Textures/<name>.png" when that file
+// Textures by name for the GPU: "<assets>/Textures/<name>.png" (or .svg, drawn
+// at its own size) when that file
 // exists, else a procedural texture of that name, else plain white (with one
 // warning naming the texture). Each name is loaded once.
 #pragma once

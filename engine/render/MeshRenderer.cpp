@@ -24,6 +24,10 @@ glm::mat4 MeshRenderer::MeshToWorld() const {
   return transform().localToWorldMatrix() * glm::translate(glm::mat4(1), center);
 }
 
+void MeshRenderer::CollectPieces(std::vector<MeshPiece>& out) const {
+  if (auto shared = SharedMesh()) out.push_back({std::move(shared), MeshToWorld(), &material});
+}
+
 MeshBounds MeshRenderer::WorldBounds() const {
   const auto shared = SharedMesh();
   if (!shared || shared->vertices.empty()) {

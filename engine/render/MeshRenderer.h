@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/render/Material.h"
@@ -20,6 +21,13 @@
 #include "engine/render/MeshShape.h"
 
 namespace strikeline {
+
+// One mesh to draw, where and how.
+struct MeshPiece {
+  std::shared_ptr<const Mesh> mesh;
+  glm::mat4 model{1};
+  const Material* material = nullptr;  // valid until the renderer changes
+};
 
 class MeshRenderer : public Behaviour {
   STRIKELINE_TYPE(MeshRenderer)
@@ -43,7 +51,9 @@ class MeshRenderer : public Behaviour {
   // Mesh space -> world: the object's transform with `center` applied first.
   glm::mat4 MeshToWorld() const;
   // The world-space box around the mesh (the corners of its bounds, transformed).
-  MeshBounds WorldBounds() const;
+  virtual MeshBounds WorldBounds() const;
+  // What to draw: this renderer's one mesh; a renderer made of parts gives one piece each.
+  virtual void CollectPieces(std::vector<MeshPiece>& out) const;
 
   static void Reflect(TypeBuilder<MeshRenderer>& t) {
     t.Field("mesh", &MeshRenderer::mesh)

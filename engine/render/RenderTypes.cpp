@@ -5,6 +5,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/VirtualCamera.h"
 
@@ -18,6 +19,7 @@ void RegisterRenderTypes() {
   RegisterType<ParticleSystem>();
   RegisterType<Sprite>();
   RegisterType<MeshRenderer>();
+  RegisterType<SkinnedMeshRenderer>();
   RegisterType<SceneRenderSettings>();
 }
 }  // namespace strikeline

@@ -26,6 +26,7 @@
 #include "gameplay/TrailControl.h"
 #include "gameplay/UnderWaterEffect.h"
 #include "gameplay/Water.h"
+#include "gameplay/figure/FigureRig.h"
 
 void RegisterGameplayTypes() {
   using strikeline::RegisterType;
@@ -36,6 +37,7 @@ void RegisterGameplayTypes() {
   RegisterType<MainCharacter>();
   RegisterType<ModelHandler>();
   RegisterType<AnimatorHandler>();
+  RegisterType<FigureRig>();
   RegisterType<TrailControl>();
   RegisterType<StartPoint>();
   RegisterType<TargetPoint>();
