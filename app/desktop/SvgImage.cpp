@@ -8,8 +8,8 @@
 
 namespace strikeline::desktop {
 
-std::optional<TexturePixels> RasterizeSvg(const std::filesystem::path& file, int width, int height,
-                                          bool bottomFirst, std::string* error) {
+std::optional<TexturePixels> RasterizeSvg(const std::filesystem::path& file, int width, int height, bool bottomFirst,
+                                          std::string* error) {
   auto fail = [&](const std::string& why) -> std::optional<TexturePixels> {
     if (error) *error = why;
     return std::nullopt;
@@ -57,7 +57,9 @@ std::optional<TexturePixels> RasterizeSvg(const std::filesystem::path& file, int
       // Cairo keeps premultiplied ARGB in native words; textures want straight RGBA.
       const uint32_t p = src[x];
       const uint32_t a = p >> 24;
-      auto un = [a](uint32_t c) { return static_cast<uint8_t>(a ? std::min<uint32_t>(255, (c * 255 + a / 2) / a) : 0); };
+      auto un = [a](uint32_t c) {
+        return static_cast<uint8_t>(a ? std::min<uint32_t>(255, (c * 255 + a / 2) / a) : 0);
+      };
       dst[x * 4 + 0] = un((p >> 16) & 0xff);
       dst[x * 4 + 1] = un((p >> 8) & 0xff);
       dst[x * 4 + 2] = un(p & 0xff);

@@ -18,8 +18,8 @@ struct NamedRegion {
 // In 1/8ths of the image, so that the layout reads as a grid.
 constexpr float E = 1.0f / 8;
 const NamedRegion kRegions[] = {
-    {"head", {0, 0, 4 * E, 4 * E}},      {"torso", {4 * E, 0, 1, 4 * E}},  {"arm", {0, 4 * E, 4 * E, 6 * E}},
-    {"hand", {0, 6 * E, 2 * E, 1}},      {"foot", {2 * E, 6 * E, 4 * E, 1}}, {"leg", {4 * E, 4 * E, 1, 7 * E}},
+    {"head", {0, 0, 4 * E, 4 * E}},   {"torso", {4 * E, 0, 1, 4 * E}},    {"arm", {0, 4 * E, 4 * E, 6 * E}},
+    {"hand", {0, 6 * E, 2 * E, 1}},   {"foot", {2 * E, 6 * E, 4 * E, 1}}, {"leg", {4 * E, 4 * E, 1, 7 * E}},
     {"pelvis", {4 * E, 7 * E, 1, 1}},
 };
 

@@ -14,12 +14,25 @@ namespace {
 constexpr float kTau = 6.2831853f;
 
 const char* const kJointNames[FigureRig::kJointCount] = {
-    "Hips",   "Spine",      "Chest",   "Neck",   "Head",  "Shoulder.L", "Elbow.L", "Hand.L", "Shoulder.R",
-    "Elbow.R", "Hand.R",    "Hip.L",   "Knee.L", "Foot.L", "Hip.R",     "Knee.R",  "Foot.R"};
-constexpr int kParent[FigureRig::kJointCount] = {
-    -1, FigureRig::Hips, FigureRig::Spine, FigureRig::Chest, FigureRig::Neck, FigureRig::Chest,
-    FigureRig::ShoulderL, FigureRig::ElbowL, FigureRig::Chest, FigureRig::ShoulderR, FigureRig::ElbowR,
-    FigureRig::Hips, FigureRig::HipL, FigureRig::KneeL, FigureRig::Hips, FigureRig::HipR, FigureRig::KneeR};
+    "Hips",    "Spine",  "Chest", "Neck",   "Head",   "Shoulder.L", "Elbow.L", "Hand.L", "Shoulder.R",
+    "Elbow.R", "Hand.R", "Hip.L", "Knee.L", "Foot.L", "Hip.R",      "Knee.R",  "Foot.R"};
+constexpr int kParent[FigureRig::kJointCount] = {-1,
+                                                 FigureRig::Hips,
+                                                 FigureRig::Spine,
+                                                 FigureRig::Chest,
+                                                 FigureRig::Neck,
+                                                 FigureRig::Chest,
+                                                 FigureRig::ShoulderL,
+                                                 FigureRig::ElbowL,
+                                                 FigureRig::Chest,
+                                                 FigureRig::ShoulderR,
+                                                 FigureRig::ElbowR,
+                                                 FigureRig::Hips,
+                                                 FigureRig::HipL,
+                                                 FigureRig::KneeL,
+                                                 FigureRig::Hips,
+                                                 FigureRig::HipR,
+                                                 FigureRig::KneeR};
 
 float Ease(float t) {
   t = std::clamp(t, 0.0f, 1.0f);
@@ -205,24 +218,38 @@ GameObject* FigureRig::JointObject(int joint) const {
 Vector3 FigureRig::RestPosition(int joint) const {
   const FigureBuild& b = build;
   switch (joint) {
-    case Hips: return {0, b.LegLength(), 0};
-    case Spine: return {0, 0, 0};
-    case Chest: return {0, b.torso * 0.5f, 0};
-    case Neck: return {0, b.torso * 0.5f, 0};
-    case Head: return {0, b.neck, 0};
-    case ShoulderL: return {-b.shoulderWidth / 2, b.torso * 0.5f - b.shoulderDrop, 0};
-    case ShoulderR: return {b.shoulderWidth / 2, b.torso * 0.5f - b.shoulderDrop, 0};
+    case Hips:
+      return {0, b.LegLength(), 0};
+    case Spine:
+      return {0, 0, 0};
+    case Chest:
+      return {0, b.torso * 0.5f, 0};
+    case Neck:
+      return {0, b.torso * 0.5f, 0};
+    case Head:
+      return {0, b.neck, 0};
+    case ShoulderL:
+      return {-b.shoulderWidth / 2, b.torso * 0.5f - b.shoulderDrop, 0};
+    case ShoulderR:
+      return {b.shoulderWidth / 2, b.torso * 0.5f - b.shoulderDrop, 0};
     case ElbowL:
-    case ElbowR: return {0, -b.upperArm, 0};
+    case ElbowR:
+      return {0, -b.upperArm, 0};
     case HandL:
-    case HandR: return {0, -b.lowerArm, 0};
-    case HipL: return {-b.hipWidth / 2, 0, 0};
-    case HipR: return {b.hipWidth / 2, 0, 0};
+    case HandR:
+      return {0, -b.lowerArm, 0};
+    case HipL:
+      return {-b.hipWidth / 2, 0, 0};
+    case HipR:
+      return {b.hipWidth / 2, 0, 0};
     case KneeL:
-    case KneeR: return {0, -b.upperLeg, 0};
+    case KneeR:
+      return {0, -b.upperLeg, 0};
     case FootL:
-    case FootR: return {0, -b.lowerLeg, 0};
-    default: return {0, 0, 0};
+    case FootR:
+      return {0, -b.lowerLeg, 0};
+    default:
+      return {0, 0, 0};
   }
 }
 
@@ -272,10 +299,14 @@ void FigureRig::TakeTriggers(Animator& a) {
     return n > 0 ? std::clamp(v, 0, n - 1) : std::max(v, 0);
   };
   // A fall or a swim outranks everything set in the same frame.
-  if (a.ConsumeTrigger(hash("Fall"))) Switch("Fall", variantOf("FallType", "FallCount"));
-  else if (a.ConsumeTrigger(hash("Swim"))) Switch("Swim", 0);
-  else if (a.ConsumeTrigger(hash("Atk"))) Switch("Atk", 0);
-  else if (a.ConsumeTrigger(hash("Dance"))) Switch("Dance", std::max(0, a.GetInteger(hash("DanceID"))));
+  if (a.ConsumeTrigger(hash("Fall")))
+    Switch("Fall", variantOf("FallType", "FallCount"));
+  else if (a.ConsumeTrigger(hash("Swim")))
+    Switch("Swim", 0);
+  else if (a.ConsumeTrigger(hash("Atk")))
+    Switch("Atk", 0);
+  else if (a.ConsumeTrigger(hash("Dance")))
+    Switch("Dance", std::max(0, a.GetInteger(hash("DanceID"))));
   else if (a.ConsumeTrigger(hash("Move"))) {
     if (clip_ != "Run") Switch("Run", 0);
   } else if (a.ConsumeTrigger(hash("Idle"))) {

@@ -88,8 +88,8 @@ class FigureRig : public strikeline::Behaviour {
   static const char* JointName(int joint);
 
   FigureBuild build;
-  float blendTime = 0.15f;    // seconds to cross from one clip to the next
-  float strideLength = 0;     // metres per run cycle; 0: from the leg's length
+  float blendTime = 0.15f;     // seconds to cross from one clip to the next
+  float strideLength = 0;      // metres per run cycle; 0: from the leg's length
   float boostCadence = 1.35f;  // the run's quickening at "Speed" 2
 
   // The clip being played: "Idle", "Run", "Atk", "Swim", "Fall", "Dance".
@@ -119,7 +119,7 @@ class FigureRig : public strikeline::Behaviour {
 
   struct Pose {
     std::array<strikeline::Vector3, kJointCount> euler{};  // degrees, local
-    strikeline::Vector3 hipsOffset{0};                   // from the rest position
+    strikeline::Vector3 hipsOffset{0};                     // from the rest position
   };
 
  private:

@@ -1,7 +1,5 @@
 // A body of parts: each part follows its bone, shows its region of the skin
 // and takes the skin that the renderer's material carries.
-#include "engine/render/SkinnedMeshRenderer.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -12,6 +10,7 @@
 #include "engine/core/Objects.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "support/TempDir.h"
 
 using namespace strikeline;
@@ -24,9 +23,7 @@ class SkinnedMeshRendererTest : public ::testing::Test {
     Paths::SetAssetDir(dir.path());
   }
   void TearDown() override { Paths::SetAssetDir(STRIKELINE_DEFAULT_ASSET_DIR); }
-  void Write(const std::string& path, const std::string& text) {
-    std::ofstream(dir.path() / (path + ".json")) << text;
-  }
+  void Write(const std::string& path, const std::string& text) { std::ofstream(dir.path() / (path + ".json")) << text; }
   test::TempDir dir;
   Runtime rt;
 };
@@ -97,7 +94,8 @@ TEST_F(SkinnedMeshRendererTest, PartsFollowTheirBonesAndWearTheSkin) {
 
 TEST_F(SkinnedMeshRendererTest, BadRegionsNameFileAndField) {
   Write("Unknown", R"({"name": "F", "components": [{"type": "SkinnedMeshRenderer", "parts": [{"uv": "tail"}]}]})");
-  Write("Outside", R"({"name": "F", "components": [{"type": "SkinnedMeshRenderer", "parts": [{"uv": [0, 0, 2, 1]}]}]})");
+  Write("Outside",
+        R"({"name": "F", "components": [{"type": "SkinnedMeshRenderer", "parts": [{"uv": [0, 0, 2, 1]}]}]})");
   struct Case {
     const char* path;
     const char* line;

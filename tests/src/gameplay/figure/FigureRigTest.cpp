@@ -1,8 +1,6 @@
 // The character's figure: every form of the catalogue builds on the common
 // joints, the run follows the ground covered, and the animator's triggers
 // switch the clips.
-#include "gameplay/figure/FigureRig.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -17,6 +15,7 @@
 #include "engine/render/Animator.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "gameplay/AnimatorHandler.h"
+#include "gameplay/figure/FigureRig.h"
 
 using namespace strikeline;
 
