@@ -1,5 +1,8 @@
 #include "_Core/Scripts/ProfileTypes.h"
 
+#include "_Core/Scripts/Features/Achievements/AchievementHandler.h"
+#include "_Core/Scripts/Features/Achievements/AchievementSetting.h"
+#include "_Core/Scripts/Features/Achievements/GameActionPeformer.h"
 #include "_Core/Scripts/Features/ConstantDefine.h"
 #include "_Core/Scripts/Features/Currencies/CurrencySetting.h"
 #include "_Core/Scripts/Features/Items/ItemSetting.h"
@@ -10,6 +13,7 @@
 #include "_Core/Scripts/UserData/BasicUserData.h"
 #include "_Core/Scripts/UserData/LocalData.h"
 #include "_Core/Scripts/UserData/ProfileRecords.h"
+#include "_Core/Scripts/UserData/UserAchievement.h"
 #include "_Core/Scripts/UserData/UserCurrency.h"
 #include "_Core/Scripts/UserData/UserInventory.h"
 #include "_Core/Scripts/UserData/UserTimer.h"
@@ -24,10 +28,14 @@ void RegisterProfileTypes() {
   strikeline::RegisterType<RewardHandler>();
   strikeline::RegisterType<TickTimer>();
   strikeline::RegisterType<TimerListener>();
+  strikeline::RegisterType<AchievementSetting>();
+  strikeline::RegisterType<AchievementHandler>();
+  strikeline::RegisterType<GameActionPeformer>();
 
   ProfileRecords::Add<BasicUserData>();
   ProfileRecords::Add<UserCurrency>();
   ProfileRecords::Add<UserInventory>();
   ProfileRecords::Add<UserSaveData>();
   ProfileRecords::Add<UserTimer>();
+  ProfileRecords::Add<UserAchievement>();
 }

@@ -116,6 +116,7 @@ class ProfileTest : public ::testing::Test {
                                                  item(kTrailB, 2, 2, "Trail", "templateValue", nullptr)})}});
     WriteCurrencies({nlohmann::json{{"id", 1}, {"name", "Cash"}, {"type", 0}, {"initValue", 30}}});
     WriteAsset("TimerSetting", {{"type", "TimerSetting"}, {"timers", nlohmann::json::array()}});
+    WriteAsset("AchievementSetting", {{"type", "AchievementSetting"}, {"groups", nlohmann::json::array()}});
   }
 
  private:

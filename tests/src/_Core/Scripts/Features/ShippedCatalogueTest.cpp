@@ -5,6 +5,7 @@
 #include <set>
 
 #include "GameTypes.h"
+#include "_Core/Scripts/Features/Achievements/AchievementSetting.h"
 #include "_Core/Scripts/Features/ConstantDefine.h"
 #include "_Core/Scripts/Features/Constants/ItemType.h"
 #include "_Core/Scripts/Features/Constants/RequireType.h"
@@ -97,6 +98,43 @@ TEST_F(ShippedCatalogueTest, TheLuckySpinTimersAndAnExpandableTimerAreAuthoredUn
   const TimerConfig* boost = timers->Find(TimerSetting::kBoostTimerId);
   EXPECT_TRUE(boost->expandable);
   EXPECT_GT(boost->maxDuration, boost->duration);
+}
+
+TEST_F(ShippedCatalogueTest, AchievementGroupsChainCashAndOwnedItemGoalsAndPayInCash) {
+  AchievementSetting* setting = AchievementSetting::Ins();
+  ASSERT_GE(setting->groups.size(), 2u);
+  const CurrencyConfig* cash = CurrencySetting::Ins()->Find("Cash");
+  std::set<ItemType> ownedKinds;
+  int cashGoals = 0, chained = 0;
+  for (const AchievementGroup& group : setting->groups) {
+    for (const AchievementConfig& a : group.achievements) {
+      SCOPED_TRACE(a.name);
+      EXPECT_EQ(setting->FindAchievement(group.id, a.id), &a);
+      if (a.require.type == RequireType::UserCurrency) {
+        EXPECT_EQ(a.require.requireId, cash->id);
+        ++cashGoals;
+      } else {
+        ASSERT_EQ(a.require.type, RequireType::UserItem);
+        const ItemConfig* item = ItemSetting::Ins()->Find(a.require.requireId);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->init, 0) << "a goal the player does not meet at the start";
+        ownedKinds.insert(item->type);
+      }
+      if (a.unlockById != -1) {
+        EXPECT_NE(setting->FindAchievement(group.id, a.unlockById), nullptr) << "unlocked from its own group";
+        ++chained;
+      }
+      ASSERT_FALSE(a.rewards.empty());
+      for (const RewardConfig& r : a.rewards) {
+        EXPECT_EQ(r.type, RewardType::Currency);
+        EXPECT_EQ(r.rewardId, cash->id);
+        EXPECT_GT(r.amount, 0);
+      }
+    }
+  }
+  EXPECT_GE(cashGoals, 2);
+  EXPECT_GE(chained, 3);
+  EXPECT_EQ(ownedKinds, (std::set<ItemType>{ItemType::Skin, ItemType::Form, ItemType::Trail}));
 }
 
 }  // namespace

@@ -21,7 +21,8 @@ class ProfileToolsTest : public ProfileTest {
 TEST_F(ProfileToolsTest, ShowMakesAFreshProfileAndGivesEveryRecord) {
   NewRun();
   const nlohmann::json shown = ShowProfile();
-  for (const char* name : {"BasicUserData", "UserCurrency", "UserInventory", "UserSaveData", "UserTimer"}) {
+  for (const char* name :
+       {"BasicUserData", "UserCurrency", "UserInventory", "UserSaveData", "UserTimer", "UserAchievement"}) {
     SCOPED_TRACE(name);
     ASSERT_TRUE(shown.contains(name));
     EXPECT_TRUE(std::filesystem::exists(FileOf(name)));
@@ -37,7 +38,7 @@ TEST_F(ProfileToolsTest, VerifyNamesTheRecordFilesThatDoNotReadBack) {
   ShowProfile();
   run().Quit();
   ProfileCheck good = VerifyProfileFolder(DataDir(), SaveSettings::Default());
-  EXPECT_EQ(good.recordFiles, 5);
+  EXPECT_EQ(good.recordFiles, 6);
   EXPECT_TRUE(good.Good());
 
   std::string text = FileText("UserCurrency").value();
@@ -47,7 +48,7 @@ TEST_F(ProfileToolsTest, VerifyNamesTheRecordFilesThatDoNotReadBack) {
   const std::optional<std::string> before = FileText("UserSaveData");
 
   const ProfileCheck bad = VerifyProfileFolder(DataDir(), SaveSettings::Default());
-  EXPECT_EQ(bad.recordFiles, 5);
+  EXPECT_EQ(bad.recordFiles, 6);
   EXPECT_THAT(bad.problems, ElementsAre(AllOf(Field(&RecordFileProblem::record, "UserCurrency"),
                                               Field(&RecordFileProblem::file, LocalData::EncodeString("UserCurrency"))),
                                         AllOf(Field(&RecordFileProblem::record, "UserSaveData"),
