@@ -3,6 +3,7 @@
 #include <functional>
 #include <iostream>
 
+#include "BotCommand.h"
 #include "HeadlessGame.h"
 #include "LevelsCommand.h"
 #include "NowOption.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
   app::AddNowOption(app, common.now);
   app.require_subcommand(1);
   std::function<int()> run;
+  app::AddBotCommand(app, common, run);
   app::AddLevelsCommand(app, common, run);
   app::AddPlayCommand(app, common, run);
   app::AddProfileCommand(app, common, run);

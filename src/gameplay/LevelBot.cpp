@@ -1,0 +1,239 @@
+#include "gameplay/LevelBot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <sstream>
+
+namespace LevelBot {
+
+namespace {
+
+constexpr float kStraightAim = 0.5f;  // the pointer passes the middle half way through its first sweep
+// Where the touch is looked for: from this long after Play, in these steps, up to the last.
+constexpr double kFirstDown = 0.40, kDownStep = 0.15, kLastDown = 4.0;
+constexpr double kProbeHold = 0.05;  // the first let-go, just after the touch
+// Let-goes that lie past the tap zone's middle (where the scale starts to grow
+// again), the latest first: the two latest that launch give the line.
+constexpr double kLongHolds[] = {0.6, 0.45, 0.3, 0.2};
+// Aims of the coarse grid, the middle first (an early clear ends the search).
+constexpr float kAims[] = {0.50f, 0.45f, 0.55f, 0.40f, 0.60f, 0.35f, 0.65f, 0.30f,
+                           0.70f, 0.22f, 0.78f, 0.14f, 0.86f, 0.06f, 0.94f};
+constexpr double kScales[] = {1.15, 0.95, 1.30};
+// Later turns have fewer pins, and every trial replays the turns before.
+constexpr size_t kLaterAims = 11;
+constexpr size_t kLaterScales = 2;
+
+struct Outcome {
+  int pins = 1 << 20;  // standing at the end of the searched turn
+  bool cleared = false;
+  bool launched = false;
+  std::optional<float> scale;
+  PlayReport report;
+};
+
+// How the let-go moves the launch scale: a line through two trials.
+struct Timing {
+  float down = 0;
+  double u0 = 0, s0 = 0, u1 = 0, s1 = 0;
+  float UpFor(double scale) const {
+    if (s1 == s0) return static_cast<float>(u1);
+    const double up = u0 + (scale - s0) * (u1 - u0) / (s1 - s0);
+    return static_cast<float>(std::max(up, static_cast<double>(down) + 0.02));
+  }
+};
+
+class Search {
+ public:
+  Search(int level, const Trial& trial) : level_(level), trial_(trial) {}
+
+  int trials = 0;
+
+  // Plays the prefix and then `turn` as the turn searched.
+  Outcome Try(const std::vector<TurnScript>& prefix, const TurnScript& turn) {
+    std::vector<TurnScript> plan = prefix;
+    plan.push_back(Parse(Format(turn)));
+    ++trials;
+    Outcome o;
+    o.report = trial_(level_, plan);
+    const PlayReport& r = o.report;
+    if (r.turns.empty()) return o;
+    const TurnReport& last = r.turns.back();
+    o.pins = last.pinsStanding;
+    o.cleared = r.result == "win";
+    o.launched = r.turns.size() == plan.size() && last.outcome == "launched";
+    o.scale = last.scale;
+    return o;
+  }
+
+  // Where the tap zone lies in time and how the let-go sets the scale.
+  std::optional<Timing> FindTiming() {
+    Timing t;
+    std::optional<Outcome> probe;
+    for (double d = kFirstDown; d <= kLastDown + 1e-9; d += kDownStep) {
+      const float down = Round(d);
+      Outcome o = Try({}, {kStraightAim, down, Round(d + kProbeHold)});
+      if (o.launched && o.scale) {
+        t.down = down;
+        t.u0 = Round(d + kProbeHold);
+        t.s0 = *o.scale;
+        probe = o;
+        break;
+      }
+    }
+    if (!probe) return std::nullopt;
+    std::vector<std::pair<double, double>> points;  // let-go, scale
+    for (double hold : kLongHolds) {
+      const float up = Round(t.down + hold);
+      Outcome o = Try({}, {kStraightAim, t.down, up});
+      if (o.launched && o.scale) points.emplace_back(up, *o.scale);
+      if (points.size() == 2) break;
+    }
+    if (points.size() == 2 && points[0].second != points[1].second) {
+      t.u1 = points[0].first;
+      t.s1 = points[0].second;
+      t.u0 = points[1].first;
+      t.s0 = points[1].second;
+    } else {
+      t.u1 = t.u0;
+      t.s1 = t.s0;
+    }
+    return t;
+  }
+
+  // The best turn after `prefix`: the fewest pins standing (a clear ends the search).
+  std::pair<TurnScript, Outcome> BestTurn(const std::vector<TurnScript>& prefix, const Timing& timing) {
+    const bool first = prefix.empty();
+    const size_t aims = first ? std::size(kAims) : kLaterAims;
+    const size_t scales = first ? std::size(kScales) : kLaterScales;
+    TurnScript best;
+    Outcome bestOutcome;
+    double bestScale = kScales[0];
+    auto consider = [&](float aim, double scale) {
+      const TurnScript turn{Round(aim), timing.down, Round(timing.UpFor(scale))};
+      Outcome o = Try(prefix, turn);
+      if (o.cleared || o.pins < bestOutcome.pins) {
+        best = turn;
+        bestOutcome = std::move(o);
+        bestScale = scale;
+      }
+      return bestOutcome.cleared;
+    };
+    for (size_t a = 0; a < aims; ++a)
+      for (size_t s = 0; s < scales; ++s)
+        if (consider(kAims[a], kScales[s])) return {best, bestOutcome};
+    // Finer around the best.
+    const float aim = best.aim;
+    const double scale = bestScale;
+    for (float da : {0.025f, -0.025f, 0.0125f, -0.0125f})
+      if (aim + da > 0 && consider(aim + da, scale)) return {best, bestOutcome};
+    for (double ds : {0.08, -0.08})
+      if (consider(best.aim, scale + ds)) return {best, bestOutcome};
+    return {best, bestOutcome};
+  }
+
+  static float Round(double v) { return static_cast<float>(std::round(v * 1000.0) / 1000.0); }
+
+ private:
+  int level_;
+  const Trial& trial_;
+};
+
+}  // namespace
+
+std::string Format(const TurnScript& turn) {
+  char buf[96];
+  if (turn.down && turn.up)
+    std::snprintf(buf, sizeof buf, "%.3f:%.3f:%.3f", turn.aim, *turn.down, *turn.up);
+  else if (turn.down)
+    std::snprintf(buf, sizeof buf, "%.3f:%.3f", turn.aim, *turn.down);
+  else
+    std::snprintf(buf, sizeof buf, "%.3f", turn.aim);
+  return buf;
+}
+
+TurnScript Parse(const std::string& text) {
+  // The same reading as sim's: classic-locale numbers split at ':'.
+  TurnScript t;
+  std::istringstream in(text);
+  in.imbue(std::locale::classic());
+  std::string part;
+  int i = 0;
+  while (std::getline(in, part, ':')) {
+    std::istringstream n(part);
+    n.imbue(std::locale::classic());
+    double v = 0;
+    n >> v;
+    const float f = static_cast<float>(v);
+    if (i == 0) t.aim = f;
+    if (i == 1) t.down = f;
+    if (i == 2) t.up = f;
+    ++i;
+  }
+  return t;
+}
+
+Solution Solve(int level, const Trial& trial) {
+  Search search(level, trial);
+  Solution s;
+  s.level = level;
+  const std::optional<Timing> timing = search.FindTiming();
+  if (timing) {
+    std::vector<TurnScript> plan;
+    for (;;) {
+      auto [turn, outcome] = search.BestTurn(plan, *timing);
+      plan.push_back(turn);
+      const PlayReport& r = outcome.report;
+      if (r.result != "unfinished" || r.turns.size() < plan.size()) {
+        s.cleared = r.result == "win";
+        s.stars = r.stars;
+        s.turnsUsed = static_cast<int>(r.turns.size());
+        plan.resize(r.turns.size());
+        break;
+      }
+    }
+    for (const TurnScript& t : plan) s.plan.push_back(Format(t));
+  }
+  s.trials = search.trials;
+  return s;
+}
+
+Difficulty Measure(const Solution& best, const Trial& trial) {
+  Difficulty d;
+  d.level = best.level;
+  d.bestStars = best.stars;
+  if (best.plan.empty()) return d;
+  const TurnScript first = Parse(best.plan.front());
+  if (!first.down || !first.up) return d;
+  auto clears = [&](float aim, float up) {
+    ++d.samples;
+    const PlayReport r = trial(best.level, {Parse(Format({aim, first.down, up}))});
+    return r.result == "win";
+  };
+  // Aims 0.30-0.70 s by 0.025 and let-goes within 0.1 s of the best, one turn each.
+  int cleared = 0, sampled = 0;
+  for (int a = 0; a <= 16; ++a)
+    for (int u = -2; u <= 2; ++u) {
+      ++sampled;
+      if (clears(0.30f + 0.025f * a, *first.up + 0.05f * u)) ++cleared;
+    }
+  d.clearFraction = sampled ? static_cast<double>(cleared) / sampled : 0;
+  // The strike window: aims within 0.3 s of the best, by 0.02, at the best let-go.
+  int inWindow = 0;
+  for (int a = -15; a <= 15; ++a) {
+    const float aim = first.aim + 0.02f * a;
+    if (aim >= 0 && clears(aim, *first.up)) ++inWindow;
+  }
+  d.strikeWindow = inWindow * 0.02;
+  // Worse aims, every turn alike.
+  for (double err : {0.0, 0.05, 0.1, 0.2}) {
+    const TurnScript t = Parse(Format({first.aim + static_cast<float>(err), first.down, first.up}));
+    const PlayReport r = trial(best.level, std::vector<TurnScript>(8, t));
+    ++d.samples;
+    d.starsByAimError.emplace_back(err, r.stars);
+  }
+  return d;
+}
+
+}  // namespace LevelBot

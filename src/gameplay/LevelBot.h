@@ -1,0 +1,55 @@
+// The level designer's solving bot: for one level it searches the heading
+// (the moment of the swing press) and the touch timing of every turn, one
+// turn after another, by playing plans through the headless player; nothing
+// about the rules is computed on the side. The search is coarse to fine: the
+// touch timing first (where the tap zone lies in time, and how the launch
+// scale grows with a later let-go), then a grid of aims and scales tried from
+// the middle outwards, then a finer look around the best.
+//
+// The trials come from a caller-given function so the bot stays apart from
+// how a run is set up (a fresh game per trial: the same result as `sim`).
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "gameplay/HeadlessPlayer.h"
+
+namespace LevelBot {
+
+// One plan played from a fresh start of level `level`.
+using Trial = std::function<PlayReport(int level, const std::vector<TurnScript>& plan)>;
+
+struct Solution {
+  int level = 0;
+  bool cleared = false;
+  int turnsUsed = 0;
+  int stars = 0;
+  std::vector<std::string> plan;  // "AIM:DOWN:UP" per turn, as `sim --turn` takes them
+  int trials = 0;                 // plans played to find it
+};
+
+// A turn as `sim --turn` writes it; times with three decimals.
+std::string Format(const TurnScript& turn);
+// The turn that text stands for, exactly as `sim` reads it.
+TurnScript Parse(const std::string& text);
+
+Solution Solve(int level, const Trial& trial);
+
+// What the designer's difficulty table shows of one level.
+struct Difficulty {
+  int level = 0;
+  int bestStars = 0;
+  double clearFraction = 0;  // of the sampled first-turn plans, the share that clears every pin
+  double strikeWindow = 0;   // seconds of aim around the best one that clear every pin at the best let-go
+  int samples = 0;
+  // Stars of four-turn plans whose every aim is that far (s) from the best one.
+  std::vector<std::pair<double, int>> starsByAimError;
+};
+
+// Samples first-turn plans over aims 0.30-0.70 s and let-goes around the best
+// one, and plays the best plan with worse aims. `best` is Solve's answer.
+Difficulty Measure(const Solution& best, const Trial& trial);
+
+}  // namespace LevelBot
