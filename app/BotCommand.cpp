@@ -82,12 +82,8 @@ class Trials {
 };
 
 nlohmann::ordered_json SolutionJson(const LevelBot::Solution& s) {
-  return {{"level", s.level},
-          {"cleared", s.cleared},
-          {"turns_used", s.turnsUsed},
-          {"stars", s.stars},
-          {"plan", s.plan},
-          {"trials", s.trials}};
+  return {{"level", s.level}, {"cleared", s.cleared}, {"turns_used", s.turnsUsed},
+          {"stars", s.stars}, {"plan", s.plan},       {"trials", s.trials}};
 }
 
 nlohmann::ordered_json DifficultyJson(const LevelBot::Difficulty& d) {
@@ -123,7 +119,8 @@ void PrintTable(const std::vector<nlohmann::ordered_json>& rows) {
   for (const auto& r : rows) {
     const auto& d = r["difficulty"];
     std::string byError;
-    for (const auto& e : d["stars_by_aim_error"]) byError += (byError.empty() ? "" : " / ") + std::to_string(int(e["stars"]));
+    for (const auto& e : d["stars_by_aim_error"])
+      byError += (byError.empty() ? "" : " / ") + std::to_string(int(e["stars"]));
     char fraction[32], window[32];
     std::snprintf(fraction, sizeof fraction, "%.0f%%", double(d["clear_fraction"]) * 100);
     std::snprintf(window, sizeof window, "%.2f", double(d["strike_window"]));
@@ -135,7 +132,7 @@ void PrintTable(const std::vector<nlohmann::ordered_json>& rows) {
 int Run(const CommonOptions& common, const BotOptions& o) {
   int from = 0, to = 0;
   ParseRange(o.levels, from, to);  // checked when parsed
-  Log::SetConsole(false);  // the game's lines would bury the answer
+  Log::SetConsole(false);          // the game's lines would bury the answer
   int maxLevel = 0;
   fs::path profile;
   {
@@ -147,8 +144,8 @@ int Run(const CommonOptions& common, const BotOptions& o) {
     std::cerr << "error: --levels " << o.levels << ": the configured levels are 1 to " << maxLevel << "\n";
     return 2;
   }
-  const int jobs = std::clamp(o.jobs > 0 ? o.jobs : static_cast<int>(std::thread::hardware_concurrency()), 1,
-                              to - from + 1);
+  const int jobs =
+      std::clamp(o.jobs > 0 ? o.jobs : static_cast<int>(std::thread::hardware_concurrency()), 1, to - from + 1);
   TempFolder results("strikeline-bot-results");
   const Trials trials(common, profile);
   std::vector<pid_t> workers;
@@ -195,9 +192,8 @@ int Run(const CommonOptions& common, const BotOptions& o) {
     PrintTable(rows);
   } else {
     for (const auto& r : rows) {
-      std::cout << "level " << int(r["level"]) << ": "
-                << (bool(r["cleared"]) ? "cleared" : "not cleared") << " in " << int(r["turns_used"]) << " turns, "
-                << int(r["stars"]) << " stars, plan";
+      std::cout << "level " << int(r["level"]) << ": " << (bool(r["cleared"]) ? "cleared" : "not cleared") << " in "
+                << int(r["turns_used"]) << " turns, " << int(r["stars"]) << " stars, plan";
       for (const auto& t : r["plan"]) std::cout << " " << std::string(t);
       std::cout << " (" << int(r["trials"]) << " trials)\n";
     }

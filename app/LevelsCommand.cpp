@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <iostream>
+#include <memory>
+#include <nlohmann/json.hpp>
 
+#include "LevelValidator.h"
+#include "engine/core/Log.h"
 #include "gameplay/GameConfig.h"
 
 namespace strikeline::app {
@@ -27,6 +31,34 @@ void AddLevelsCommand(CLI::App& app, CommonOptions& common, std::function<int()>
       for (const LevelConfig* c : sorted)
         std::cout << "level " << c->level << ": reward " << c->reward << ", maxTurn " << c->maxTurn << "\n";
       return 0;
+    };
+  });
+
+  auto json = std::make_shared<bool>(false);
+  CLI::App* validate = levels->add_subcommand(
+      "validate",
+      "Check every level: numbering, zones, rewards and turns, and that its templates, textures and sounds load");
+  validate->add_flag("--json", *json, "Print one JSON object");
+  validate->callback([&common, &run, json] {
+    run = [&common, json] {
+      Log::SetConsole(false);  // each problem is reported once, below
+      HeadlessGame game(common);
+      const LevelCheck check = ValidateLevels();
+      if (*json) {
+        nlohmann::ordered_json problems = nlohmann::ordered_json::array();
+        for (const LevelProblem& p : check.problems)
+          problems.push_back({{"file", p.file}, {"field", p.field}, {"problem", p.problem}});
+        std::cout << nlohmann::ordered_json{{"valid", check.problems.empty()},
+                                            {"levels", check.levels},
+                                            {"problems", problems}}
+                         .dump()
+                  << "\n";
+      } else if (check.problems.empty()) {
+        std::cout << check.levels << " levels valid\n";
+      } else {
+        for (const LevelProblem& p : check.problems) std::cerr << p.Line() << "\n";
+      }
+      return check.problems.empty() ? 0 : 1;
     };
   });
 }

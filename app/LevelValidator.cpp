@@ -1,0 +1,196 @@
+#include "LevelValidator.h"
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "engine/assets/Resources.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Paths.h"
+#include "engine/core/ReadContext.h"
+#include "engine/render/MeshRenderer.h"
+#include "gameplay/Bowling.h"
+#include "gameplay/ReleaseZone.h"
+#include "gameplay/SpeedUpZone.h"
+#include "gameplay/StartPoint.h"
+#include "gameplay/TapZone.h"
+#if STRIKELINE_HAS_DESKTOP
+#include "app/desktop/ProceduralTextures.h"
+#endif
+
+namespace strikeline::app {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kConfigFile = "GameConfig.json";
+
+class Checker {
+ public:
+  LevelCheck result;
+
+  void Problem(const std::string& file, const std::string& field, const std::string& what) {
+    result.problems.push_back({file, field, what});
+  }
+
+  // A template path loads; the error names the file and JSON path that broke.
+  GameObject* LoadTemplate(const std::string& path, const std::string& file, const std::string& field) {
+    try {
+      Object* o = Resources::LoadOrThrow(path);
+      auto* g = dynamic_cast<GameObject*>(o);
+      if (!g) Problem(file, field, "\"" + path + "\" is not an object template");
+      return g;
+    } catch (const AssetError& e) {
+      const std::string own = path + ".json";
+      if (e.file == own && e.jsonPath.empty())
+        Problem(file, field, "\"" + path + "\" does not load: " + e.problem);
+      else if (e.file == own)
+        Problem(own, e.jsonPath, e.problem);
+      else  // something the template refers to
+        Problem(own, "reference to " + e.file.substr(0, e.file.size() - 5),
+                e.file + (e.jsonPath.empty() ? "" : " at " + e.jsonPath) + ": " + e.problem);
+    } catch (const std::exception& e) {
+      Problem(file, field, "\"" + path + "\" does not load: " + e.what());
+    }
+    return nullptr;
+  }
+
+  static bool TextureLoads(const std::string& name) {
+    if (name.empty()) return true;
+    std::error_code ec;
+    if (fs::is_regular_file(Paths::AssetDir() / "Textures" / (name + ".png"), ec)) return true;
+#if STRIKELINE_HAS_DESKTOP
+    if (desktop::MakeProceduralTexture(name)) return true;
+#endif
+    return false;
+  }
+
+  template <class T>
+  static std::vector<T*> All(GameObject& root) {
+    return root.GetComponentsInChildren<T>(true);
+  }
+
+  void CheckMap(GameObject& map, const std::string& file) {
+    const auto starts = All<StartPoint>(map);
+    const auto taps = All<TapZone>(map);
+    const auto releases = All<ReleaseZone>(map);
+    const auto speedUps = All<SpeedUpZone>(map);
+    auto exactlyOne = [&](size_t n, const char* what) {
+      if (n != 1) Problem(file, what, "expected exactly one " + std::string(what) + ", found " + std::to_string(n));
+    };
+    exactlyOne(starts.size(), "StartPoint");
+    exactlyOne(taps.size(), "TapZone");
+    exactlyOne(releases.size(), "ReleaseZone");
+    exactlyOne(speedUps.size(), "SpeedUpZone");
+    if (!taps.empty() && !releases.empty()) {
+      const float tapZ = taps.front()->transform().position().z;
+      const float releaseZ = releases.front()->transform().position().z;
+      if (std::fabs(tapZ - releaseZ) < 1e-4f)
+        Problem(file, "ReleaseZone", "lies at the tap zone's z (" + std::to_string(tapZ) + "): the launch scale divides by the gap");
+    }
+    if (All<Bowling>(map).empty()) Problem(file, "Bowling", "the map has no pins");
+    for (MeshRenderer* r : All<MeshRenderer>(map)) {
+      const std::string texture = r->material.mainTexture();
+      if (!TextureLoads(texture))
+        Problem(file, r->gameObject().name() + ".material.texture",
+                "texture \"" + texture + "\" loads neither from Textures/" + texture + ".png nor as a built-in one");
+    }
+    for (AudioSource* a : All<AudioSource>(map))
+      if (!a->clip) Problem(file, a->gameObject().name() + ".clip", "the sound source has no clip");
+  }
+
+  void Run() {
+    const fs::path configPath = Resources::FileFor("GameConfig");
+    std::ifstream in(configPath);
+    if (!in) return Problem(kConfigFile, "/", "missing: no such asset file");
+    nlohmann::json config;
+    try {
+      config = nlohmann::json::parse(in);
+    } catch (const nlohmann::json::parse_error& e) {
+      return Problem(kConfigFile, "/", std::string("not valid JSON (") + e.what() + ")");
+    }
+    if (!config.is_object()) return Problem(kConfigFile, "/", "expected an object");
+
+    if (!config.contains("mainCharacter") || !config["mainCharacter"].is_string())
+      Problem(kConfigFile, "mainCharacter", "expected the character template's path");
+    else
+      LoadTemplate(config["mainCharacter"].get<std::string>(), kConfigFile, "mainCharacter");
+
+    const nlohmann::json* list = config.contains("levelConfigs") ? &config["levelConfigs"] : nullptr;
+    if (!list || !list->is_array() || list->empty())
+      return Problem(kConfigFile, "levelConfigs", "expected a list of at least one level");
+
+    std::map<int, size_t> seen;  // level number -> first index
+    int largest = 0;
+    for (size_t i = 0; i < list->size(); ++i) {
+      const nlohmann::json& entry = (*list)[i];
+      const std::string at = "levelConfigs[" + std::to_string(i) + "]";
+      ++result.levels;
+      if (!entry.is_object()) {
+        Problem(kConfigFile, at, "expected a level object");
+        continue;
+      }
+      auto whole = [&](const char* key, int fallback, bool required) -> std::optional<int> {
+        if (!entry.contains(key)) {
+          if (required) Problem(kConfigFile, at + "." + key, "missing");
+          return required ? std::nullopt : std::optional<int>(fallback);
+        }
+        const nlohmann::json& v = entry[key];
+        if (!v.is_number_integer()) {
+          Problem(kConfigFile, at + "." + key, "expected a whole number, found " + v.dump());
+          return std::nullopt;
+        }
+        return v.get<int>();
+      };
+      const auto level = whole("level", 0, true);
+      if (level) {
+        if (*level < 1) {
+          Problem(kConfigFile, at + ".level", "expected 1 or more, found " + std::to_string(*level));
+        } else if (auto [it, fresh] = seen.emplace(*level, i); !fresh) {
+          Problem(kConfigFile, at + ".level",
+                  "level " + std::to_string(*level) + " is also levelConfigs[" + std::to_string(it->second) + "]");
+        }
+        largest = std::max(largest, *level);
+      }
+      if (const auto reward = whole("reward", 0, true); reward && *reward <= 0)
+        Problem(kConfigFile, at + ".reward", "expected a positive reward, found " + std::to_string(*reward));
+      if (const auto turns = whole("maxTurn", 4, false); turns && *turns <= 0)
+        Problem(kConfigFile, at + ".maxTurn", "expected a positive number of turns, found " + std::to_string(*turns));
+      for (const char* key : {"twoStarTurn", "threeStarTurn", "oneStarTurn"})
+        if (const auto t = whole(key, 0, false); t && *t < 0)
+          Problem(kConfigFile, at + "." + key, "expected 0 or more, found " + std::to_string(*t));
+      if (!entry.contains("mapTemplate") || !entry["mapTemplate"].is_string()) {
+        Problem(kConfigFile, at + ".mapTemplate", "expected the level map's template path");
+        continue;
+      }
+      const std::string map = entry["mapTemplate"].get<std::string>();
+      if (GameObject* root = LoadTemplate(map, kConfigFile, at + ".mapTemplate")) CheckMap(*root, map + ".json");
+    }
+    for (int n = 1; n < largest; ++n)
+      if (!seen.count(n))
+        Problem(kConfigFile, "levelConfigs", "level " + std::to_string(n) + " is missing (levels run 1 to " +
+                                                 std::to_string(largest) + " without gaps)");
+    if (!config.contains("fakeLevelStartAt") || !config["fakeLevelStartAt"].is_number_integer()) {
+      Problem(kConfigFile, "fakeLevelStartAt", "expected a whole number from 1 to the largest level");
+    } else {
+      const int start = config["fakeLevelStartAt"].get<int>();
+      if (start < 1 || start > largest)
+        Problem(kConfigFile, "fakeLevelStartAt",
+                std::to_string(start) + " is outside 1 to " + std::to_string(largest) + ", the configured levels");
+    }
+  }
+};
+
+}  // namespace
+
+LevelCheck ValidateLevels() {
+  Checker c;
+  c.Run();
+  return c.result;
+}
+
+}  // namespace strikeline::app
