@@ -90,7 +90,8 @@ class Checker {
       const float tapZ = taps.front()->transform().position().z;
       const float releaseZ = releases.front()->transform().position().z;
       if (std::fabs(tapZ - releaseZ) < 1e-4f)
-        Problem(file, "ReleaseZone", "lies at the tap zone's z (" + std::to_string(tapZ) + "): the launch scale divides by the gap");
+        Problem(file, "ReleaseZone",
+                "lies at the tap zone's z (" + std::to_string(tapZ) + "): the launch scale divides by the gap");
     }
     if (All<Bowling>(map).empty()) Problem(file, "Bowling", "the map has no pins");
     for (MeshRenderer* r : All<MeshRenderer>(map)) {
@@ -172,8 +173,9 @@ class Checker {
     }
     for (int n = 1; n < largest; ++n)
       if (!seen.count(n))
-        Problem(kConfigFile, "levelConfigs", "level " + std::to_string(n) + " is missing (levels run 1 to " +
-                                                 std::to_string(largest) + " without gaps)");
+        Problem(kConfigFile, "levelConfigs",
+                "level " + std::to_string(n) + " is missing (levels run 1 to " + std::to_string(largest) +
+                    " without gaps)");
     if (!config.contains("fakeLevelStartAt") || !config["fakeLevelStartAt"].is_number_integer()) {
       Problem(kConfigFile, "fakeLevelStartAt", "expected a whole number from 1 to the largest level");
     } else {
