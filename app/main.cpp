@@ -6,6 +6,7 @@
 #include "BotCommand.h"
 #include "HeadlessGame.h"
 #include "LevelsCommand.h"
+#include "NotificationsCommand.h"
 #include "NowOption.h"
 #include "PlayCommand.h"
 #include "ProfileCommand.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
   std::function<int()> run;
   app::AddBotCommand(app, common, run);
   app::AddLevelsCommand(app, common, run);
+  app::AddNotificationsCommand(app, common, run);
   app::AddPlayCommand(app, common, run);
   app::AddProfileCommand(app, common, run);
   app::AddScreenshotCommand(app, common, run);

@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Paths.h"
+#include "engine/core/Prefs.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
@@ -105,7 +106,7 @@ TEST_F(BootTest, CreationAppliesTheSettingsAndWakesTheManagers) {
   EXPECT_FALSE(FirebaseManager::Ins()->hasInitFireBase) << "the dependency check answers later";
   run_->StepFrames(sdk::firebase::FirebaseApp::kDependencyCheckFrames + 2);
   EXPECT_TRUE(FirebaseManager::Ins()->hasInitFireBase);
-  EXPECT_EQ(PushNotificationManager::Ins()->initCalls, 1);
+  EXPECT_EQ(Prefs::GetInt("ALLOW_NOTIFICATION"), 1) << "notifications are switched on at every start";
   auto* boot = FindObjectOfType<BootLoader>();
   EXPECT_EQ(boot->step, 0);
   EXPECT_FALSE(boot->currLoadingStep);

@@ -1,0 +1,113 @@
+#include "NotificationsCommand.h"
+
+#include <chrono>
+#include <ctime>
+#include <iostream>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/util/Random.h"
+#include "sdk/notifications/LocalNotifications.h"
+#include "services/PushNotificationManager.h"
+
+namespace strikeline::app {
+namespace {
+
+struct PlanOptions {
+  std::vector<std::string> customs;
+  std::optional<uint64_t> seed;
+  bool json = false;
+};
+
+struct Custom {
+  int64_t seconds = 0;
+  std::string text;
+};
+
+// SECONDS:TEXT, SECONDS a whole number (a negative one is taken as 5 s, as the game does).
+bool ParseCustom(const std::string& spec, Custom& out) {
+  const size_t colon = spec.find(':');
+  if (colon == std::string::npos || colon == 0) return false;
+  const std::string number = spec.substr(0, colon);
+  size_t used = 0;
+  try {
+    out.seconds = std::stoll(number, &used);
+  } catch (const std::exception&) {
+    return false;
+  }
+  if (used != number.size()) return false;
+  // A span beyond ten years is no reminder; it would also overflow the clock.
+  if (out.seconds > 10LL * 366 * 24 * 3600 || out.seconds < -10LL * 366 * 24 * 3600) return false;
+  out.text = spec.substr(colon + 1);
+  return true;
+}
+
+std::string Minutes(WallTime t) {
+  const std::time_t secs = std::chrono::system_clock::to_time_t(t);
+  std::tm local{};
+  localtime_r(&secs, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M", &local);
+  return text;
+}
+
+int Plan(const CommonOptions& common, const PlanOptions& options) {
+  std::vector<Custom> customs;
+  for (const std::string& spec : options.customs) {
+    Custom c;
+    ParseCustom(spec, c);
+    customs.push_back(c);
+  }
+  Log::SetConsole(false);
+  const int listener = Log::AddListener([](const LogLine& line) {
+    if (line.level == LogLevel::Error) std::cerr << "error: " << line.text << "\n";
+  });
+  HeadlessGame game(common);
+  if (options.seed) Random::InitState(*options.seed);
+  PushNotificationManager* push = PushNotificationManager::Ins();
+  // As every start of the game does, then as the pause handler does.
+  push->initNotification();
+  for (const Custom& c : customs) push->addScheduleNotify(std::chrono::seconds(c.seconds), c.text);
+  push->OnApplicationPause(true);
+  Log::RemoveListener(listener);
+
+  nlohmann::ordered_json out = nlohmann::ordered_json::array();
+  for (const sdk::PlannedNotification& n : sdk::LocalNotifications::Planned())
+    out.push_back({{"id", n.id}, {"due", Minutes(n.due)}, {"text", n.text}});
+  if (options.json) {
+    std::cout << out.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+    return 0;
+  }
+  if (out.empty()) std::cout << "nothing planned (notifications are switched off)\n";
+  for (const auto& n : out)
+    std::cout << n["id"].get<int>() << "  " << n["due"].get<std::string>() << "  " << n["text"].get<std::string>()
+              << "\n";
+  return 0;
+}
+
+}  // namespace
+
+void AddNotificationsCommand(CLI::App& app, CommonOptions& common, std::function<int()>& run) {
+  auto options = std::make_shared<PlanOptions>();
+  CLI::App* notifications = app.add_subcommand("notifications", "The local reminders the game plans when left");
+  notifications->require_subcommand(1);
+  CLI::App* plan = notifications->add_subcommand(
+      "plan", "Plan the reminders as leaving the game at --now (local time) does, and print them");
+  plan->add_option("--custom", options->customs,
+                   "A custom notification SECONDS after leaving, with its TEXT (repeatable): SECONDS:TEXT")
+      ->expected(1)
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+      ->allow_extra_args(false)
+      ->check([](const std::string& text) {
+        Custom c;
+        return ParseCustom(text, c) ? std::string() : "expected SECONDS:TEXT with whole SECONDS, got '" + text + "'";
+      });
+  plan->add_option("--seed", options->seed, "Seed of the reminder texts' draw");
+  plan->add_flag("--json", options->json, R"(Print [{"id": n, "due": "YYYY-MM-DDTHH:MM", "text": "..."}])");
+  plan->callback([&common, &run, options] {
+    run = [&common, options] { return Plan(common, *options); };
+  });
+}
+
+}  // namespace strikeline::app
