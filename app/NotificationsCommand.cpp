@@ -105,9 +105,7 @@ void AddNotificationsCommand(CLI::App& app, CommonOptions& common, std::function
       });
   plan->add_option("--seed", options->seed, "Seed of the reminder texts' draw");
   plan->add_flag("--json", options->json, R"(Print [{"id": n, "due": "YYYY-MM-DDTHH:MM", "text": "..."}])");
-  plan->callback([&common, &run, options] {
-    run = [&common, options] { return Plan(common, *options); };
-  });
+  plan->callback([&common, &run, options] { run = [&common, options] { return Plan(common, *options); }; });
 }
 
 }  // namespace strikeline::app

@@ -51,8 +51,8 @@ void Load(ServiceState& s) {
         continue;
       PlannedNotification n;
       n.id = e["id"].get<int>();
-      n.due = WallTime(std::chrono::duration_cast<WallTime::duration>(
-          std::chrono::milliseconds(e["due_unix_ms"].get<int64_t>())));
+      n.due = WallTime(
+          std::chrono::duration_cast<WallTime::duration>(std::chrono::milliseconds(e["due_unix_ms"].get<int64_t>())));
       n.repeatMs = e.value("repeat_ms", int64_t{0});
       n.title = e.value("title", std::string());
       n.text = e.value("text", std::string());
@@ -122,11 +122,11 @@ void LocalNotifications::SendNotification(int id, int64_t delayMs, const std::st
   Plan(id, delayMs, 0, title, message, channel);
 }
 
-void LocalNotifications::SendRepeatingNotification(int id, int64_t delayMs, int64_t timeoutMs,
-                                                   const std::string& title, const std::string& message,
-                                                   NotificationColor /*color*/, bool /*sound*/, bool /*vibrate*/,
-                                                   bool /*lights*/, const std::string& /*bigIcon*/,
-                                                   const std::string& /*soundName*/, const std::string& channel) {
+void LocalNotifications::SendRepeatingNotification(int id, int64_t delayMs, int64_t timeoutMs, const std::string& title,
+                                                   const std::string& message, NotificationColor /*color*/,
+                                                   bool /*sound*/, bool /*vibrate*/, bool /*lights*/,
+                                                   const std::string& /*bigIcon*/, const std::string& /*soundName*/,
+                                                   const std::string& channel) {
   Plan(id, delayMs, timeoutMs, title, message, channel);
 }
 
