@@ -8,6 +8,7 @@
 #include "framework/audio/SoundSetting.h"
 #include "framework/core/DontDestroy.h"
 #include "framework/core/PoolSystem.h"
+#include "framework/input/TouchHandler.h"
 #include "framework/motion/CameraController.h"
 #include "framework/motion/CameraFacingBillboard.h"
 #include "framework/motion/CatmullRomSpline.h"
@@ -29,6 +30,7 @@
 #include "framework/ui/UITabLabel.h"
 #include "framework/ui/View.h"
 #include "framework/ui/ViewManager.h"
+#include "framework/util/FPSDisplay.h"
 
 void RegisterFrameworkTypes() {
   using strikeline::RegisterType;
@@ -36,6 +38,9 @@ void RegisterFrameworkTypes() {
 
   RegisterType<DontDestroy>();
   RegisterType<PoolSystem>();
+
+  RegisterType<TouchHandler>();
+  RegisterType<FPSDisplay>();
 
   RegisterType<Point>();
   RegisterType<MovablePathConfig>();

@@ -70,6 +70,12 @@ InvokeId Executer::ConditionExecute(Condition condition, const std::string& meth
   if (!m) return {};
   return Start(WhenTrue(std::move(condition), *m, {}));
 }
+InvokeId Executer::ConditionExecute(Condition condition, const std::string& methodName,
+                                    std::vector<std::any> parameters) {
+  const ActionWithValues* m = FindMethod(methodName);
+  if (!m) return {};
+  return Start(WhenTrue(std::move(condition), *m, std::move(parameters)));
+}
 InvokeId Executer::ConditionExecute(Condition condition, ActionWithValues lambda, std::vector<std::any> parameters) {
   return Start(WhenTrue(std::move(condition), std::move(lambda), std::move(parameters)));
 }

@@ -55,6 +55,7 @@ class Executer {
   // Tests `condition` once per frame, then calls once.
   InvokeId ConditionExecute(Condition condition, Action lambda);
   InvokeId ConditionExecute(Condition condition, const std::string& methodName);
+  InvokeId ConditionExecute(Condition condition, const std::string& methodName, std::vector<std::any> parameters);
   InvokeId ConditionExecute(Condition condition, ActionWithValues lambda, std::vector<std::any> parameters);
   InvokeId ExecuteSequences(std::vector<Executable> executables);
 

@@ -108,3 +108,16 @@ TEST(ExecuterOwnerTest, AnOwnerThatIsNoBehaviourSchedulesNothing) {
   rt.StepFrames(2);
   EXPECT_FALSE(ran);
 }
+
+TEST_F(ExecuterTest, ConditionWithANamedCallPassesItsParameters) {
+  bool ready = false;
+  std::vector<int> got;
+  ex.RegisterMethod("Take", [&](const std::vector<std::any>& p) { got.push_back(std::any_cast<int>(p.at(0))); });
+  EXPECT_FALSE(ex.ConditionExecute([&] { return ready; }, "Missing", {1}));
+  EXPECT_TRUE(ex.ConditionExecute([&] { return ready; }, "Take", {7}));
+  rt.StepFrames(3);
+  EXPECT_TRUE(got.empty());
+  ready = true;
+  rt.StepFrames(3);
+  EXPECT_EQ(got, std::vector<int>{7});
+}

@@ -1,0 +1,35 @@
+// The frame time and rate, smoothed, in a red label across the top of the
+// screen: "12.3 ms (81 fps)". It counts and shows only while the log output
+// is on, and, with cheatsOnly (the default), only in a build with cheats.
+// The window draws the label; fpsText, when set, shows the same text.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/ui/Text.h"
+
+class FPSDisplay : public strikeline::Behaviour {
+  STRIKELINE_TYPE(FPSDisplay)
+ public:
+  float deltaTime = 0;  // smoothed unscaled frame time, s
+  strikeline::Ref<strikeline::Text> fpsText;
+  bool cheatsOnly = true;
+
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void Update() override;
+
+  // Whether the label is to be drawn now.
+  bool Visible() const;
+  std::string Label() const;
+  // The label's height (and font size) in pixels for a screen of that height.
+  static int LabelHeight(int screenHeight) { return screenHeight * 2 / 100; }
+  // The one on screen, if any.
+  static FPSDisplay* Shown();
+
+  static void Reflect(strikeline::TypeBuilder<FPSDisplay>& t) {
+    t.Field("fpsText", &FPSDisplay::fpsText).Field("cheatsOnly", &FPSDisplay::cheatsOnly);
+  }
+};
