@@ -49,9 +49,9 @@ void TouchHandler::OnTouchDown(Vector3 p) {
   if (!freeTouch) {
     // The first collider on the target's layer must be the target's own.
     RaycastHit hit;
-    const bool any = Camera::main() && Physics::Raycast(data.ray.origin, data.ray.direction,
-                                                        std::numeric_limits<float>::infinity(), hit,
-                                                        1u << static_cast<unsigned>(wanted->layer));
+    const bool any =
+        Camera::main() && Physics::Raycast(data.ray.origin, data.ray.direction, std::numeric_limits<float>::infinity(),
+                                           hit, 1u << static_cast<unsigned>(wanted->layer));
     if (!any || !hit.collider || &hit.collider->gameObject() != wanted) return;
   }
   drag_ = false;

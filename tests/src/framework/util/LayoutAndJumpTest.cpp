@@ -17,10 +17,10 @@ TEST(RectTransormExtTest, NinePlacementsSetPivotAndAnchorsToTheirPoint) {
   const struct {
     Place place;
     Vector2 point;
-  } cases[] = {{RectTransormExt::TopLeft, {0, 1}},      {RectTransormExt::TopCenter, {0.5f, 1}},
-               {RectTransormExt::TopRight, {1, 1}},     {RectTransormExt::MidLeft, {0, 0.5f}},
+  } cases[] = {{RectTransormExt::TopLeft, {0, 1}},         {RectTransormExt::TopCenter, {0.5f, 1}},
+               {RectTransormExt::TopRight, {1, 1}},        {RectTransormExt::MidLeft, {0, 0.5f}},
                {RectTransormExt::MidCenter, {0.5f, 0.5f}}, {RectTransormExt::MidRight, {1, 0.5f}},
-               {RectTransormExt::BottomLeft, {0, 0}},   {RectTransormExt::BottomCenter, {0.5f, 0}},
+               {RectTransormExt::BottomLeft, {0, 0}},      {RectTransormExt::BottomCenter, {0.5f, 0}},
                {RectTransormExt::BottomRight, {1, 0}}};
   for (const auto& c : cases) {
     auto* r = GameObject::Create("r")->AddComponent<RectTransform>();
