@@ -1,4 +1,5 @@
-// The diamonds picked up in this level, while enabled.
+// The diamonds picked up in this level, while enabled. A level loaded again
+// (the in-game restart, which keeps the view up) draws its count afresh.
 #pragma once
 
 #include "engine/core/Behaviour.h"
@@ -24,4 +25,5 @@ class CoinUpdator : public strikeline::Behaviour {
  private:
   strikeline::Ref<GameBroker> broker_;
   strikeline::ListenerId listener_ = 0;
+  strikeline::ListenerId turnListener_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/Objects.h"
 #include "framework/audio/MusicController.h"
+#include "framework/ui/ViewManager.h"
 #include "gameplay/GameBroker.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/UserSaveData.h"
@@ -58,6 +59,9 @@ void IngameView::PlayIntro() {
         level->SetShouldPlayIntro(false);
         if (!self) return;
         self->playingIntro_ = false;
+        // Not over a screen that has taken this one's place meanwhile.
+        ViewManager* views = ViewManager::Ins();
+        if (views && views->CurrentView() != self.get()) return;
         self->SetSwingActive(true);
         self->SetButtonsInteractable(true);
       });
@@ -68,6 +72,9 @@ void IngameView::PlayIntro() {
 void IngameView::OnWillHide() {
   View::OnWillHide();
   Unsubscribe();
+  // The control belongs to this view: left on over another screen it would take
+  // presses meant for that screen (a run behind the main menu) and call the tutorial.
+  SetSwingActive(false);
   // Only a tutorial that exists: hiding the view must not make one.
   if (auto* tutorial = strikeline::FindObjectOfType<TutorialController>()) tutorial->HideTutorial(1);
   if (auto* save = UserSaveData::Ins()) save->tutorialStep = 1;

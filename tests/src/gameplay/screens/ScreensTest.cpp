@@ -18,11 +18,14 @@
 #include "engine/core/Time.h"
 #include "engine/input/VirtualTouchSource.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/PointerEvents.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/audio/MusicController.h"
 #include "framework/ui/DialogManager.h"
 #include "framework/ui/ViewManager.h"
 #include "gameplay/GameBroker.h"
 #include "gameplay/GameManager.h"
+#include "gameplay/SwingController.h"
 #include "gameplay/UserSaveData.h"
 #include "gameplay/screens/BowlingCountDisplay.h"
 #include "gameplay/screens/CoinUpdator.h"
@@ -347,4 +350,66 @@ TEST_F(ScreensTest, TheCountersDrawAtOnceAndFollowTheBrokerAndTheRecord) {
   standing.front()->onHit(standing.front().get());
   EXPECT_EQ(pins->countText->text, std::to_string(gm->BowlingCount() - 1));
   EXPECT_EQ(pins->maxCountText->text, total);
+}
+
+namespace {
+// A finger down and up at the middle of a UI element, as the window hands a
+// tap on: to the touches and to the UI's pointer routing.
+void TapOn(Runtime& run, const RectTransform& target) {
+  const Rect r = target.GetWorldRect();
+  const Vector2 p{r.x + r.width / 2, r.y + r.height / 2};
+  VirtualTouchSource::Press(0, p);
+  PointerEvents::PointerDown(0, p);
+  run.StepFrames(2);
+  VirtualTouchSource::Release(0);
+  PointerEvents::PointerUp(0, p);
+  run.StepFrames(2);
+}
+}  // namespace
+
+TEST_F(ScreensTest, HomeWhileAimingLeavesNoSwingControlOverTheMainMenu) {
+  LoadGame(1, true);  // the tutorial's slow motion would show it too
+  ViewManager::Ins()->Show("MainMenu");
+  ViewManager::Ins()->Show("Ingame");
+  auto* ingame = ViewManager::Ins()->FindView<IngameView>("Ingame");
+  ASSERT_NE(ingame, nullptr);
+  run->StepSeconds(3);  // the intro is over; the player is aiming
+  SwingController* swing = ingame->swingController.get();
+  ASSERT_TRUE(swing && swing->gameObject().activeInHierarchy());
+  auto* swingRect = swing->GetComponent<RectTransform>();
+  auto* homeRect = ingame->homeBtn->GetComponent<RectTransform>();
+  ASSERT_TRUE(swingRect && homeRect);
+
+  TapOn(*run, *homeRect);
+  EXPECT_EQ(ViewManager::Ins()->CurrentView(), ViewManager::Ins()->FindView<View>("MainMenu"));
+  run->StepSeconds(2);
+  swing = FindObjectOfType<SwingController>();
+  EXPECT_EQ(swing, nullptr) << "the swing control is off under the main menu";
+  EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f) << "no tutorial slow motion in the menu";
+  EXPECT_FALSE(TutorialController::Ins()->currentTutorial);
+
+  // A press where the control was starts no run behind the menu.
+  gm = FindObjectOfType<GameManager>();
+  TapOn(*run, *swingRect);
+  run->StepSeconds(1);
+  EXPECT_FALSE(gm->Started());
+}
+
+TEST_F(ScreensTest, TheInGameRestartDrawsTheDiamondCountAfresh) {
+  LoadGame(2);
+  ViewManager::Ins()->Show("Ingame");
+  auto* ingame = ViewManager::Ins()->FindView<IngameView>("Ingame");
+  auto* diamonds = ingame->GetComponentInChildren<CoinUpdator>();
+  ASSERT_NE(diamonds, nullptr);
+  run->StepSeconds(3);
+  gm->OnCharacterGetDiamond(nullptr);
+  gm->OnCharacterGetDiamond(nullptr);
+  ASSERT_EQ(diamonds->coinTxt->text, "2");
+
+  TapOn(*run, *ingame->restartBtn->GetComponent<RectTransform>());
+  gm = FindObjectOfType<GameManager>();
+  EXPECT_EQ(gm->DiamondCount(), 0);
+  EXPECT_EQ(diamonds->coinTxt->text, "0") << "the abandoned try's diamonds are gone from the counter";
+  gm->OnCharacterGetDiamond(nullptr);
+  EXPECT_EQ(diamonds->coinTxt->text, "1");
 }
