@@ -3,6 +3,7 @@
 #include <functional>
 #include <iostream>
 
+#include "AchievementsCommand.h"
 #include "BotCommand.h"
 #include "HeadlessGame.h"
 #include "LevelsCommand.h"
@@ -12,6 +13,7 @@
 #include "ProfileCommand.h"
 #include "ScreenshotCommand.h"
 #include "SimCommand.h"
+#include "TimersCommand.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 
@@ -25,6 +27,7 @@ int main(int argc, char** argv) {
   app::AddNowOption(app, common.now);
   app.require_subcommand(1);
   std::function<int()> run;
+  app::AddAchievementsCommand(app, common, run);
   app::AddBotCommand(app, common, run);
   app::AddLevelsCommand(app, common, run);
   app::AddNotificationsCommand(app, common, run);
@@ -32,6 +35,7 @@ int main(int argc, char** argv) {
   app::AddProfileCommand(app, common, run);
   app::AddScreenshotCommand(app, common, run);
   app::AddSimCommand(app, common, run);
+  app::AddTimersCommand(app, common, run);
   // Every subcommand takes the common options too (`strikeline levels list --data-dir D`).
   std::function<void(CLI::App*)> fallthrough = [&](CLI::App* a) {
     for (CLI::App* sub : a->get_subcommands({})) {

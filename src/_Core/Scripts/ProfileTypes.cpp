@@ -1,15 +1,20 @@
 #include "_Core/Scripts/ProfileTypes.h"
 
+#include "_Core/Scripts/Features/Achievements/AchievementGroupItem.h"
 #include "_Core/Scripts/Features/Achievements/AchievementHandler.h"
 #include "_Core/Scripts/Features/Achievements/AchievementSetting.h"
 #include "_Core/Scripts/Features/Achievements/GameActionPeformer.h"
+#include "_Core/Scripts/Features/Achievements/UIAchievement.h"
+#include "_Core/Scripts/Features/Achievements/UIAchievementItem.h"
 #include "_Core/Scripts/Features/ConstantDefine.h"
 #include "_Core/Scripts/Features/Currencies/CurrencySetting.h"
 #include "_Core/Scripts/Features/Items/ItemSetting.h"
 #include "_Core/Scripts/Features/Rewards/RewardHandler.h"
+#include "_Core/Scripts/Features/Rewards/UIReward.h"
 #include "_Core/Scripts/Features/Timers/TickTimer.h"
 #include "_Core/Scripts/Features/Timers/TimerListener.h"
 #include "_Core/Scripts/Features/Timers/TimerSetting.h"
+#include "_Core/Scripts/Features/Timers/UITimer.h"
 #include "_Core/Scripts/UserData/BasicUserData.h"
 #include "_Core/Scripts/UserData/LocalData.h"
 #include "_Core/Scripts/UserData/ProfileRecords.h"
@@ -31,6 +36,11 @@ void RegisterProfileTypes() {
   strikeline::RegisterType<AchievementSetting>();
   strikeline::RegisterType<AchievementHandler>();
   strikeline::RegisterType<GameActionPeformer>();
+  strikeline::RegisterType<UIReward>();
+  strikeline::RegisterType<UIAchievement>();
+  strikeline::RegisterType<UIAchievementItem>();
+  strikeline::RegisterType<AchievementGroupItem>();
+  strikeline::RegisterType<UITimer>();
 
   ProfileRecords::Add<BasicUserData>();
   ProfileRecords::Add<UserCurrency>();

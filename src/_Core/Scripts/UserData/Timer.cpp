@@ -17,6 +17,14 @@ int64_t Timer::Now() {
   return kUnixEpochTicks + utcTicks + strikeline::Clock::LocalOffsetSeconds(now) * TicksPerSecond;
 }
 
+int64_t Timer::ToUnixSeconds(int64_t ticks) {
+  const int64_t local = (ticks - kUnixEpochTicks) / TicksPerSecond;
+  // The offset at the local reading itself, then at the moment it names (they differ only near a change).
+  int64_t utc = local - strikeline::Clock::LocalOffsetSeconds(strikeline::WallTime(std::chrono::seconds(local)));
+  utc = local - strikeline::Clock::LocalOffsetSeconds(strikeline::WallTime(std::chrono::seconds(utc)));
+  return utc;
+}
+
 Timer::Timer(const TimerConfig& config) : id_(config.id) {}
 
 TimerConfig* Timer::Config() const { return TimerSetting::Ins()->Find(id_); }

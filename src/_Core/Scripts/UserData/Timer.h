@@ -6,13 +6,16 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/core/Event.h"
 #include "engine/core/Reflection.h"
 
 class TimerConfig;
 
-class Timer {
+// Shared from the record, so that a widget can keep the timer it shows past the
+// record's own shutdown.
+class Timer : public std::enable_shared_from_this<Timer> {
   STRIKELINE_RECORD(Timer)
  public:
   // Ticks of 100 ns, as the times are counted.
@@ -20,6 +23,8 @@ class Timer {
   // The local wall clock now (the run's clock, Clock::UtcNow, in the zone's local
   // time) as ticks since the start of year 1.
   static int64_t Now();
+  // Local ticks as seconds since the Unix epoch (UTC), in the zone's rules of that time.
+  static int64_t ToUnixSeconds(int64_t ticks);
 
   Timer() = default;
   explicit Timer(const TimerConfig& config);
