@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "AchievementsCommand.h"
+#include "AdsCommand.h"
 #include "BotCommand.h"
 #include "HeadlessGame.h"
 #include "LevelsCommand.h"
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
   app.require_subcommand(1);
   std::function<int()> run;
   app::AddAchievementsCommand(app, common, run);
+  app::AddAdsCommand(app, common, run);
   app::AddBotCommand(app, common, run);
   app::AddLevelsCommand(app, common, run);
   app::AddNotificationsCommand(app, common, run);

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
@@ -232,6 +233,12 @@ void AdsManager::ShowInterstitial(bool force, std::function<void()> callback) {
   lastRequestNetwork = AdsNetwork::NONE;
   currentTimeScale = Time::timeScale();
   Z("SHOW INTER SET TIMESCALE " + F(currentTimeScale));
+  // A request still waiting for its ad to end is over as far as anyone can
+  // tell: it is answered now rather than dropped.
+  if (std::function<void()> earlier = std::exchange(intersialCallback, nullptr)) {
+    Z("ShowInterstitial answers the earlier request");
+    earlier();
+  }
   intersialCallback = std::move(callback);
   if (!CanShowInter(force)) {
     Z("ShowInterstitial FREE NO SHOW!!!!");
@@ -257,6 +264,7 @@ void AdsManager::ShowInterstitial(bool force, std::function<void()> callback) {
 }
 
 void AdsManager::ShowRewardedAds(RewardCallback cb) {
+  lastRequestNetwork = AdsNetwork::NONE;
   currentTimeScale = Time::timeScale();
   // The connectivity watcher's immediate answer: the device's reachability, no probe.
   const bool reachable =
@@ -277,6 +285,8 @@ void AdsManager::ShowRewardedAds(RewardCallback cb) {
 void AdsManager::_showRewardedVideoAds(RewardCallback cb) {
   if (m_bIsShowingRewardAds) {
     Log::Info("QELT - ADS SHOWING!!");
+    // Not shown: this request gets its one answer; the one in progress keeps its own.
+    if (cb) cb(false, AdError::SHOW_FAIL);
     return;
   }
   lastRequestNetwork = AdsNetwork::NONE;

@@ -219,3 +219,33 @@ TEST_F(AdsCore, RewardedRequestsWithoutReachabilityOrAdsAreAnsweredAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AdsCore, ARequestThatIsReplacedOrComesWhileARewardedAdRunsIsStillAnsweredOnce) {
+  std::vector<std::string> calls;
+  auto unity = Probe(Type::INTER, Net::UNITY, 1, calls);
+  Ads().AddAdsDisplayObj(Type::INTER, unity);
+  Ads().AddAdsDisplayObj(Type::REWARDED, Probe(Type::REWARDED, Net::UNITY, 1, calls));
+  int first = 0, second = 0;
+  Ads().ShowInterstitial(true, [&] { ++first; });
+  EXPECT_EQ(first, 0) << "its ad is up";
+  Ads().ShowInterstitial(true, [&] { ++second; });
+  EXPECT_EQ(first, 1) << "answered when a later request takes its place";
+  Ads().ShowVideoAdsDoneCallback(true, Err::NONE);
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(second, 1);
+
+  std::vector<std::pair<bool, Err>> rewards;
+  Ads().UNITY_INTER_OBJ = unity;  // stands for rewarded availability
+  Ads().ShowRewardedAds([&](bool ok, Err e) { rewards.emplace_back(ok, e); });
+  ASSERT_TRUE(Ads().m_bIsShowingRewardAds);
+  Ads().ShowRewardedAds([&](bool ok, Err e) { rewards.emplace_back(ok, e); });
+  ASSERT_EQ(rewards.size(), 1u) << "the second, not shown, is answered at once";
+  EXPECT_EQ(rewards[0], std::make_pair(false, Err::SHOW_FAIL));
+  Ads().ShowVideoAdsDoneCallback(true, Err::NONE);
+  ASSERT_EQ(rewards.size(), 2u);
+  EXPECT_EQ(rewards[1], std::make_pair(true, Err::NONE));
+}
+
+}  // namespace
