@@ -34,9 +34,9 @@ struct AdsRunOptions {
 // [lo, hi]; the error text, or "" and the values in `out`.
 std::string ParseByNetwork(const std::string& flag, const std::string& text, double lo, double hi,
                            std::map<std::string, double>& out) {
-  const std::string shape = (flag.empty() ? "" : flag + " ") + text + ": expected NET=VALUE[,NET=VALUE...], NET one of ADMOB, APPLOVIN, " +
-                            "UNITY, VALUE from " + std::to_string(static_cast<int>(lo)) + " to " +
-                            std::to_string(static_cast<int>(hi));
+  const std::string shape = (flag.empty() ? "" : flag + " ") + text +
+                            ": expected NET=VALUE[,NET=VALUE...], NET one of ADMOB, APPLOVIN, " + "UNITY, VALUE from " +
+                            std::to_string(static_cast<int>(lo)) + " to " + std::to_string(static_cast<int>(hi));
   std::istringstream parts(text);
   std::string part;
   bool any = false;
@@ -172,21 +172,22 @@ int RunAds(const CommonOptions& common, const AdsRunOptions& o) {
   for (const Request& r : requests) {
     nlohmann::ordered_json result = nullptr;
     if (r.result) result = nlohmann::ordered_json::array({r.result->first, AdsManager::Name(r.result->second)});
-    list.push_back({{"kind", r.rewarded ? "rewarded" : "inter"},
-                    {"t", Rounded(r.t)},
-                    {"network", r.network == AdsManager::AdsNetwork::NONE ? nlohmann::ordered_json(nullptr)
-                                                                          : nlohmann::ordered_json(AdsManager::Name(r.network))},
-                    {"answers", r.answers},
-                    {"result", result},
-                    {"time_scale_after", Rounded(r.timeScaleAfter)}});
+    list.push_back(
+        {{"kind", r.rewarded ? "rewarded" : "inter"},
+         {"t", Rounded(r.t)},
+         {"network", r.network == AdsManager::AdsNetwork::NONE ? nlohmann::ordered_json(nullptr)
+                                                               : nlohmann::ordered_json(AdsManager::Name(r.network))},
+         {"answers", r.answers},
+         {"result", result},
+         {"time_scale_after", Rounded(r.timeScaleAfter)}});
   }
   if (o.json) {
     std::cout << nlohmann::ordered_json{{"requests", list}, {"free_pass_inter", ads->m_freePassInter}}.dump() << "\n";
     return 0;
   }
   for (const auto& r : list) {
-    std::cout << r["kind"].get<std::string>() << " at " << r["t"].dump() << " s: "
-              << (r["network"].is_null() ? std::string("no ad") : r["network"].get<std::string>()) << ", "
+    std::cout << r["kind"].get<std::string>() << " at " << r["t"].dump()
+              << " s: " << (r["network"].is_null() ? std::string("no ad") : r["network"].get<std::string>()) << ", "
               << r["answers"].get<int>() << (r["answers"].get<int>() == 1 ? " answer" : " answers");
     if (!r["result"].is_null())
       std::cout << " (" << (r["result"][0].get<bool>() ? "reward" : "no reward") << ", "
@@ -205,8 +206,7 @@ void AddAdsCommand(CLI::App& app, CommonOptions& common, std::function<int()>& r
   ads->require_subcommand(1);
   CLI::App* r = ads->add_subcommand(
       "run", "Start the ad manager headless, wait the warm-up, then make the requests GAP seconds apart");
-  r->add_option("--fill", o->fill, "Fill rate per network, 0 to 1: ADMOB=F,APPLOVIN=F,UNITY=F")
-      ->check(ByNetwork(0, 1));
+  r->add_option("--fill", o->fill, "Fill rate per network, 0 to 1: ADMOB=F,APPLOVIN=F,UNITY=F")->check(ByNetwork(0, 1));
   r->add_option("--latency", o->latency, "Seconds from a load to its answer, per network: NET=S,...")
       ->check(ByNetwork(0, 3600));
   r->add_option("--load-failure", o->loadFailure, "Chance that a load fails, per network: NET=R,...")
@@ -224,8 +224,9 @@ void AddAdsCommand(CLI::App& app, CommonOptions& common, std::function<int()>& r
   r->add_option("--rewarded", o->rewarded, "Rewarded requests, after the interstitials")->check(CLI::Range(0, 10000));
   r->add_option("--gap", o->gap, "Seconds of game time between requests")->check(CLI::Range(0.0, 1e5));
   r->add_flag("--force", o->force, "Interstitials skip the pacing test");
-  r->add_flag("--json", o->json,
-              R"(Print {"requests": [{"kind", "t", "network", "answers", "result", "time_scale_after"}], "free_pass_inter"})");
+  r->add_flag(
+      "--json", o->json,
+      R"(Print {"requests": [{"kind", "t", "network", "answers", "result", "time_scale_after"}], "free_pass_inter"})");
   r->callback([&common, &run, o] { run = [&common, o] { return RunAds(common, *o); }; });
 }
 
