@@ -25,6 +25,7 @@
 #include "gameplay/TargetPoint.h"
 #include "gameplay/TrailControl.h"
 #include "gameplay/UnderWaterEffect.h"
+#include "gameplay/WatchCharacter.h"
 #include "gameplay/Water.h"
 #include "gameplay/figure/FigureRig.h"
 
@@ -52,6 +53,7 @@ void RegisterGameplayTypes() {
   RegisterType<Floating>();
   RegisterType<Rotation>();
   RegisterType<MovingObstacle>();
+  RegisterType<WatchCharacter>();
   RegisterType<CollideDetector>();
   RegisterType<SwingController>();
   RegisterType<LineAimController>();

@@ -1,9 +1,13 @@
 // The map pieces the character meets on the way: diamonds, the end area, water.
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Objects.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/audio/HapticManager.h"
+#include "framework/util/DOTweenExt.h"
 #include "gameplay/Diamond.h"
 #include "gameplay/EndArea.h"
 #include "gameplay/Floating.h"
@@ -11,6 +15,7 @@
 #include "gameplay/GameManager.h"
 #include "gameplay/MainCharacter.h"
 #include "gameplay/Water.h"
+#include "gameplay/screens/CoinUpdator.h"
 
 using namespace strikeline;
 
@@ -25,9 +30,46 @@ void Diamond::OnTriggerEnter(Collider* other) {
   if (!c) return;
   if (c->onGetDiamond) c->onGetDiamond(this);
   if (Collider* own = GetComponent<Collider>()) own->SetEnabled(false);
-  if (MeshRenderer* mesh = GetComponentInChildren<MeshRenderer>()) mesh->SetEnabled(false);
+  if (MeshRenderer* mesh = GetComponentInChildren<MeshRenderer>())
+    if (!JumpToCounter(*mesh)) mesh->SetEnabled(false);
   if (ParticleSystem* fx = GetComponentInChildren<ParticleSystem>()) fx->Play();
   if (AudioSource* sound = GetComponent<AudioSource>()) sound->Play();
+}
+
+namespace {
+// How far in front of the camera the gem ends, metres: close enough to read
+// as being at the counter, far enough not to be cut by the near plane.
+constexpr float kCounterDepth = 2.5f;
+}  // namespace
+
+// Only the look: the gem has no collider, so the run goes on the same. The
+// jump is made in the camera's frame (the gem rides with the camera, a proxy
+// carries the path), so it ends on the counter while the camera follows the run.
+bool Diamond::JumpToCounter(MeshRenderer& gem) {
+  if (!jumpToCounter || jumpDuration <= 0) return false;
+  Camera* camera = Camera::main();
+  CoinUpdator* counter = FindObjectOfType<CoinUpdator>();
+  RectTransform* rect = counter ? counter->GetComponent<RectTransform>() : nullptr;
+  if (!camera || !rect) return false;
+  const Ray ray = camera->ScreenPointToRay(rect->GetWorldRect().center());
+  Transform& view = camera->transform();
+  Transform& g = gem.transform();
+  const Vector3 aim = view.InverseTransformPoint(ray.origin + ray.direction * kCounterDepth);
+  g.SetParent(&view, true);
+  GameObject* proxy = GameObject::Create("DiamondJump");
+  proxy->transform().SetPosition(g.localPosition());
+  Ref<Transform> gemRef(&g);
+  Ref<GameObject> proxyRef(proxy);
+  Tweens::Scale(g, g.localScale() * 0.5f, jumpDuration);
+  DOTweenExt::DOJump3D(proxy->transform(), aim, jumpPower, jumpDuration)
+      ->OnUpdate([gemRef, proxyRef] {
+        if (gemRef && proxyRef) gemRef->SetLocalPosition(proxyRef->transform().position());
+      })
+      ->OnKill([gemRef, proxyRef] {
+        if (proxyRef) Destroy(proxyRef.get());
+        if (gemRef) Destroy(&gemRef->gameObject());
+      });
+  return true;
 }
 
 void EndArea::OnTriggerEnter(Collider* other) {

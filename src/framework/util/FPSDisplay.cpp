@@ -6,6 +6,9 @@
 #include "_Core/Scripts/Features/ConstantDefine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 
 using namespace strikeline;
 
@@ -30,9 +33,13 @@ void FPSDisplay::Awake() {
 }
 
 void FPSDisplay::Update() {
-  if (!Log::Enabled()) return;
+  if (!Log::Enabled()) {
+    ShowOverlay(false);
+    return;
+  }
   deltaTime += (Time::unscaledDeltaTime() - deltaTime) * 0.1f;
   if (fpsText) fpsText->text = Label();
+  ShowOverlay(true);
 }
 
 bool FPSDisplay::Visible() const { return isActiveAndEnabled() && Log::Enabled(); }
@@ -48,6 +55,39 @@ void FPSDisplay::OnEnable() { Current() = this; }
 
 void FPSDisplay::OnDisable() {
   if (Current().get() == this) Current() = nullptr;
+  ShowOverlay(false);
+}
+
+// A red label across the top of the screen, its height (and font size) two
+// hundredths of the screen's, in whole pixels.
+void FPSDisplay::ShowOverlay(bool on) {
+  if (!on) {
+    if (overlay_) overlay_->SetActive(false);
+    return;
+  }
+  if (!overlay_) {
+    GameObject* root = GameObject::Create("FPSDisplayOverlay");
+    root->transform().SetParent(&transform(), false);
+    auto* canvas = root->AddComponent<Canvas>();
+    canvas->scaleMode = Canvas::ScaleMode::ConstantPixelSize;
+    canvas->sortingOrder = 10000;  // over every screen
+    GameObject* labelObject = GameObject::Create("Label");
+    labelObject->transform().SetParent(&root->transform(), false);
+    auto* rect = labelObject->AddComponent<RectTransform>();
+    rect->anchorMin = Vector2(0, 1);
+    rect->anchorMax = Vector2(1, 1);
+    rect->pivot = Vector2(0.5f, 1);
+    auto* text = labelObject->AddComponent<Text>();
+    text->alignment = TextAnchor::UpperCenter;
+    text->color = Color{1, 0, 0, 1};
+    overlay_ = root;
+    label_ = text;
+  }
+  overlay_->SetActive(true);
+  const int h = LabelHeight(Camera::screenHeight());
+  if (auto* rect = label_->GetComponent<RectTransform>()) rect->sizeDelta = Vector2(0, static_cast<float>(h));
+  label_->fontSize = h;
+  label_->text = Label();
 }
 
 FPSDisplay* FPSDisplay::Shown() {

@@ -1,7 +1,9 @@
 // The frame time and rate, smoothed, in a red label across the top of the
 // screen: "12.3 ms (81 fps)". It counts and shows only while the log output
 // is on, and, with cheatsOnly (the default), only in a build with cheats.
-// The window draws the label; fpsText, when set, shows the same text.
+// The label is a Text of its own pixel-sized overlay canvas (made when first
+// shown), so the window draws it like any UI; fpsText, when set, shows the
+// same text.
 #pragma once
 
 #include <string>
@@ -28,8 +30,15 @@ class FPSDisplay : public strikeline::Behaviour {
   static int LabelHeight(int screenHeight) { return screenHeight * 2 / 100; }
   // The one on screen, if any.
   static FPSDisplay* Shown();
+  // The overlay's label; none until first shown.
+  strikeline::Text* OverlayLabel() const { return label_.get(); }
 
   static void Reflect(strikeline::TypeBuilder<FPSDisplay>& t) {
     t.Field("fpsText", &FPSDisplay::fpsText).Field("cheatsOnly", &FPSDisplay::cheatsOnly);
   }
+
+ private:
+  void ShowOverlay(bool on);
+  strikeline::Ref<strikeline::GameObject> overlay_;
+  strikeline::Ref<strikeline::Text> label_;
 };

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/Camera.h"
 #include "framework/util/DOTweenExt.h"
 #include "framework/util/FPSDisplay.h"
 #include "framework/util/RectTransormExt.h"
@@ -80,5 +81,13 @@ TEST(FPSDisplayTest, SmoothsTheFrameTimeOnlyWhileTheLogIsOn) {
   EXPECT_EQ(d->Label(), "16.7 ms (60 fps)");
   EXPECT_EQ(FPSDisplay::Shown(), d);
   EXPECT_EQ(FPSDisplay::LabelHeight(960), 19);
+  // Its own label, across the top of the screen in whole pixels.
+  ASSERT_NE(d->OverlayLabel(), nullptr);
+  EXPECT_EQ(d->OverlayLabel()->text, d->Label());
+  EXPECT_EQ(d->OverlayLabel()->fontSize, FPSDisplay::LabelHeight(Camera::screenHeight()));
+  EXPECT_TRUE(d->OverlayLabel()->gameObject().activeInHierarchy());
+  Log::SetEnabled(false);
+  rt.StepFrames(1);
+  EXPECT_FALSE(d->OverlayLabel()->gameObject().activeInHierarchy());
   Log::SetEnabled(wasOn);
 }
