@@ -1,5 +1,6 @@
 // What every headless subcommand starts with: a runtime, the data folder,
-// the registered types, the wall clock (pinned by `--now` or the real time).
+// the registered types, the wall clock (pinned by `--now` or the real time), and
+// SIGINT/SIGTERM ending the run with its quit save.
 #pragma once
 
 #include <optional>
@@ -17,9 +18,21 @@ struct CommonOptions {
   WallTime ClockStart() const { return now.value_or(std::chrono::system_clock::now()); }
 };
 
+// Thrown out of a frame once SIGINT or SIGTERM has arrived; main exits 128 + signal
+// after the runtime's quit save. Not a std::exception, so no error handler takes it.
+struct Interrupted {
+  int signal = 0;
+};
+
 class HeadlessGame {
  public:
+  // Throws std::runtime_error (one line) when the profile in the data folder does
+  // not open with the save password: nothing is read, moved or written then.
   explicit HeadlessGame(const CommonOptions& options, RuntimeSettings settings = {});
+  // Quits the runtime (the quit save) whichever way the command ends.
+  ~HeadlessGame();
+  HeadlessGame(const HeadlessGame&) = delete;
+  HeadlessGame& operator=(const HeadlessGame&) = delete;
   Runtime& runtime() { return runtime_; }
 
  private:

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "_Core/Scripts/ProfileTypes.h"
 #include "_Core/Scripts/UserData/LocalData.h"
@@ -50,6 +51,10 @@ int Verify(const CommonOptions& common, std::ostream& out, std::ostream& err) {
     err << "error: cannot read the profile folder: " << e.what() << "\n";
     return 1;
   }
+  if (check.recordFiles == 0) {
+    err << "error: there is no profile in '" << folder.string() << "' (no record files)\n";
+    return 1;
+  }
   for (const RecordFileProblem& p : check.problems) out << p.record << " (file " << p.file << "): " << p.reason << "\n";
   if (!check.Good()) {
     err << check.problems.size() << " of " << check.recordFiles << " record files in " << folder.string()
@@ -60,12 +65,85 @@ int Verify(const CommonOptions& common, std::ostream& out, std::ostream& err) {
   return 0;
 }
 
+const char* OutcomeName(RecordRecovery::Outcome outcome) {
+  switch (outcome) {
+    case RecordRecovery::Outcome::Good:
+      return "good";
+    case RecordRecovery::Outcome::Restored:
+      return "restored";
+    case RecordRecovery::Outcome::NoGoodCopy:
+      return "no_good_copy";
+  }
+  return "good";
+}
+
+int Recover(const CommonOptions& common, bool json, std::ostream& out, std::ostream& err) {
+  RegisterProfileTypes();
+  const std::filesystem::path folder =
+      common.dataDir.empty() ? Paths::DataDir() : std::filesystem::path(common.dataDir);
+  std::error_code error;
+  if (!std::filesystem::is_directory(folder, error)) {
+    err << "error: no profile folder '" << folder.string() << "'\n";
+    return 1;
+  }
+  ProfileRecovery recovery;
+  try {
+    recovery = RecoverProfileFolder(folder, SaveSettings::Default());
+  } catch (const std::exception& e) {
+    err << "error: cannot recover the profile: " << e.what() << "\n";
+    return 1;
+  }
+  if (recovery.records.empty()) {
+    err << "error: there is no profile in '" << folder.string() << "' (no record files)\n";
+    return 1;
+  }
+  if (json) {
+    nlohmann::ordered_json records = nlohmann::ordered_json::array();
+    for (const RecordRecovery& r : recovery.records) {
+      nlohmann::ordered_json item = {{"record", r.record}, {"file", r.file}, {"outcome", OutcomeName(r.outcome)}};
+      if (!r.problem.empty()) item["problem"] = r.problem;
+      if (r.outcome == RecordRecovery::Outcome::Restored) {
+        item["restored_from"] = r.restoredFrom;
+        item["kept_as"] = r.keptAs.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(r.keptAs);
+      }
+      records.push_back(std::move(item));
+    }
+    out << nlohmann::ordered_json{{"folder", folder.string()}, {"records", records}, {"good", recovery.Good()}}.dump()
+        << "\n";
+  } else {
+    for (const RecordRecovery& r : recovery.records) {
+      out << r.record << " (file " << r.file << "): ";
+      if (r.outcome == RecordRecovery::Outcome::Good)
+        out << "good, left as it is\n";
+      else if (r.outcome == RecordRecovery::Outcome::Restored)
+        out << "restored from " << r.restoredFrom
+            << (r.keptAs.empty() ? std::string(" (there was no record file)")
+                                 : " (kept the bad file as " + r.keptAs + ")")
+            << "\n";
+      else
+        out << r.problem << "; no backup or kept-aside copy opens with this password\n";
+    }
+  }
+  if (!recovery.Good()) {
+    err << "error: some records of the profile in '" << folder.string() << "' have no good copy\n";
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int RunProfileCommand(const CommonOptions& common, const ProfileCommandOptions& options, std::ostream& out,
                       std::ostream& err) {
-  return options.action == ProfileCommandOptions::Action::Show ? Show(common, options.json, out, err)
-                                                               : Verify(common, out, err);
+  switch (options.action) {
+    case ProfileCommandOptions::Action::Show:
+      return Show(common, options.json, out, err);
+    case ProfileCommandOptions::Action::Verify:
+      return Verify(common, out, err);
+    case ProfileCommandOptions::Action::Recover:
+      return Recover(common, options.json, out, err);
+  }
+  return 1;
 }
 
 // --data-dir is the app's common option; main lets every subcommand take it.
@@ -85,6 +163,14 @@ void AddProfileCommand(CLI::App& app, CommonOptions& common, std::function<int()
       profile->add_subcommand("verify", "Exit 0 when every record file reads back, 1 naming those that do not");
   verify->callback([options, &common, &run] {
     options->action = ProfileCommandOptions::Action::Verify;
+    run = [options, &common] { return RunProfileCommand(common, *options, std::cout, std::cerr); };
+  });
+
+  CLI::App* recover = profile->add_subcommand(
+      "recover", "Put back the newest good backup or kept-aside copy of each record that does not read back");
+  recover->add_flag("--json", options->json, "One JSON object: what was done to each record");
+  recover->callback([options, &common, &run] {
+    options->action = ProfileCommandOptions::Action::Recover;
     run = [options, &common] { return RunProfileCommand(common, *options, std::cout, std::cerr); };
   });
 }

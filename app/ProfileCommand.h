@@ -9,15 +9,18 @@
 namespace strikeline::app {
 
 struct ProfileCommandOptions {
-  enum class Action { Show, Verify };
+  enum class Action { Show, Verify, Recover };
   Action action = Action::Show;
-  bool json = false;  // show: one JSON object instead of a listing
+  bool json = false;  // show, recover: one JSON object instead of a listing
 };
 
 // `strikeline profile show [--json] [--data-dir DIR]`: every record decrypted (a
 // record without a file is made afresh and written). `strikeline profile verify
 // [--data-dir DIR]`: 0 when every record file in the folder reads back, else 1 with
-// one line per file that does not. The password is never printed.
+// one line per file that does not (and 1 when there is no profile at all).
+// `strikeline profile recover [--json]`: for each record file that does not read
+// back, the newest backup or kept-aside copy that does is put back (the bad file
+// kept aside); 1 when a record has no such copy. The password is never printed.
 int RunProfileCommand(const CommonOptions& common, const ProfileCommandOptions& options, std::ostream& out,
                       std::ostream& err);
 

@@ -6,18 +6,23 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "_Core/Scripts/UserData/LocalData.h"
 #include "engine/core/Log.h"
+#include "engine/util/Random.h"
 #include "gameplay/HeadlessPlayer.h"
 
 namespace strikeline::app {
 
 namespace {
 
+constexpr size_t kMaxTurns = 100;
+
 struct SimOptions {
   int level = 0;  // 0: the saved level
   std::vector<std::string> turns;
   bool json = false;
   std::string then;  // "", "next" or "retry"
+  std::optional<uint64_t> seed;
 };
 
 // A time in seconds: a finite number, 0 or more.
@@ -27,7 +32,8 @@ bool ParseSeconds(const std::string& text, float& out) {
   in.imbue(std::locale::classic());
   double v = 0;
   in >> v;
-  if (!in || !in.eof() || !std::isfinite(v) || v < 0 || v > 1e6) return false;
+  // A turn never lasts longer than the player's turn limit: later times are never reached.
+  if (!in || !in.eof() || !std::isfinite(v) || v < 0 || v > HeadlessPlayer::kTurnLimit) return false;
   out = static_cast<float>(v);
   return true;
 }
@@ -39,7 +45,8 @@ std::string ParseTurn(const std::string& text, TurnScript& out) {
   std::istringstream in(text);
   while (std::getline(in, part, ':')) parts.push_back(part);
   if (!text.empty() && text.back() == ':') parts.push_back("");
-  const std::string shape = "--turn " + text + ": expected AIM[:DOWN[:UP]] in seconds (numbers of 0 or more)";
+  const std::string shape = "--turn " + text + ": expected AIM[:DOWN[:UP]] in seconds (numbers from 0 to " +
+                            std::to_string(static_cast<int>(HeadlessPlayer::kTurnLimit)) + ")";
   if (parts.empty() || parts.size() > 3) return shape;
   float v = 0;
   if (!ParseSeconds(parts[0], out.aim)) return shape;
@@ -122,11 +129,15 @@ void AddSimCommand(CLI::App& app, CommonOptions& common, std::function<int()>& r
         return ParseTurn(text, t);
       });
   sim->add_flag("--json", options->json, "Print one JSON object");
+  sim->add_option("--seed", options->seed, "Pin the game's random stream (it starts from entropy otherwise)");
   sim->add_option(
          "--then", options->then,
          "Press that button on the end-of-level view afterwards: next or retry (the panel shown must offer it)")
       ->check(CLI::IsMember({"next", "retry"}));
   sim->callback([&common, &run, options] {
+    // More turns than any level has are never played.
+    if (options->turns.size() > kMaxTurns)
+      throw CLI::ValidationError("--turn", "at most " + std::to_string(kMaxTurns) + " turns");
     run = [&common, options] {
       std::vector<TurnScript> script;
       for (const auto& text : options->turns) {
@@ -137,9 +148,12 @@ void AddSimCommand(CLI::App& app, CommonOptions& common, std::function<int()>& r
       // Game lines would mix with the report: only errors reach the console.
       Log::SetConsole(false);
       const int listener = Log::AddListener([](const LogLine& line) {
-        if (line.level == LogLevel::Error) std::cerr << "error: " << line.text << "\n";
+        // A failed save is reported once, at the end, by the command's exit.
+        if (line.level == LogLevel::Error && !line.text.starts_with("LocalData: cannot save "))
+          std::cerr << "error: " << line.text << "\n";
       });
       HeadlessGame game(common);
+      if (options->seed) Random::InitState(*options->seed);
       std::optional<int> level;
       if (options->level > 0) level = options->level;
       const EndButton then = options->then == "next"    ? EndButton::Next
@@ -154,7 +168,10 @@ void AddSimCommand(CLI::App& app, CommonOptions& common, std::function<int()>& r
         std::cerr << "error: --then " << options->then << ": " << e.what() << "\n";
         return 2;
       }
+      // The quit save first: what is printed is what was written.
+      game.runtime().Quit();
       Log::RemoveListener(listener);
+      if (LocalData::SaveFailure()) return 1;
       if (options->json)
         std::cout << ToJson(report).dump() << "\n";
       else

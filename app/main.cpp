@@ -1,5 +1,6 @@
 // strikeline: the game and its tools.
 #include <CLI/CLI.hpp>
+#include <csignal>
 #include <functional>
 #include <iostream>
 
@@ -15,6 +16,7 @@
 #include "ScreenshotCommand.h"
 #include "SimCommand.h"
 #include "TimersCommand.h"
+#include "_Core/Scripts/UserData/LocalData.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 
@@ -60,10 +62,21 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (!run) return 0;
+  int code = 0;
   try {
-    return run();
+    code = run();
+  } catch (const app::Interrupted& interrupted) {
+    // The run has quit (and saved) on its way out.
+    std::cerr << "interrupted by " << (interrupted.signal == SIGINT ? "SIGINT" : "SIGTERM") << "\n";
+    code = 128 + interrupted.signal;
   } catch (const std::exception& e) {
     std::cerr << "error: " << e.what() << "\n";
     return 1;
   }
+  // A save that did not reach the disk is never reported as success.
+  if (const std::optional<std::string> failure = LocalData::SaveFailure()) {
+    std::cerr << "error: " << *failure << "\n";
+    return 1;
+  }
+  return code;
 }

@@ -3,9 +3,13 @@
 // they point inside the copied tree; records with a Reflect table recurse.
 #pragma once
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -39,6 +43,14 @@ struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v
     if (!v.is_number()) ctx.Fail("expected a number");
     if constexpr (std::is_integral_v<T>) {
       if (!v.is_number_integer()) ctx.Fail("expected a whole number");
+      // A wider number must not wrap into the field (99999999999 is not 1215752191).
+      const bool fits = v.is_number_unsigned()
+                            ? v.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<T>::max())
+                            : std::in_range<T>(v.get<int64_t>());
+      if (!fits) ctx.Fail("whole number out of range");
+    } else {
+      if (std::fabs(v.get<double>()) > static_cast<double>(std::numeric_limits<T>::max()))
+        ctx.Fail("number out of range");
     }
     out = v.get<T>();
   }

@@ -45,6 +45,39 @@ bool Good(const nlohmann::json& value, const SaveStore::Acceptor& accept) {
 
 std::string RecordLabel(const std::string& identifier) { return "Save record \"" + identifier + "\""; }
 
+// What is at a record's path: nothing, a readable file's text, or something that
+// cannot be read as one (a folder, a device, an unreadable file), with the reason.
+struct PathContents {
+  bool present = false;
+  std::optional<std::string> text;
+  std::string damage;
+};
+
+PathContents ReadRecordPath(const std::filesystem::path& path) {
+  PathContents out;
+  std::error_code error;
+  const std::filesystem::file_status link = std::filesystem::symlink_status(path, error);
+  if (error == std::errc::no_such_file_or_directory || (!error && !std::filesystem::exists(link))) return out;
+  if (error) {
+    out.present = true;
+    out.damage = "cannot be looked at: " + error.message();
+    return out;
+  }
+  out.present = true;
+  // Opening a fifo would block: only a regular file (or a link to one) is read.
+  if (!std::filesystem::is_regular_file(std::filesystem::status(path, error))) {
+    out.damage = "not a regular file";
+    return out;
+  }
+  try {
+    out.text = ReadFile(path);
+    if (!out.text) out.damage = "vanished while being read";
+  } catch (const std::exception& e) {
+    out.damage = e.what();
+  }
+  return out;
+}
+
 }  // namespace
 
 SaveStore::SaveStore(std::filesystem::path folder, SaveSettings settings, ErrorSink onError)
@@ -55,6 +88,8 @@ SaveStore::SaveStore(std::filesystem::path folder, SaveSettings settings, ErrorS
   if (!onError_) {
     onError_ = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
   }
+  // Writes that a killed process left half done; a live writer's files stay.
+  RemoveStaleTemporaryFiles(folder_);
 }
 
 std::filesystem::path SaveStore::FileFor(const std::string& identifier) const {
@@ -82,16 +117,18 @@ void SaveStore::Write(const std::string& identifier, const nlohmann::json& value
     throw std::runtime_error("Cannot create folder '" + folder_.string() + "': " + error.message());
   }
   const AtomicWriteOptions& options = settings_.write;
-  if (const std::optional<std::string> current = ReadFile(file)) {
+  const PathContents current = ReadRecordPath(file);
+  if (current.present) {
     const auto known = knownGood_.find(identifier);
-    const bool currentIsGood = (known != knownGood_.end() && known->second == *current) ||
-                               DecodeSaveRecord(*current, settings_).value.has_value();
+    const bool currentIsGood = current.text && ((known != knownGood_.end() && known->second == *current.text) ||
+                                                DecodeSaveRecord(*current.text, settings_).value.has_value());
     if (currentIsGood) {
       PreserveFileAs(file, BackupOf(file), options);
     } else {
       // Throws when the file cannot be kept, so it is never overwritten unkept.
       const std::filesystem::path keptAs = MoveAside(file);
-      onError_(RecordLabel(identifier) + ": the file being replaced does not decode; kept it as " + keptAs.string());
+      onError_(RecordLabel(identifier) + ": the file being replaced " +
+               (current.text ? std::string("does not decode") : current.damage) + "; kept it as " + keptAs.string());
     }
   }
   WriteFileAtomically(file, text, options);
@@ -100,32 +137,32 @@ void SaveStore::Write(const std::string& identifier, const nlohmann::json& value
 
 LoadResult SaveStore::Load(const std::string& identifier, const Acceptor& accept) {
   const std::filesystem::path file = FileFor(identifier);
-  const std::optional<std::string> text = ReadFile(file);
-  if (!text) return LoadResult{LoadStatus::Missing, std::nullopt, {}};
+  const PathContents current = ReadRecordPath(file);
+  if (!current.present) return LoadResult{LoadStatus::Missing, std::nullopt, {}};
 
-  DecodeResult decoded = DecodeSaveRecord(*text, settings_);
-  if (decoded.value && Good(*decoded.value, accept)) {
-    knownGood_[identifier] = *text;
-    return LoadResult{LoadStatus::Loaded, std::move(decoded.value), {}};
+  std::string reason = current.damage;
+  if (current.text) {
+    DecodeResult decoded = DecodeSaveRecord(*current.text, settings_);
+    if (decoded.value && Good(*decoded.value, accept)) {
+      knownGood_[identifier] = *current.text;
+      return LoadResult{LoadStatus::Loaded, std::move(decoded.value), {}};
+    }
+    reason = decoded.value ? "rejected as a record of its kind" : Describe(decoded.error);
   }
-  const std::string problem = RecordLabel(identifier) + " cannot be used (" +
-                              (decoded.value ? "rejected as a record of its kind" : Describe(decoded.error)) + ")";
+  const std::string problem = RecordLabel(identifier) + " cannot be used (" + reason + ")";
 
   LoadResult result;
   const std::filesystem::path backupFile = BackupOf(file);
-  std::optional<std::string> backupText;
-  try {
-    backupText = ReadFile(backupFile);
-  } catch (const std::runtime_error& error) {
-    onError_(error.what());
-  }
+  const PathContents backupRead = ReadRecordPath(backupFile);
+  if (backupRead.present && !backupRead.text) onError_(RecordLabel(identifier) + ": its backup " + backupRead.damage);
+  const std::optional<std::string>& backupText = backupRead.text;
   if (backupText) {
     DecodeResult backup = DecodeSaveRecord(*backupText, settings_);
     if (backup.value && Good(*backup.value, accept)) {
       onError_(problem + "; using its backup");
       result.status = LoadStatus::FromBackup;
       result.value = std::move(backup.value);
-      Restore(identifier, file, *backupText, result.keptAs);
+      Restore(identifier, file, *backupText, /*copyFirst=*/current.text.has_value(), result.keptAs);
       return result;
     }
   }
@@ -137,7 +174,7 @@ LoadResult SaveStore::Load(const std::string& identifier, const Acceptor& accept
   } catch (const std::exception& error) {
     onError_(problem + "; starting afresh; " + error.what());
   }
-  if (backupText) {
+  if (backupRead.present) {
     try {
       const std::filesystem::path backupKeptAs = MoveAside(backupFile);
       onError_(RecordLabel(identifier) + ": its backup cannot be used either; kept it as " + backupKeptAs.string());
@@ -160,18 +197,39 @@ std::filesystem::path SaveStore::MoveAside(const std::filesystem::path& file) co
 
 // Keeps a copy of the bad record file, then puts the good backup text back in its
 // place; the record file is whole at every moment.
+// A path that is no readable file (a folder) is moved aside instead of copied.
 void SaveStore::Restore(const std::string& identifier, const std::filesystem::path& file, const std::string& goodText,
-                        std::filesystem::path& keptAs) {
+                        bool copyFirst, std::filesystem::path& keptAs) {
   const AtomicWriteOptions& options = settings_.write;
   try {
-    const std::filesystem::path copy = FreeCorruptNameFor(file);
-    PreserveFileAs(file, copy, options);
-    keptAs = copy;
+    if (copyFirst) {
+      const std::filesystem::path copy = FreeCorruptNameFor(file);
+      PreserveFileAs(file, copy, options);
+      keptAs = copy;
+    } else {
+      keptAs = MoveAside(file);
+    }
     WriteFileAtomically(file, goodText, options);
     knownGood_[identifier] = goodText;
   } catch (const std::exception& error) {
     onError_(RecordLabel(identifier) + ": cannot restore the file from its backup: " + error.what());
   }
+}
+
+}  // namespace strikeline
+
+namespace strikeline {
+
+std::filesystem::path SaveStore::Replace(const std::string& identifier, const std::string& fileText) {
+  if (!DecodeSaveRecord(fileText, settings_).value) {
+    throw std::invalid_argument(RecordLabel(identifier) + ": the replacement does not open with this password");
+  }
+  const std::filesystem::path file = FileFor(identifier);
+  std::filesystem::path keptAs;
+  if (ReadRecordPath(file).present) keptAs = MoveAside(file);
+  WriteFileAtomically(file, fileText, settings_.write);
+  knownGood_[identifier] = fileText;
+  return keptAs;
 }
 
 }  // namespace strikeline

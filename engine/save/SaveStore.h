@@ -1,7 +1,8 @@
 // The save-file store: encrypted JSON records in one folder, one file per record
 // identifier. Writes are atomic and durable and keep the previous good file as
-// "<file>.bak"; a load never loses a file it cannot read (see Load). Main thread
-// only.
+// "<file>.bak"; a load never loses a file it cannot read (see Load). Opening a
+// folder removes the temporary files of writes that a killed process left. Main
+// thread only.
 #pragma once
 
 #include <filesystem>
@@ -46,11 +47,19 @@ class SaveStore {
   // when the disk write fails; the record file is then as before.
   void Write(const std::string& identifier, const nlohmann::json& value);
 
-  // Reads the record. A record file that does not decode, or that `accept`
-  // rejects, gives one error line naming the identifier, then: the backup when that
+  // Reads the record. A record file that does not decode, that `accept` rejects,
+  // or a path there that is no readable file (a folder), gives one error line
+  // naming the identifier, then: the backup when that
   // is good (FromBackup); otherwise the bad files are moved aside as
   // "<file>.corrupt-<UTC yyyymmddThhmmss>[-N]" and the result is Fresh.
   LoadResult Load(const std::string& identifier, const Acceptor& accept = {});
+
+  // Puts `fileText`, a whole record file that must open with this password (a
+  // backup or kept-aside copy), in the record's place. The current file, if any, is
+  // moved aside first; returns where (empty when there was none). Throws
+  // std::invalid_argument for a text that does not open, std::runtime_error naming
+  // the file when the disk refuses.
+  std::filesystem::path Replace(const std::string& identifier, const std::string& fileText);
 
   bool Exists(const std::string& identifier) const;
 
@@ -63,7 +72,7 @@ class SaveStore {
  private:
   std::filesystem::path MoveAside(const std::filesystem::path& file) const;
   void Restore(const std::string& identifier, const std::filesystem::path& file, const std::string& goodText,
-               std::filesystem::path& keptAs);
+               bool copyFirst, std::filesystem::path& keptAs);
 
   std::filesystem::path folder_;
   SaveSettings settings_;

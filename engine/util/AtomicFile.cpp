@@ -1,11 +1,13 @@
 #include "engine/util/AtomicFile.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <stdexcept>
 
@@ -36,6 +38,26 @@ class FileDescriptor {
  private:
   int fd_;
 };
+
+constexpr std::string_view kTemporaryMark = ".tmp-";
+
+bool AllDigits(std::string_view text) {
+  return !text.empty() && text.size() <= 18 && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// The writer's process id of a name made by TemporaryNameFor, or 0 for other names.
+pid_t WriterOf(std::string_view name) {
+  const size_t mark = name.rfind(kTemporaryMark);
+  if (mark == std::string_view::npos || mark == 0) return 0;
+  const std::string_view rest = name.substr(mark + kTemporaryMark.size());
+  const size_t dash = rest.find('-');
+  if (dash == std::string_view::npos || !AllDigits(rest.substr(0, dash)) || !AllDigits(rest.substr(dash + 1))) return 0;
+  const long long pid = std::stoll(std::string(rest.substr(0, dash)));
+  return pid > 0 && pid <= std::numeric_limits<pid_t>::max() ? static_cast<pid_t>(pid) : 0;
+}
+
+// Signal 0 only asks whether the process exists; EPERM means it does.
+bool Alive(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
 
 std::filesystem::path TemporaryNameFor(const std::filesystem::path& path) {
   static std::mt19937_64 names{std::random_device{}()};
@@ -106,6 +128,21 @@ void PreserveFileAs(const std::filesystem::path& existing, const std::filesystem
     throw FileError("Cannot replace file", copy, error);
   }
   if (options.durable) SyncFolder(copy.parent_path(), copy);
+}
+
+int RemoveStaleTemporaryFiles(const std::filesystem::path& folder) {
+  int removed = 0;
+  std::error_code error;
+  std::filesystem::directory_iterator entries(folder, error);
+  if (error) return 0;
+  for (const std::filesystem::directory_entry& entry : entries) {
+    const pid_t writer = WriterOf(entry.path().filename().string());
+    if (writer == 0 || writer == ::getpid() || Alive(writer)) continue;
+    std::error_code kind;
+    if (!entry.is_regular_file(kind)) continue;
+    if (::unlink(entry.path().c_str()) == 0) ++removed;
+  }
+  return removed;
 }
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {

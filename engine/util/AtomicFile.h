@@ -32,6 +32,12 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
 void PreserveFileAs(const std::filesystem::path& existing, const std::filesystem::path& copy,
                     const AtomicWriteOptions& options = {});
 
+// Removes the temporary files "<file>.tmp-<pid>-<n>" in `folder` that a write of a
+// process no longer running left behind (a kill mid-write); those of live processes,
+// this one included, stay. Returns how many went; a folder that cannot be listed is
+// left alone.
+int RemoveStaleTemporaryFiles(const std::filesystem::path& folder);
+
 // The whole contents, or none when there is no such file. Throws std::runtime_error
 // naming the file when it exists but cannot be read.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);

@@ -4,13 +4,25 @@
 
 namespace strikeline {
 namespace {
+// Unpinned, every launch draws differently: the seed comes from the system's entropy.
+uint64_t EntropySeed() {
+  std::random_device device;
+  return (static_cast<uint64_t>(device()) << 32) ^ device();
+}
+
 std::mt19937_64& Stream() {
-  static std::mt19937_64 stream(0x5157A2C3u);
+  static std::mt19937_64 stream(EntropySeed());
   return stream;
 }
 }  // namespace
 
 void Random::InitState(uint64_t seed) { Stream().seed(seed); }
+
+uint64_t Random::Reseed() {
+  const uint64_t seed = EntropySeed();
+  Stream().seed(seed);
+  return seed;
+}
 
 int Random::Range(int min, int max) {
   if (min >= max) return min;

@@ -1,5 +1,6 @@
-// The engine's uniform random generator: one seeded stream for the whole run,
-// so that a seeded headless run repeats exactly.
+// The engine's uniform random generator: one stream for the whole run. It starts
+// from the system's entropy, so launches differ; InitState pins it (a headless run
+// given --seed, tests), after which the same draws repeat exactly.
 #pragma once
 
 #include <cstdint>
@@ -8,8 +9,10 @@ namespace strikeline {
 
 class Random {
  public:
-  // Re-seeds the stream (the stream starts from a fixed seed).
+  // Pins the stream: every later draw follows from `seed` alone.
   static void InitState(uint64_t seed);
+  // Unpins it: seeds from the system's entropy again and returns that seed.
+  static uint64_t Reseed();
   // Whole number in [min, max); max itself is never drawn. min >= max returns min.
   static int Range(int min, int max);
   // Real number in [min, max], both ends included.

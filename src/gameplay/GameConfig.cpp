@@ -1,7 +1,7 @@
 #include "gameplay/GameConfig.h"
 
 #include <cmath>
-#include <set>
+#include <map>
 
 #include "gameplay/MainCharacter.h"
 #include "gameplay/ReleaseZone.h"
@@ -51,8 +51,14 @@ void GameConfig::Validate() const {
   const std::string file = "GameConfig.json";
   const int m = MaxLevel();
   if (m < 1) throw AssetError(file, "/levelConfigs", "expected at least one level numbered 1 or more");
-  std::set<int> numbers;
-  for (const auto& c : levelConfigs) numbers.insert(c.level);
+  std::map<int, size_t> numbers;  // level -> index of its entry
+  for (size_t i = 0; i < levelConfigs.size(); ++i) {
+    const auto [first, added] = numbers.emplace(levelConfigs[i].level, i);
+    if (!added)
+      throw AssetError(file, "/levelConfigs/" + std::to_string(i) + "/level",
+                       "level " + std::to_string(levelConfigs[i].level) + " is listed twice (also at /levelConfigs/" +
+                           std::to_string(first->second) + ")");
+  }
   for (int n = 1; n <= m; ++n)
     if (!numbers.count(n))
       throw AssetError(file, "/levelConfigs",
@@ -65,6 +71,7 @@ void GameConfig::Validate() const {
     const auto& c = levelConfigs[i];
     const std::string at = "/levelConfigs/" + std::to_string(i);
     if (c.maxTurn < 1) throw AssetError(file, at + "/maxTurn", "expected at least 1 turn");
+    if (c.reward < 0) throw AssetError(file, at + "/reward", "expected a reward of 0 or more");
     if (!c.mapTemplate) throw AssetError(file, at + "/mapTemplate", "expected a level map template");
     const auto& map = *c.mapTemplate;
     const std::string mapFile = "level map of level " + std::to_string(c.level);

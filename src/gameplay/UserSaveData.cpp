@@ -62,3 +62,10 @@ strikeline::ParticleSystem* UserSaveData::TrailEffect() const {
   strikeline::GameObject* effect = a ? a->ValueAsTemplate() : nullptr;
   return effect ? effect->GetComponentInChildren<strikeline::ParticleSystem>(true) : nullptr;
 }
+
+void UserSaveData::CheckSaved(const UserSaveData& record, strikeline::ReadContext& ctx) {
+  if (record.level < 1) {
+    strikeline::JsonStep step(ctx, "level");
+    ctx.Fail("a level from 1 on, not " + std::to_string(record.level));
+  }
+}

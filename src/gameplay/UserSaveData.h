@@ -34,6 +34,9 @@ class UserSaveData : public SavedRecord<UserSaveData> {
   // The particle effect of the equipped trail's "Trail" template; none when empty.
   strikeline::ParticleSystem* TrailEffect() const;
 
+  // A saved level below 1 is damage.
+  static void CheckSaved(const UserSaveData& record, strikeline::ReadContext& ctx);
+
   static void Reflect(strikeline::TypeBuilder<UserSaveData>& t) {
     t.Field("level", &UserSaveData::level)
         .Field("stage", &UserSaveData::stage)

@@ -2,6 +2,12 @@
 // finds the one in the loaded scenes, or makes one, and keeps it across
 // scene changes. Once any T has been destroyed, Ins() returns none for the
 // rest of the run (the quit guard), so a manager is never remade at quit.
+//
+// The lock is re-entrant: a creation hook or Init may reach Ins() of its own
+// class, or of a manager whose hooks come back to it, and gets the one being made.
+// A chain back to a class that has nothing to give yet (A made, whose creation
+// asks for A before it can be found) is a cycle: logged, and none is returned
+// instead of making a second one.
 #pragma once
 
 #include <mutex>
@@ -25,6 +31,9 @@ class SingletonMono : public strikeline::Behaviour {
     }
     std::lock_guard lock(Lock());
     if (s.instance) return s.instance.get();
+    if (s.resolving) return ReenteredWhileResolving();
+    s.resolving = true;
+    Resolving mark{s};
     const std::vector<T*> found = strikeline::FindObjectsOfType<T>();
     s.instance = found.empty() ? nullptr : found.front();
     if (found.size() > 1) {
@@ -55,11 +64,36 @@ class SingletonMono : public strikeline::Behaviour {
   struct State {
     strikeline::Ref<T> instance;
     bool applicationIsQuitting = false;
+    bool resolving = false;  // this thread is inside the first Ins() (the lock is held)
   };
+  // The classes whose first Ins() is running on this thread, outermost first.
+  static std::vector<const char*>& Chain() {
+    thread_local std::vector<const char*> chain;
+    return chain;
+  }
+  struct Resolving {
+    State& s;
+    explicit Resolving(State& state) : s(state) { Chain().push_back(T::TypeName()); }
+    ~Resolving() {
+      s.resolving = false;
+      Chain().pop_back();
+    }
+    Resolving(const Resolving&) = delete;
+    Resolving& operator=(const Resolving&) = delete;
+  };
+  static T* ReenteredWhileResolving() {
+    // The one being made is already in the scene once its component is added.
+    if (T* inScene = strikeline::FindObjectOfType<T>()) return inScene;
+    std::string chain;
+    for (const char* name : Chain()) chain += std::string(name) + " -> ";
+    strikeline::Log::Error(std::string("[Singleton] Cycle: ") + chain + T::TypeName() + " is asked for before '" +
+                           T::TypeName() + "' exists; returning null");
+    return nullptr;
+  }
   // Per class and per run: a new runtime starts with a clean guard.
   static State& RunState() { return strikeline::Runtime::Current().RunState<T, State>(); }
-  static std::mutex& Lock() {
-    static std::mutex m;
+  static std::recursive_mutex& Lock() {
+    static std::recursive_mutex m;
     return m;
   }
   // The optional public Init hook of the concrete class.

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <random>
@@ -224,6 +226,66 @@ TEST_F(SaveStoreTest, IdentifiersMapToLegalFileNames) {
     EXPECT_THROW(store.Load(bad), std::invalid_argument);
   }
   EXPECT_EQ(folder_.Names().size(), 1u);
+}
+
+TEST_F(SaveStoreTest, OpeningAFolderRemovesOnlyTheTemporaryFilesOfDeadWriters) {
+  // A child that exits at once leaves a process id that no process has.
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ASSERT_GT(child, 0);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  const std::string dead = kId + ".tmp-" + std::to_string(child) + "-12345";
+  const std::string mine = kId + ".tmp-" + std::to_string(::getpid()) + "-1";
+  const std::string init = kId + ".tmp-1-7";  // pid 1 is always there
+  for (const std::string& name : {dead, mine, init, std::string("notes.tmp-x-1")})
+    WriteFileAtomically(File(name), "partial", Settings().write);
+  std::filesystem::create_directory(File(kId + ".tmp-" + std::to_string(child) + "-9"));
+
+  SaveStore store = Store();
+  EXPECT_FALSE(std::filesystem::exists(File(dead)));
+  for (const std::string& name : {mine, init, std::string("notes.tmp-x-1")})
+    EXPECT_TRUE(std::filesystem::exists(File(name))) << name;
+  EXPECT_TRUE(std::filesystem::is_directory(File(kId + ".tmp-" + std::to_string(child) + "-9")))
+      << "only files are removed";
+}
+
+TEST_F(SaveStoreTest, APathThatIsNoFileIsDamageKeptAsideWithTheBackupTried) {
+  {
+    SaveStore store = Store();
+    store.Write(kId, json{{"v", 1}});
+    store.Write(kId, json{{"v", 2}});
+  }
+  std::filesystem::remove(File(kId));
+  std::filesystem::create_directories(File(kId) / "sub");
+  SaveStore store = Store();
+  const LoadResult loaded = store.Load(kId);
+  EXPECT_EQ(loaded.status, LoadStatus::FromBackup);
+  EXPECT_EQ(loaded.value, (json{{"v", 1}}));
+  EXPECT_TRUE(std::filesystem::is_directory(loaded.keptAs / "sub"));
+  EXPECT_EQ(Decoded(kId), (json{{"v", 1}}));
+
+  // Without a backup: kept aside, afresh, and the next write succeeds.
+  std::filesystem::remove(File(kId + ".bak"));
+  std::filesystem::remove(File(kId));
+  std::filesystem::create_directory(File(kId));
+  EXPECT_EQ(store.Load(kId).status, LoadStatus::Fresh);
+  EXPECT_FALSE(std::filesystem::exists(File(kId)));
+  std::filesystem::create_directory(File(kId));
+  store.Write(kId, json{{"v", 3}});  // a folder in the way is moved aside, not written into
+  EXPECT_EQ(Decoded(kId), (json{{"v", 3}}));
+}
+
+TEST_F(SaveStoreTest, ReplacePutsAGoodCopyBackAndKeepsTheCurrentFileAside) {
+  SaveStore store = Store();
+  store.Write(kId, json{{"v", 1}});
+  const std::string good = Text(kId);
+  store.Write(kId, json{{"v", 2}});
+  const std::filesystem::path kept = store.Replace(kId, good);
+  EXPECT_EQ(Decoded(kId), (json{{"v", 1}}));
+  EXPECT_EQ(DecodeSaveRecord(ReadFile(kept).value(), Settings()).value, (json{{"v", 2}}));
+  EXPECT_THROW(store.Replace(kId, EncodeSaveRecord(json{{"v", 9}}, Settings("other"))), std::invalid_argument);
+  EXPECT_EQ(Decoded(kId), (json{{"v", 1}}));
 }
 
 TEST(SaveSettingsTest, PasswordComesFromTheEnvironmentWhenSet) {

@@ -83,3 +83,28 @@ TEST(GameConfigTest, TheShippedConfigurationLoadsAndHoldsThreeLevels) {
   EXPECT_GE(c->MaxLevel(), 3);
   EXPECT_NO_THROW(c->Validate());
 }
+
+TEST(GameConfigTest, ADuplicatedLevelAndANegativeRewardAreNamed) {
+  Runtime rt;
+  RegisterGameTypes();
+  auto twice = MakeConfig(3, 1);
+  twice->levelConfigs[2].level = 2;
+  try {
+    twice->Validate();
+    FAIL() << "a level listed twice must be refused";
+  } catch (const AssetError& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "GameConfig.json: /levelConfigs/2/level: level 2 is listed twice (also at /levelConfigs/1)");
+  }
+  GameConfig* shipped = GameConfig::Ins();
+  ASSERT_NE(shipped, nullptr);
+  const int kept = shipped->levelConfigs[0].reward;
+  shipped->levelConfigs[0].reward = -1;
+  try {
+    shipped->Validate();
+    FAIL() << "a negative reward must be refused";
+  } catch (const AssetError& e) {
+    EXPECT_EQ(std::string(e.what()), "GameConfig.json: /levelConfigs/0/reward: expected a reward of 0 or more");
+  }
+  shipped->levelConfigs[0].reward = kept;
+}

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "_Core/Scripts/UserData/ProfileTools.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/ReadContext.h"
@@ -17,8 +18,25 @@ void LocalData::Awake() {
   Store();
 }
 
+namespace {
+std::optional<std::string>& FirstSaveFailure() {
+  static std::optional<std::string> failure;
+  return failure;
+}
+}  // namespace
+
+std::optional<std::string> LocalData::SaveFailure() { return FirstSaveFailure(); }
+void LocalData::ClearSaveFailure() { FirstSaveFailure().reset(); }
+
 strikeline::SaveStore& LocalData::Store() {
   if (!store_) {
+    // A profile that does not open with this password is left exactly as it is:
+    // moving its records aside would look to the player like lost progress.
+    if (std::optional<std::string> refusal =
+            ProfilePasswordRefusal(strikeline::Paths::DataDir(), strikeline::SaveSettings::Default())) {
+      locked_ = *refusal;
+      Log::Error("LocalData: " + *refusal + "; this run reads and writes no record");
+    }
     store_ = std::make_unique<strikeline::SaveStore>(
         strikeline::Paths::DataDir(), strikeline::SaveSettings::Default(), [this](const std::string& line) {
           Log::Error("LocalData: " + (reading_.empty() ? std::string() : reading_ + ": ") + line);
@@ -47,24 +65,25 @@ UserData* LocalData::LoadRecord(const RecordType& type) {
   bool afresh = true;
   const std::string outer = reading_;
   reading_ = type.name;
-  try {
-    const strikeline::LoadResult result = Store().Load(id, [&](const nlohmann::json& saved) {
-      std::unique_ptr<UserData> candidate = type.make();
-      try {
-        type.read(*candidate, saved, file);
-      } catch (const strikeline::AssetError& e) {
-        Log::Error(std::string("LocalData: ") + e.what());
-        throw;
-      }
-      record = std::move(candidate);
-      return true;
-    });
-    afresh = result.status == strikeline::LoadStatus::Missing || result.status == strikeline::LoadStatus::Fresh;
-  } catch (const std::exception& e) {
-    // The file is there but cannot be read at all; it stays as it is (the store
-    // never overwrites a file it cannot keep) and the run goes on with defaults.
-    Log::Error("LocalData: " + type.name + ": " + e.what() + "; starting afresh");
-  }
+  // A locked profile gives defaults in memory only (_Save refuses them).
+  if (Store(); locked_.empty()) try {
+      const strikeline::LoadResult result = Store().Load(id, [&](const nlohmann::json& saved) {
+        std::unique_ptr<UserData> candidate = type.make();
+        try {
+          type.read(*candidate, saved, file);
+        } catch (const strikeline::AssetError& e) {
+          Log::Error(std::string("LocalData: ") + e.what());
+          throw;
+        }
+        record = std::move(candidate);
+        return true;
+      });
+      afresh = result.status == strikeline::LoadStatus::Missing || result.status == strikeline::LoadStatus::Fresh;
+    } catch (const std::exception& e) {
+      // The file is there but cannot be read at all; it stays as it is (the store
+      // never overwrites a file it cannot keep) and the run goes on with defaults.
+      Log::Error("LocalData: " + type.name + ": " + e.what() + "; starting afresh");
+    }
   reading_ = outer;
 
   if (afresh || !record) {
@@ -85,13 +104,24 @@ void LocalData::Save(UserData* data) {
 
 void LocalData::_Save(UserData& data) {
   const std::string name = data.RecordName();
+  std::string failure;
   try {
-    Store().Write(EncodeString(name), data.SavedFields());
+    if (Store(); !locked_.empty()) {
+      failure = "cannot save " + name + ": " + locked_;
+    } else {
+      Store().Write(EncodeString(name), data.SavedFields());
+    }
   } catch (const std::exception& e) {
-    Log::Error("LocalData: cannot save " + name + ": " + e.what());
+    failure = "cannot save " + name + " (file " + Store().FileFor(EncodeString(name)).string() + "): " + e.what();
+  }
+  if (failure.empty()) {
+    onSaved.Invoke(name);
     return;
   }
-  onSaved.Invoke(name);
+  // Each record's failure is logged once a run; the first of the process is kept
+  // for the command that ran it to report.
+  if (!FirstSaveFailure()) FirstSaveFailure() = failure;
+  if (failedSaves_.insert(name).second) Log::Error("LocalData: " + failure);
 }
 
 void LocalData::SaveAll(bool forced) {

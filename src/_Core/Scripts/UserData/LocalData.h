@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -50,6 +51,12 @@ class LocalData : public SingletonMono<LocalData> {
   // ("UserCurrency" -> "VXNlckN1cnJlbmN5").
   static std::string EncodeString(const std::string& id);
 
+  // The first save of this process that did not reach the disk, as one line naming
+  // the record and its file; none while every save has. Commands that ran the game
+  // report it and exit 1, so a failed save is never taken for success.
+  static std::optional<std::string> SaveFailure();
+  static void ClearSaveFailure();
+
   // The records loaded so far, by class name.
   const std::map<std::string, std::unique_ptr<UserData>>& Loaded() const { return userDatas; }
 
@@ -85,5 +92,7 @@ class LocalData : public SingletonMono<LocalData> {
   std::set<std::string> loading_;  // records whose load has not returned yet
   std::string reading_;            // record being read, named in the store's error lines
   std::unique_ptr<strikeline::SaveStore> store_;
+  std::string locked_;                 // why the profile does not open with this password
+  std::set<std::string> failedSaves_;  // records whose save failed this run (logged once)
   bool quitSaved_ = false;
 };

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <set>
 
+#include "_Core/Scripts/UserData/LocalData.h"
 #include "_Core/Scripts/UserData/ProfileRecords.h"
 #include "engine/core/ReadContext.h"
 #include "engine/save/SaveCodec.h"
+#include "engine/save/SaveStore.h"
 #include "engine/util/AtomicFile.h"
 #include "engine/util/Base64.h"
 
@@ -34,44 +37,140 @@ std::string RecordNameOf(const std::string& fileName) {
                                        [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
   return isClassName ? name : "";
 }
+
+// Every entry of the folder named like a record file (whatever kind of entry it is).
+std::vector<std::filesystem::path> RecordPaths(const std::filesystem::path& folder) {
+  std::vector<std::filesystem::path> paths;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    if (!RecordNameOf(entry.path().filename().string()).empty()) paths.push_back(entry.path());
+  std::sort(paths.begin(), paths.end());
+  return paths;
+}
+
+// The text of a regular file, or none with the reason (a folder, unreadable). A fifo
+// is never opened: that would block.
+std::optional<std::string> ReadRegular(const std::filesystem::path& path, std::string& reason) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(std::filesystem::status(path, error))) {
+    reason = std::filesystem::exists(std::filesystem::symlink_status(path, error)) ? "not a regular file" : "missing";
+    return std::nullopt;
+  }
+  try {
+    std::optional<std::string> text = strikeline::ReadFile(path);
+    if (!text) reason = "cannot be read";
+    return text;
+  } catch (const std::exception& e) {
+    reason = e.what();
+    return std::nullopt;
+  }
+}
+
+// Why the record text does not hold a good record of its class, or "".
+std::string RecordProblem(const std::string& text, const std::string& record, const std::string& fileName,
+                          const strikeline::SaveSettings& settings) {
+  const strikeline::DecodeResult decoded = strikeline::DecodeSaveRecord(text, settings);
+  if (!decoded.value) return strikeline::Describe(decoded.error);
+  if (const std::optional<ProfileRecords::Kind> kind = ProfileRecords::Find(record)) {
+    try {
+      kind->check(*decoded.value, fileName);
+    } catch (const strikeline::AssetError& e) {
+      return "not a " + record + " record: " + (e.jsonPath.empty() ? "/" : e.jsonPath) + ": " + e.problem;
+    }
+  }
+  return "";
+}
 }  // namespace
 
 ProfileCheck VerifyProfileFolder(const std::filesystem::path& folder, const strikeline::SaveSettings& settings) {
   ProfileCheck check;
-  std::vector<std::filesystem::path> files;
-  for (const auto& entry : std::filesystem::directory_iterator(folder))
-    if (entry.is_regular_file()) files.push_back(entry.path());
-  std::sort(files.begin(), files.end());
-
-  for (const std::filesystem::path& path : files) {
+  for (const std::filesystem::path& path : RecordPaths(folder)) {
     const std::string fileName = path.filename().string();
     const std::string record = RecordNameOf(fileName);
-    if (record.empty()) continue;
     ++check.recordFiles;
-    auto problem = [&](std::string reason) { check.problems.push_back({fileName, record, std::move(reason)}); };
-    std::optional<std::string> text;
-    try {
-      text = strikeline::ReadFile(path);
-    } catch (const std::exception& e) {
-      problem(e.what());
-      continue;
-    }
-    if (!text) {
-      problem("cannot be read");
-      continue;
-    }
-    const strikeline::DecodeResult decoded = strikeline::DecodeSaveRecord(*text, settings);
-    if (!decoded.value) {
-      problem(strikeline::Describe(decoded.error));
-      continue;
-    }
-    if (const std::optional<ProfileRecords::Kind> kind = ProfileRecords::Find(record)) {
-      try {
-        kind->check(*decoded.value, fileName);
-      } catch (const strikeline::AssetError& e) {
-        problem("not a " + record + " record: " + (e.jsonPath.empty() ? "/" : e.jsonPath) + ": " + e.problem);
-      }
-    }
+    std::string reason;
+    if (const std::optional<std::string> text = ReadRegular(path, reason))
+      reason = RecordProblem(*text, record, fileName, settings);
+    if (!reason.empty()) check.problems.push_back({fileName, record, std::move(reason)});
   }
   return check;
+}
+
+std::optional<std::string> ProfilePasswordRefusal(const std::filesystem::path& folder,
+                                                  const strikeline::SaveSettings& settings) {
+  std::error_code error;
+  if (!std::filesystem::is_directory(folder, error)) return std::nullopt;
+  int wrongKey = 0;
+  for (const std::filesystem::path& path : RecordPaths(folder)) {
+    for (const std::filesystem::path& file : {path, std::filesystem::path(path.string() + ".bak")}) {
+      std::string reason;
+      const std::optional<std::string> text = ReadRegular(file, reason);
+      if (!text) continue;
+      const strikeline::DecodeResult decoded = strikeline::DecodeSaveRecord(*text, settings);
+      if (decoded.value) return std::nullopt;  // one record opens: damage, if anything, is handled per record
+      if (decoded.error == strikeline::DecodeError::TagMismatch) ++wrongKey;
+    }
+  }
+  if (wrongKey == 0) return std::nullopt;
+  return "the profile in '" + folder.string() +
+         "' does not open with this password (the save password setting, STRIKELINE_SAVE_PASSWORD); nothing was "
+         "changed";
+}
+
+namespace {
+// The kept copies of a record file, newest first: its backup and the files moved aside.
+std::vector<std::filesystem::path> CopiesOf(const std::filesystem::path& folder, const std::string& fileName) {
+  std::vector<std::pair<std::filesystem::file_time_type, std::filesystem::path>> found;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    const bool copy = name == fileName + ".bak" || name.rfind(fileName + ".corrupt-", 0) == 0;
+    std::error_code error;
+    if (!copy || !entry.is_regular_file(error)) continue;
+    found.emplace_back(entry.last_write_time(error), entry.path());
+  }
+  std::sort(found.begin(), found.end(),
+            [](const auto& a, const auto& b) { return a.first != b.first ? a.first > b.first : a.second > b.second; });
+  std::vector<std::filesystem::path> out;
+  for (auto& [time, path] : found) out.push_back(std::move(path));
+  return out;
+}
+}  // namespace
+
+ProfileRecovery RecoverProfileFolder(const std::filesystem::path& folder, const strikeline::SaveSettings& settings) {
+  ProfileRecovery recovery;
+  // Each record named by a file in the folder: the record file itself or a kept copy.
+  std::set<std::string> fileNames;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    std::string name = entry.path().filename().string();
+    if (const size_t mark = name.find(".corrupt-"); mark != std::string::npos) name.resize(mark);
+    if (name.size() > 4 && name.ends_with(".bak")) name.resize(name.size() - 4);
+    if (!RecordNameOf(name).empty()) fileNames.insert(name);
+  }
+  strikeline::SaveStore store(folder, settings, [](const std::string&) {});
+  for (const std::string& fileName : fileNames) {
+    RecordRecovery item;
+    item.file = fileName;
+    item.record = RecordNameOf(fileName);
+    std::string reason;
+    const std::optional<std::string> current = ReadRegular(folder / fileName, reason);
+    if (current) reason = RecordProblem(*current, item.record, fileName, settings);
+    if (reason.empty()) {
+      item.outcome = RecordRecovery::Outcome::Good;
+      recovery.records.push_back(std::move(item));
+      continue;
+    }
+    item.problem = reason;
+    item.outcome = RecordRecovery::Outcome::NoGoodCopy;
+    for (const std::filesystem::path& copy : CopiesOf(folder, fileName)) {
+      std::string copyReason;
+      const std::optional<std::string> text = ReadRegular(copy, copyReason);
+      if (!text || !RecordProblem(*text, item.record, fileName, settings).empty()) continue;
+      const std::filesystem::path keptAs = store.Replace(LocalData::EncodeString(item.record), *text);
+      item.outcome = RecordRecovery::Outcome::Restored;
+      item.restoredFrom = copy.filename().string();
+      item.keptAs = keptAs.empty() ? "" : keptAs.filename().string();
+      break;
+    }
+    recovery.records.push_back(std::move(item));
+  }
+  return recovery;
 }

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,3 +32,33 @@ struct ProfileCheck {
 // for a known record class, hold such a record. Backups and kept-aside files are
 // not record files.
 ProfileCheck VerifyProfileFolder(const std::filesystem::path& folder, const strikeline::SaveSettings& settings);
+
+// The one line to refuse a run with when the folder holds a profile of which no
+// record file nor backup opens with `settings` (and one fails as a wrong password
+// does); none when the profile opens, is damaged in part, or does not exist.
+std::optional<std::string> ProfilePasswordRefusal(const std::filesystem::path& folder,
+                                                  const strikeline::SaveSettings& settings);
+
+struct RecordRecovery {
+  enum class Outcome { Good, Restored, NoGoodCopy };
+  std::string file;    // the record file's name
+  std::string record;  // its class name
+  Outcome outcome = Outcome::Good;
+  std::string problem;       // why the record file was not good
+  std::string restoredFrom;  // Restored: the copy put in its place
+  std::string keptAs;        // Restored: where the bad record file went ("" when there was none)
+};
+struct ProfileRecovery {
+  std::vector<RecordRecovery> records;  // by file name
+  bool Good() const {
+    for (const RecordRecovery& r : records)
+      if (r.outcome == RecordRecovery::Outcome::NoGoodCopy) return false;
+    return true;
+  }
+};
+
+// For each record named by a file in the folder whose record file is missing or
+// does not verify: puts back the newest of its backup and kept-aside copies that
+// opens with `settings` and verifies, keeping the bad record file aside first.
+// Record files that verify are left alone.
+ProfileRecovery RecoverProfileFolder(const std::filesystem::path& folder, const strikeline::SaveSettings& settings);

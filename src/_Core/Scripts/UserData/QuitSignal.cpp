@@ -5,9 +5,14 @@
 
 namespace {
 std::atomic<bool> quitRequested{false};
+std::atomic<int> quitSignal{0};
 static_assert(std::atomic<bool>::is_always_lock_free, "the flag is set from a signal handler");
+static_assert(std::atomic<int>::is_always_lock_free, "the number is set from a signal handler");
 
-extern "C" void OnQuitSignal(int) { quitRequested.store(true, std::memory_order_relaxed); }
+extern "C" void OnQuitSignal(int signal) {
+  quitSignal.store(signal, std::memory_order_relaxed);
+  quitRequested.store(true, std::memory_order_relaxed);
+}
 
 void Install(int signal) {
   struct sigaction action {};
@@ -25,7 +30,10 @@ void InstallQuitSignalHandlers() {
 
 bool QuitRequested() { return quitRequested.load(std::memory_order_relaxed); }
 
+int QuitSignalNumber() { return QuitRequested() ? quitSignal.load(std::memory_order_relaxed) : 0; }
+
 void ClearQuitRequest() {
   quitRequested.store(false, std::memory_order_relaxed);
+  quitSignal.store(0, std::memory_order_relaxed);
   InstallQuitSignalHandlers();
 }

@@ -9,5 +9,7 @@
 void InstallQuitSignalHandlers();
 // True once SIGINT or SIGTERM arrived. Safe to call from anywhere, any time.
 bool QuitRequested();
+// SIGINT or SIGTERM once one arrived, else 0.
+int QuitSignalNumber();
 // Lowers the flag and re-arms the handlers (tests, and a quit that was refused).
 void ClearQuitRequest();

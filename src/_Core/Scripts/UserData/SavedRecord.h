@@ -39,10 +39,13 @@ class SavedRecord : public UserData {
   nlohmann::json SavedFields() const override { return strikeline::WriteFields(Fields(), static_cast<const T*>(this)); }
 
   // Fills `record` from its saved fields (missing ones keep their defaults). Throws
-  // strikeline::AssetError naming `file` and the field on a key or value of the wrong kind.
+  // strikeline::AssetError naming `file` and the field on a key or value of the wrong
+  // kind, or out of the range the record's optional CheckSaved allows.
   static void ReadSaved(T& record, const nlohmann::json& saved, const std::string& file) {
     strikeline::detail::SavedRecordContext ctx(file);
     strikeline::ReadFields(Fields(), &record, saved, ctx);
+    // Values of the right kind but outside what the record allows (a level of 0).
+    if constexpr (requires { T::CheckSaved(record, ctx); }) T::CheckSaved(record, ctx);
   }
   static const strikeline::TypeInfo& Fields() { return strikeline::FieldCodec<T>::Type(); }
 

@@ -64,3 +64,13 @@ void UserInventory::AddItem(int id, int amount) {
   dirty = true;
   Notify({std::to_string(item->id)});
 }
+
+void UserInventory::CheckSaved(const UserInventory& record, strikeline::ReadContext& ctx) {
+  for (const auto& [key, item] : record.items) {
+    if (item.amount >= 0) continue;
+    strikeline::JsonStep items(ctx, "items");
+    strikeline::JsonStep entry(ctx, std::to_string(key));
+    strikeline::JsonStep amount(ctx, "amount");
+    ctx.Fail("an amount of 0 or more");
+  }
+}

@@ -35,6 +35,9 @@ class UserInventory : public SavedRecord<UserInventory> {
   // the item's id as decimal text. Writes nothing.
   void AddItem(int id, int amount);
 
+  // A negative amount is damage (amounts never go below 0).
+  static void CheckSaved(const UserInventory& record, strikeline::ReadContext& ctx);
+
   static void Reflect(strikeline::TypeBuilder<UserInventory>& t) { t.Field("items", &UserInventory::items); }
 
  private:

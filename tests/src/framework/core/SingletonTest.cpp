@@ -97,3 +97,74 @@ TEST(SingletonScriptObjectTest, AMissingAssetThrowsAndIsNotCached) {
   EXPECT_THROW(MissingSetting::Ins(), AssetError);
   EXPECT_THROW(MissingSetting::Ins(), AssetError);
 }
+
+namespace {
+// Hooks that reach back: their own Ins(), and a chain to another manager and back.
+class SelfAsking : public SingletonMono<SelfAsking> {
+  STRIKELINE_TYPE(SelfAsking)
+ public:
+  SelfAsking* inAwake = nullptr;
+  SelfAsking* inInit = nullptr;
+  void Awake() override { inAwake = Ins(); }
+  void Init() { inInit = Ins(); }
+};
+class ChainB;
+class ChainA : public SingletonMono<ChainA> {
+  STRIKELINE_TYPE(ChainA)
+ public:
+  ChainB* b = nullptr;
+  void Init();
+};
+class ChainB : public SingletonMono<ChainB> {
+  STRIKELINE_TYPE(ChainB)
+ public:
+  ChainA* a = nullptr;
+  void Awake() override { a = ChainA::Ins(); }
+};
+void ChainA::Init() { b = ChainB::Ins(); }
+
+// Hides itself while being made, then asks for itself: nothing can be found, and
+// making another would recurse for ever.
+class Hiding : public SingletonMono<Hiding> {
+  STRIKELINE_TYPE(Hiding)
+ public:
+  bool asked = false;
+  Hiding* got = nullptr;
+  void Awake() override {
+    gameObject().SetActive(false);
+    asked = true;
+    got = Ins();
+  }
+};
+}  // namespace
+
+TEST(SingletonMonoTest, HooksThatReachBackGetTheOneBeingMadeAndACycleIsAnError) {
+  Runtime rt;
+  LogCapture capture;
+  SelfAsking* self = SelfAsking::Ins();
+  ASSERT_NE(self, nullptr);
+  EXPECT_EQ(self->inAwake, self);
+  EXPECT_EQ(self->inInit, self);
+
+  ChainA* a = ChainA::Ins();
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(a->b, nullptr);
+  EXPECT_EQ(a->b->a, a) << "A -> B -> A returns the A being made";
+  EXPECT_EQ(ChainB::Ins(), a->b);
+  EXPECT_EQ(FindObjectsOfType<ChainA>().size(), 1u);
+  EXPECT_EQ(capture.Count(LogLevel::Error), 0);
+}
+
+TEST(SingletonMonoTest, ACycleWithNothingToGiveIsAnErrorAndMakesNoSecondOne) {
+  Runtime rt;
+  LogCapture capture;
+  Hiding* made = Hiding::Ins();
+  ASSERT_NE(made, nullptr);
+  EXPECT_TRUE(made->asked);
+  EXPECT_EQ(made->got, nullptr);
+  EXPECT_TRUE(capture.Contains(
+      "[Singleton] Cycle: Hiding -> Hiding is asked for before 'Hiding' exists; returning null", LogLevel::Error));
+  int count = 0;
+  for (auto& g : rt.Objects()) count += static_cast<int>(g->GetComponents<Hiding>().size());
+  EXPECT_EQ(count, 1);
+}

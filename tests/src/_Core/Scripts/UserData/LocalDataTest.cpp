@@ -3,6 +3,7 @@
 
 #include "_Core/Scripts/UserData/BasicUserData.h"
 #include "_Core/Scripts/UserData/LocalData.h"
+#include "_Core/Scripts/UserData/ProfileTools.h"
 #include "_Core/Scripts/UserData/SavedRecord.h"
 #include "engine/core/Log.h"
 #include "src/_Core/ProfileTestSupport.h"
@@ -138,6 +139,8 @@ class UnusableRecordFileTest : public LocalDataTest, public ::testing::WithParam
 
 TEST_P(UnusableRecordFileTest, IsKeptAsideAndTheRecordStartsAfresh) {
   const std::string bad = GetParam().text();
+  // Another record opens, so the profile is this password's and the one file is damage.
+  WriteRaw("SiblingRecord", EncodeSaveRecord(nlohmann::json{{"value", 1}}, SaveSettings::Default()));
   WriteRaw("ProbeRecord", bad);
   LogCapture log;
 
@@ -207,6 +210,76 @@ TEST_F(LocalDataTest, ARecordWrittenByTheStoreReadsBackTheSame) {
 
   NewRun();
   EXPECT_EQ(BasicUserData::Ins()->SavedFields(), saved);
+}
+
+TEST_F(LocalDataTest, AFolderWhereARecordFileShouldBeIsDamageAndItsBackupIsUsed) {
+  NewRun();
+  ProbeRecord::Ins()->value = 12;
+  ProbeRecord::Ins()->Save();
+  NewRun();  // the end of the run writes it again: file and backup hold 12
+  std::filesystem::remove(FileOf("ProbeRecord"));
+  std::filesystem::create_directories(FileOf("ProbeRecord") / "inside");
+  LogCapture log;
+  LocalData::ClearSaveFailure();
+
+  NewRun();
+  EXPECT_EQ(ProbeRecord::Ins()->value, 12) << "the backup is tried";
+  EXPECT_EQ(ProbeRecord::inits, 1);
+  EXPECT_TRUE(LoggedError(log, "not a regular file"));
+  const std::vector<std::string> kept = FilesStartingWith(LocalData::EncodeString("ProbeRecord") + ".corrupt-");
+  ASSERT_THAT(kept, SizeIs(1));
+  EXPECT_TRUE(std::filesystem::is_directory(DataDir() / kept[0] / "inside")) << "the folder is kept aside whole";
+  ProbeRecord::Ins()->value = 13;
+  ProbeRecord::Ins()->Save();
+  EXPECT_EQ(OnDisk("ProbeRecord")["value"], 13) << "later saves reach the disk";
+  EXPECT_FALSE(LocalData::SaveFailure());
+}
+
+TEST_F(LocalDataTest, ASaveThatFailsIsKeptForTheCommandAndLoggedOncePerRecord) {
+  NewRun();
+  ProbeRecord::Ins()->Save();
+  // The backup's place is taken by a folder with something in it: replacing the
+  // file (which keeps the previous one as the backup) cannot succeed.
+  const std::filesystem::path backup = DataDir() / (FileOf("ProbeRecord").filename().string() + ".bak");
+  std::filesystem::remove(backup);
+  std::filesystem::create_directories(backup / "x");
+  LocalData::ClearSaveFailure();
+  LogCapture log;
+  ProbeRecord::Ins()->value = 21;
+  ProbeRecord::Ins()->Save();
+  ProbeRecord::Ins()->Save();
+  ASSERT_TRUE(LocalData::SaveFailure());
+  EXPECT_THAT(*LocalData::SaveFailure(), HasSubstr("cannot save ProbeRecord (file " + FileOf("ProbeRecord").string()));
+  int lines = 0;
+  for (const LogLine& line : log.Lines()) lines += line.text.find("cannot save ProbeRecord") != std::string::npos;
+  EXPECT_EQ(lines, 1);
+  EXPECT_EQ(OnDisk("ProbeRecord")["value"], 7) << "the record file is as before";
+  LocalData::ClearSaveFailure();
+}
+
+TEST_F(LocalDataTest, AProfileThatDoesNotOpenWithThePasswordIsLeftAsItIs) {
+  SaveSettings other = SaveSettings::Default();
+  other.password += "-other";
+  WriteRaw("ProbeRecord", EncodeSaveRecord(nlohmann::json{{"value", 3}}, other));
+  WriteRaw("SiblingRecord", EncodeSaveRecord(nlohmann::json{{"value", 4}}, other));
+  const std::vector<std::string> before = FilesStartingWith("");
+  const std::optional<std::string> probeBefore = FileText("ProbeRecord");
+  LocalData::ClearSaveFailure();
+  LogCapture log;
+
+  NewRun();
+  EXPECT_EQ(ProbeRecord::Ins()->value, 7) << "defaults in memory";
+  ProbeRecord::Ins()->Save();
+  run().Quit();
+  EXPECT_TRUE(LoggedError(log, "does not open with this password"));
+  ASSERT_TRUE(LocalData::SaveFailure());
+  EXPECT_EQ(FilesStartingWith(""), before) << "nothing moved aside or added";
+  EXPECT_EQ(FileText("ProbeRecord"), probeBefore);
+  LocalData::ClearSaveFailure();
+
+  // With one record of this password beside them, the others are damage as usual.
+  EXPECT_FALSE(ProfilePasswordRefusal(DataDir(), other));
+  EXPECT_TRUE(ProfilePasswordRefusal(DataDir(), SaveSettings::Default()));
 }
 
 }  // namespace

@@ -1,0 +1,54 @@
+# Bad input, damage, passwords and signals at the command line (sourced by run.sh).
+for bad in "sim --turn 121" "sim --turn 0.5:1:999999" "play --level 0" "play --level -5" "play --frames -1" \
+  "play --frames 0" "sim --seed x"; do
+  # shellcheck disable=SC2086
+  check "bounded $bad" 2 "$exe" $bad --data-dir "$data/bounded"
+  [ "$(wc -l <"$data/err")" = 1 ] || { echo "FAIL $bad: one error line"; cat "$data/err"; fails=$((fails + 1)); }
+done
+turns=()
+for _ in $(seq 101); do turns+=(--turn 0.5); done
+check "sim at most 100 turns" 2 "$exe" sim --data-dir "$data/bounded" "${turns[@]}"
+
+mkdir -p "$data/empty"
+check "verify an empty folder" 1 "$exe" profile verify --data-dir "$data/empty"
+grep -q "there is no profile" "$data/err" || { echo "FAIL verify says there is no profile"; fails=$((fails + 1)); }
+
+# A save that cannot reach the disk: exit 1, one line naming the file, no report.
+check "sim makes a profile" 0 "$exe" sim --data-dir "$data/h" --level 1 --turn 0.5:1.15:1.6 --json
+currency="$data/h/VXNlckN1cnJlbmN5"
+rm -f "$currency.bak" && mkdir -p "$currency.bak/in-the-way"
+check "sim whose save fails" 1 "$exe" sim --data-dir "$data/h" --level 1 --turn 0.5:1.15:1.6 --json
+[ "$(wc -l <"$data/err")" = 1 ] && grep -q "VXNlckN1cnJlbmN5" "$data/err" && [ ! -s "$data/out" ] ||
+  { echo "FAIL a failed save is one line naming the file"; cat "$data/out" "$data/err"; fails=$((fails + 1)); }
+rm -rf "$currency.bak"
+
+# A folder where a record file should be: verify names it, the next run uses the backup.
+cp "$currency" "$currency.bak" && rm "$currency" && mkdir "$currency"
+check "verify a folder in a record's place" 1 "$exe" profile verify --data-dir "$data/h"
+grep -q "UserCurrency.*not a regular file" "$data/out" || { echo "FAIL verify names the folder"; cat "$data/out"; fails=$((fails + 1)); }
+check "sim over the folder" 0 "$exe" sim --data-dir "$data/h" --json
+check "verify after" 0 "$exe" profile verify --data-dir "$data/h"
+
+# Another password: refused, nothing moved; recover puts kept-aside copies back.
+ls "$data/h" >"$data/before"
+STRIKELINE_SAVE_PASSWORD=not-this-one check "sim with another password" 1 "$exe" sim --data-dir "$data/h" --json
+[ "$(wc -l <"$data/err")" = 1 ] && grep -q "does not open with this password" "$data/err" ||
+  { echo "FAIL refused in one line"; cat "$data/err"; fails=$((fails + 1)); }
+ls "$data/h" | cmp -s - "$data/before" || { echo "FAIL nothing moved"; ls "$data/h"; fails=$((fails + 1)); }
+saved="$data/h/VXNlclNhdmVEYXRh"
+mv "$saved" "$saved.corrupt-20270101T000000" && echo damaged >"$saved" && rm -f "$saved.bak"
+check "recover" 0 "$exe" profile recover --data-dir "$data/h" --json
+grep -q '"record":"UserSaveData","file":"VXNlclNhdmVEYXRh","outcome":"restored"' "$data/out" ||
+  { echo "FAIL recover restores the kept-aside copy"; cat "$data/out"; fails=$((fails + 1)); }
+check "verify after recover" 0 "$exe" profile verify --data-dir "$data/h"
+
+# SIGTERM mid-run: the quit save runs, the exit says which signal.
+"$exe" sim --data-dir "$data/sig" --level 2 --turn 120 --turn 120 --turn 120 --json >"$data/out" 2>"$data/err" &
+pid=$!
+for _ in $(seq 50); do [ -e "$data/sig/VXNlclNhdmVEYXRh" ] && break; sleep 0.1; done
+kill -TERM "$pid"
+wait "$pid"
+got=$?
+[ "$got" = 143 ] && grep -q "interrupted by SIGTERM" "$data/err" ||
+  { echo "FAIL sim on SIGTERM: exit $got"; cat "$data/err"; fails=$((fails + 1)); }
+check "verify after SIGTERM" 0 "$exe" profile verify --data-dir "$data/sig"
