@@ -1,8 +1,8 @@
-#include "engine/util/Random.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "engine/util/Random.h"
 
 using strikeline::Random;
 
