@@ -15,6 +15,7 @@
 #include "gameplay/UserSaveData.h"
 #if STRIKELINE_HAS_DESKTOP
 #include "app/desktop/PlayWindow.h"
+#include "app/desktop/TestAdOverlay.h"
 #include "app/desktop/UiPass.h"
 #endif
 
@@ -57,6 +58,7 @@ int RunWindow(const CommonOptions& common, const PlayFlags& flags) {
   const bool hasBoot = std::filesystem::exists(Resources::FileFor("Scenes/Boot"));
   if (!Resources::LoadSceneInto(hasBoot ? "Boot" : "Game")) return 1;
   InstallQuitSignalHandlers();
+  desktop::TestAdOverlay::Install();
 
   desktop::PlayOptions options;
   options.frames = flags.frames;
@@ -69,6 +71,12 @@ int RunWindow(const CommonOptions& common, const PlayFlags& flags) {
                     phase == static_cast<int>(desktop::PointerPhase::Canceled);
     ui->SetPointer(up ? std::nullopt : std::optional<Vector2>(p));  // the pressed look
     TouchInput& touches = TouchInput::Current();
+    if (desktop::TestAdOverlay::Covering()) {  // a full-screen test ad: only its close button listens
+      touches.FingerUp(0);
+      if (phase == static_cast<int>(desktop::PointerPhase::Began)) PointerEvents::PointerDown(0, p);
+      if (up) PointerEvents::PointerUp(0, p);
+      return;
+    }
     if (phase == static_cast<int>(desktop::PointerPhase::Began)) {
       touches.FingerDown(0, p);
       PointerEvents::PointerDown(0, p);

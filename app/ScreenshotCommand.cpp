@@ -22,6 +22,7 @@
 #if STRIKELINE_HAS_DESKTOP
 #include "app/desktop/GlWindow.h"
 #include "app/desktop/Screenshot.h"
+#include "app/desktop/TestAdOverlay.h"
 #include "app/desktop/UiPass.h"
 #endif
 
@@ -57,6 +58,7 @@ void LoadGame() {
   const bool hasBoot = std::filesystem::exists(Resources::FileFor("Scenes/Boot"));
   if (!Resources::LoadSceneInto(hasBoot ? "Boot" : "Game"))
     throw std::runtime_error(std::string("the ") + (hasBoot ? "boot" : "game") + " scene could not be loaded");
+  desktop::TestAdOverlay::Install(false);  // the banner strip; full-screen ads end by themselves
   if (hasBoot && !Runtime::Current().StepUntil(GameSceneIn, kBootLimit))
     throw std::runtime_error("the boot scene did not reach the game scene in " + std::to_string(int(kBootLimit)) +
                              " s");

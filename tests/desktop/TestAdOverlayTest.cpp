@@ -1,0 +1,123 @@
+// The test-ad overlay in a real window: the full-screen ad names its network,
+// ignores clicks until its time is up, and then closes through a real mouse
+// click on its close button (SDL events pushed into the window's queue), which
+// ends the request that showed it and gives the game back its time scale.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "GameTypes.h"
+#include "ads/AdsManager.h"
+#include "app/desktop/PlayWindow.h"
+#include "app/desktop/Screenshot.h"
+#include "app/desktop/TestAdOverlay.h"
+#include "app/desktop/UiPass.h"
+#include "engine/core/Objects.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/ui/PointerEvents.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "sdk/ads/AdsSimulation.h"
+
+using namespace strikeline;
+using namespace strikeline::desktop;
+
+namespace {
+
+void PushMouse(Uint32 type, Vector2 window) {
+  SDL_Event e{};
+  e.type = type;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.x = static_cast<int>(window.x);
+  e.button.y = static_cast<int>(window.y);
+  SDL_PushEvent(&e);
+}
+
+// A screen point (drawable pixels, origin bottom-left) as a window point (origin top-left).
+Vector2 ToWindow(Vector2 screen) {
+  SDL_Window* w = SDL_GL_GetCurrentWindow();
+  int ww = 0, wh = 0, dw = 0, dh = 0;
+  SDL_GetWindowSize(w, &ww, &wh);
+  SDL_GL_GetDrawableSize(w, &dw, &dh);
+  return {screen.x * static_cast<float>(ww) / static_cast<float>(dw),
+          (static_cast<float>(dh) - screen.y) * static_cast<float>(wh) / static_cast<float>(dh)};
+}
+
+void Click(Vector2 screen) {
+  const Vector2 p = ToWindow(screen);
+  PushMouse(SDL_MOUSEBUTTONDOWN, p);
+  PushMouse(SDL_MOUSEBUTTONUP, p);
+}
+
+}  // namespace
+
+TEST(WindowSmoke, TheTestAdClosesThroughARealClickOnItsButtonOnceItsTimeIsUp) {
+  if (!HasDisplay()) {
+    if (std::getenv("STRIKELINE_REQUIRE_DISPLAY")) FAIL() << "no display, but this run needs one";
+    GTEST_SKIP() << "no display";
+  }
+  RegisterGameTypes();
+  Runtime rt;
+  auto settings = sdk::ads::AdNetworksSettings::Defaults();
+  for (auto* n : {&settings.admob, &settings.applovin, &settings.unity}) {
+    n->behaviour.latency = 0.1;
+    n->behaviour.adSeconds = 1.5;
+  }
+  settings.unity.behaviour.fill = 0;  // ADMOB serves, and pauses the game
+  auto& sim = sdk::ads::AdsSimulation::Get();
+  sim.Configure(settings);
+  TestAdOverlay* overlay = TestAdOverlay::Install();
+  AdsManager::Ins()->InitAds();
+  rt.StepSeconds(1);
+  int answers = 0;
+  AdsManager::Ins()->ShowInterstitial(true, [&] { ++answers; });
+  ASSERT_TRUE(sim.Showing());
+  rt.StepFrames(2);
+  EXPECT_EQ(Time::timeScale(), 0.0f);
+  EXPECT_EQ(overlay->networkLabel->text, "served by ADMOB");
+
+  // A picture of the ad while it waits for its time.
+  auto ui = std::make_shared<UiPass>();
+  const auto png = std::filesystem::path(::testing::TempDir()) / "test-ad.png";
+  SaveScreenshot(rt, {png.string(), 540, 960, {ui}});
+  EXPECT_TRUE(std::filesystem::exists(png));
+
+  PlayOptions o;
+  o.vsync = false;
+  o.sound = false;
+  o.frames = 3000;
+  o.overlays.push_back(ui);
+  o.onPointer = [](float x, float y, int phase) {
+    if (phase == static_cast<int>(PointerPhase::Began)) PointerEvents::PointerDown(0, {x, y});
+    if (phase == static_cast<int>(PointerPhase::Ended)) PointerEvents::PointerUp(0, {x, y});
+  };
+  int frame = 0;
+  bool earlyClickIgnored = false, clicked = false;
+  Vector2 button;
+  o.beforeStep = [&] {
+    ++frame;
+    auto* rect = overlay->closeButton->GetComponent<RectTransform>();
+    button = rect->GetWorldRect().center();
+    if (frame == 2) Click(button);  // its time is not up: no button there yet
+    if (frame == 4) earlyClickIgnored = sim.Showing().has_value();
+    if (!clicked && frame > 4 && overlay->closeButton->activeSelf()) {
+      Click(button);
+      clicked = true;
+    }
+    if (clicked && !sim.Showing() && answers == 1) {
+      SDL_Event quit{};
+      quit.type = SDL_QUIT;
+      SDL_PushEvent(&quit);
+    }
+  };
+  EXPECT_EQ(RunPlayWindow(rt, o), 0);
+  EXPECT_TRUE(earlyClickIgnored);
+  EXPECT_TRUE(clicked);
+  EXPECT_FALSE(sim.Showing()) << "the click on the close button closed it";
+  EXPECT_EQ(answers, 1);
+  EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+  EXPECT_LT(frame, 3000);
+}
