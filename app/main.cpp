@@ -13,6 +13,7 @@
 #include "NowOption.h"
 #include "PlayCommand.h"
 #include "ProfileCommand.h"
+#include "RemoteCommand.h"
 #include "ScreenshotCommand.h"
 #include "SimCommand.h"
 #include "TimersCommand.h"
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
   app::AddNotificationsCommand(app, common, run);
   app::AddPlayCommand(app, common, run);
   app::AddProfileCommand(app, common, run);
+  app::AddRemoteCommand(app, common, run);
   app::AddScreenshotCommand(app, common, run);
   app::AddSimCommand(app, common, run);
   app::AddTimersCommand(app, common, run);

@@ -137,7 +137,7 @@ void FBManager::LoadImgFromURL(const std::string& imgURL, TextureCallback callba
 strikeline::Routine FBManager::LoadImgEnumerator(std::string imgURL, TextureCallback callback) {
   auto answer = std::make_shared<std::optional<strikeline::sdk::GraphResult>>();
   Facebook::RequestImage(imgURL, [answer](const strikeline::sdk::GraphResult& r) { *answer = r; });
-  co_await strikeline::WaitUntil{[answer] { return answer->has_value(); }};
+  while (!answer->has_value()) co_await strikeline::NextFrame{};
   const strikeline::sdk::GraphResult& r = **answer;
   if (!r.Error.empty()) {
     Log::Error(imgURL + "|" + r.Error);

@@ -4,6 +4,7 @@
 #include "engine/core/Objects.h"
 #include "sdk/core/Device.h"
 #include "services/AppsFlyerTracking.h"
+#include "services/RemoteConfigManager.h"
 #include "services/TrackingManager.h"
 
 using strikeline::Log;
@@ -33,6 +34,10 @@ strikeline::Routine FirebaseManager::StartServices() {
   Log::Info("ZORVA - FIREBASE INIT");
   hasInitFireBase = true;
   if (auto* tracking = TrackingManager::Ins()) tracking->InitializeFirebase();
+  if (auto* remote = RemoteConfigManager::Ins()) {
+    remote->InitializeFirebase();
+    (void)remote->FetchDataAsync();
+  }
   InitializeMessaging();
 }
 

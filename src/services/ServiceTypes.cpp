@@ -4,7 +4,10 @@
 #include "services/AppsFlyerTracking.h"
 #include "services/FBManager.h"
 #include "services/FirebaseManager.h"
+#include "services/InternetConntectionWatcher.h"
 #include "services/PushNotificationManager.h"
+#include "services/RatingManager.h"
+#include "services/RemoteConfigManager.h"
 #include "services/TrackingManager.h"
 
 void RegisterServiceTypes() {
@@ -14,4 +17,7 @@ void RegisterServiceTypes() {
   RegisterType<FBManager>();
   RegisterType<AppsFlyerTracking>();
   RegisterType<PushNotificationManager>();
+  RegisterType<RemoteConfigManager>();
+  RegisterType<InternetConntectionWatcher>();
+  RegisterType<RatingManager>();
 }

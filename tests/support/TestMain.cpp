@@ -3,6 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/util/Random.h"
+#ifdef STRIKELINE_TESTS_WITH_SDK
+#include "sdk/core/ServiceSettings.h"
+#endif
 #include "support/TempDir.h"
 
 int main(int argc, char** argv) {
@@ -15,5 +18,10 @@ int main(int argc, char** argv) {
   strikeline::Paths::SetDataDir(data.path());
   // The game's random stream starts from entropy; the suite pins it so a failure repeats.
   strikeline::Random::InitState(20261223);
+  // Tests never reach outside: the connectivity probe goes to a closed local port
+  // (tests that need an answer start a local server).
+#ifdef STRIKELINE_TESTS_WITH_SDK
+  strikeline::sdk::ServiceSettings::OverrideProbeUrl("http://127.0.0.1:9/");
+#endif
   return RUN_ALL_TESTS();
 }
