@@ -1,0 +1,106 @@
+// The game headless: boot to the first interactive frame of the main menu, an
+// idle frame of the game scene with every view registered, and a whole
+// winning level played by the headless player. Goals: an idle frame under
+// 50 us; boot under 10 ms of CPU (its waits are game time, not CPU).
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "GameTypes.h"
+#include "engine/assets/SceneManager.h"
+#include "engine/core/Log.h"
+#include "engine/core/Objects.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Runtime.h"
+#include "framework/boot/SceneLoader.h"
+#include "framework/ui/View.h"
+#include "framework/ui/ViewManager.h"
+#include "gameplay/HeadlessPlayer.h"
+
+namespace {
+
+using namespace strikeline;
+
+// A fresh data folder per run, so no saved profile carries over.
+struct DataFolder {
+  DataFolder() {
+    std::random_device rd;
+    path = std::filesystem::temp_directory_path() / ("strikeline-bench-" + std::to_string(rd()));
+    std::filesystem::create_directories(path);
+    Paths::SetDataDir(path);
+  }
+  ~DataFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+  }
+  std::filesystem::path path;
+};
+
+bool MenuUp() {
+  auto* views = FindObjectOfType<ViewManager>();
+  View* current = views ? views->CurrentView() : nullptr;
+  return current && current->gameObject().name().find("MainMenu") != std::string::npos &&
+         !FindObjectOfType<SceneLoader>();
+}
+
+// Boots a new runtime to the main menu; false when it never came up.
+bool Boot(Runtime& rt) {
+  if (!SceneManager::LoadScene("Boot")) return false;
+  return rt.StepUntil(MenuUp, HeadlessPlayer::kBootLimit);
+}
+
+void BM_BootToMainMenu(benchmark::State& state) {
+  Log::SetConsole(false);
+  DataFolder data;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto rt = std::make_unique<Runtime>();
+    RegisterGameTypes();
+    state.ResumeTiming();
+    if (!Boot(*rt)) state.SkipWithError("the main menu did not come up");
+    state.PauseTiming();
+    rt.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_BootToMainMenu)->Unit(benchmark::kMillisecond);
+
+void BM_IdleGameFrame(benchmark::State& state) {
+  Log::SetConsole(false);
+  DataFolder data;
+  Runtime rt;
+  RegisterGameTypes();
+  if (!Boot(rt)) {
+    state.SkipWithError("the main menu did not come up");
+    return;
+  }
+  rt.StepSeconds(2);  // the menu's own animations have settled
+  for (auto _ : state) rt.Step();
+}
+BENCHMARK(BM_IdleGameFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_WinningLevel(benchmark::State& state) {
+  Log::SetConsole(false);
+  DataFolder data;
+  const TurnScript strike{0.5f, 1.15f, 1.6f};
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto rt = std::make_unique<Runtime>();
+    RegisterGameTypes();
+    state.ResumeTiming();
+    const PlayReport report = HeadlessPlayer::Play({strike}, 1);
+    if (report.result != "win") state.SkipWithError("level 1 was not won");
+    state.PauseTiming();
+    rt.reset();
+    state.ResumeTiming();
+  }
+  state.SetLabel("boot, menu, one strike on level 1, end view");
+}
+BENCHMARK(BM_WinningLevel)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
