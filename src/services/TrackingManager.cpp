@@ -9,6 +9,8 @@
 #include "engine/core/Objects.h"
 #include "sdk/analytics/AppsFlyer.h"
 #include "sdk/analytics/GameAnalytics.h"
+#include "sdk/analytics/Uploader.h"
+#include "sdk/core/ServiceSettings.h"
 #include "sdk/firebase/FirebaseAnalytics.h"
 #include "sdk/social/Facebook.h"
 #include "services/AppsFlyerTracking.h"
@@ -60,6 +62,9 @@ void TrackingManager::InitTracking() {
   GameAnalytics::NewProgressionEvent(GAProgressionStatus::Start, "game");
   if (auto* fb = FBManager::Ins()) fb->Init();
   if (auto* af = AppsFlyerTracking::Ins()) af->InitSDK();
+  // Uploading the outboxes is optional: only with an endpoint in the settings.
+  const std::string upload = strikeline::sdk::ServiceSettings::Current().analyticsUploadUrl;
+  if (!upload.empty()) strikeline::sdk::AnalyticsUploader::Get().Start(upload);
 }
 
 void TrackingManager::InitializeFirebase() {
