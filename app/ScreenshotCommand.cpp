@@ -151,8 +151,8 @@ void AddScreenshotCommand(CLI::App& app, CommonOptions& common, std::function<in
   auto flags = std::make_shared<ScreenshotFlags>();
   CLI::App* cmd = app.add_subcommand("screenshot", "Render one view of the game into a PNG (needs a display)");
   cmd->add_option("--out", flags->out, "The PNG to write")->required();
-  cmd->add_option("--view", flags->view, "MainMenu, Ingame, EndGame, Shop, LuckySpin or Settings")
-      ->check(CLI::IsMember({"MainMenu", "Ingame", "EndGame", "Shop", "LuckySpin", "Settings"}));
+  cmd->add_option("--view", flags->view, "MainMenu, Ingame, EndGame, Shop, LuckySpin, Settings or Achievements")
+      ->check(CLI::IsMember({"MainMenu", "Ingame", "EndGame", "Shop", "LuckySpin", "Settings", "Achievements"}));
   cmd->add_option("--level", flags->level, "Play this saved level")->check(CLI::PositiveNumber);
   cmd->add_option("--size", flags->size, "Picture size in pixels, WxH (default 540x960)")
       ->check(CLI::Validator(

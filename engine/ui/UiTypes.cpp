@@ -13,6 +13,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIAnimatedElement.h"
 #include "engine/ui/UISounds.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 namespace strikeline {
 
@@ -29,6 +30,7 @@ void RegisterUiTypes() {
   RegisterType<UIAnimatedElement>();
   RegisterType<GameEventListener>();
   RegisterType<UISoundDatabase>();
+  RegisterType<VerticalLayoutGroup>();
 }
 
 }  // namespace strikeline

@@ -28,6 +28,7 @@
 #include "framework/ui/UITab.h"
 #include "framework/ui/UITabContent.h"
 #include "framework/ui/UITabLabel.h"
+#include "framework/ui/UIViewButton.h"
 #include "framework/ui/View.h"
 #include "framework/ui/ViewManager.h"
 #include "framework/util/FPSDisplay.h"
@@ -60,6 +61,7 @@ void RegisterFrameworkTypes() {
   RegisterType<UIProgressBar>();
   RegisterType<UITab>();
   RegisterType<UITabLabel>();
+  RegisterType<UIViewButton>();
   RegisterType<UITabContent>();
   RegisterType<UIMusicToggle>();
   RegisterType<UISoundToggle>();

@@ -3,8 +3,10 @@
 #include "_Core/Scripts/Features/Achievements/AchievementGroupItem.h"
 #include "_Core/Scripts/Features/Achievements/AchievementHandler.h"
 #include "_Core/Scripts/Features/Achievements/AchievementSetting.h"
+#include "_Core/Scripts/Features/Achievements/AchievementsView.h"
 #include "_Core/Scripts/Features/Achievements/GameActionPeformer.h"
 #include "_Core/Scripts/Features/Achievements/UIAchievement.h"
+#include "_Core/Scripts/Features/Achievements/UIAchievementGroupTab.h"
 #include "_Core/Scripts/Features/Achievements/UIAchievementItem.h"
 #include "_Core/Scripts/Features/ConstantDefine.h"
 #include "_Core/Scripts/Features/Currencies/CurrencySetting.h"
@@ -41,6 +43,8 @@ void RegisterProfileTypes() {
   strikeline::RegisterType<UIAchievementItem>();
   strikeline::RegisterType<AchievementGroupItem>();
   strikeline::RegisterType<UITimer>();
+  strikeline::RegisterType<UIAchievementGroupTab>();
+  strikeline::RegisterType<AchievementsView>();
 
   ProfileRecords::Add<BasicUserData>();
   ProfileRecords::Add<UserCurrency>();

@@ -36,7 +36,10 @@ void UITimer::Awake() {
   if (auto* b = startButton.get()) {
     strikeline::Ref<UITimer> self(this);
     b->onClick += [self] {
-      if (self && self->timer_) PressStart(*self->timer_);
+      if (!self || !self->timer_) return;
+      PressStart(*self->timer_);
+      // An extension raises no start: redraw now, so a second press cannot pass the cap before the next tick.
+      if (self) self->UpdateUI();
     };
   }
   if (timerId != -1)

@@ -1,0 +1,42 @@
+#include "_Core/Scripts/Features/Achievements/AchievementsView.h"
+
+#include "_Core/Scripts/Features/Achievements/AchievementGroupItem.h"
+#include "_Core/Scripts/Features/Achievements/AchievementHandler.h"
+#include "_Core/Scripts/Features/Achievements/AchievementSetting.h"
+#include "_Core/Scripts/Features/Achievements/UIAchievementGroupTab.h"
+#include "engine/core/GameObject.h"
+
+void AchievementsView::Awake() {
+  View::Awake();
+  if (auto* b = backBtn.get()) b->onClick += [this] { GoBack(); };
+}
+
+void AchievementsView::BuildTabs() {
+  UITab* strip = tab.get();
+  if (!strip || built_) return;
+  built_ = true;
+  bool first = true;
+  for (const AchievementGroup& group : AchievementSetting::Ins()->groups) {
+    const int index = strip->AddTab(group.name, std::any(group.id), first);
+    first = false;
+    if (UITabLabel* label = strip->GetTabLabel(index))
+      if (auto* item = label->GetComponent<AchievementGroupItem>()) item->SetData(group);
+  }
+}
+
+void AchievementsView::OnWillShow(const Params& params) {
+  View::OnWillShow(params);
+  AchievementHandler::Ins();  // goals follow the balances while the screen is up
+  if (!built_) {
+    BuildTabs();
+    return;
+  }
+  UITab* strip = tab.get();
+  if (!strip) return;
+  for (int i = 0;; ++i) {
+    UITabContent* content = strip->GetTabContent(i);
+    if (!content) break;
+    if (auto* panel = dynamic_cast<UIAchievementGroupTab*>(content))
+      if (auto* list = panel->list.get()) list->Build();
+  }
+}

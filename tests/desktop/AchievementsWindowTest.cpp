@@ -1,0 +1,129 @@
+// The achievements screen through the window's real input: SDL mouse events at
+// the window pixels of the main menu's button and of a claim button, in the
+// game scene. Runs in the ctest "desktop_screenshot_smoke" under Xvfb.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+
+#include "GameTypes.h"
+#include "_Core/Scripts/Features/Achievements/AchievementsView.h"
+#include "_Core/Scripts/Features/Achievements/UIAchievementGroupTab.h"
+#include "_Core/Scripts/Features/Achievements/UIAchievementItem.h"
+#include "_Core/Scripts/UserData/UserAchievement.h"
+#include "_Core/Scripts/UserData/UserCurrency.h"
+#include "app/desktop/PlayWindow.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Objects.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/PointerEvents.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/ui/ViewManager.h"
+#include "gameplay/screens/MainMenuView.h"
+#include "support/TempDir.h"
+
+using namespace strikeline;
+using namespace strikeline::desktop;
+
+namespace {
+
+// A left click at the middle of the object's screen rectangle, as window pixels.
+void PushClick(GameObject& target) {
+  SDL_Window* window = SDL_GL_GetCurrentWindow();
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window, &w, &h);
+  const Rect r = target.GetComponent<RectTransform>()->GetWorldRect();
+  const float sx = r.x + r.width / 2, sy = r.y + r.height / 2;
+  const int x = static_cast<int>(sx * w / Camera::screenWidth());
+  const int y = static_cast<int>((Camera::screenHeight() - sy) * h / Camera::screenHeight());
+  for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y;
+    SDL_PushEvent(&e);
+  }
+}
+
+}  // namespace
+
+TEST(WindowSmoke, TheAchievementsButtonAndAClaimWorkThroughTheWindowsMouse) {
+  if (!HasDisplay()) {
+    if (std::getenv("STRIKELINE_REQUIRE_DISPLAY")) FAIL() << "no display, but this run needs one";
+    GTEST_SKIP() << "no display";
+  }
+  test::TempDir data;
+  const std::optional<std::filesystem::path> previous = Paths::DataDirOverride();
+  Paths::SetDataDir(data.path());
+  RegisterGameTypes();
+  {
+    RuntimeSettings settings;
+    settings.headless = false;
+    Runtime rt(settings);
+    ASSERT_TRUE(Resources::LoadSceneInto("Game"));
+    UserCurrency::Ins()->Cash()->AddValue(100, true);  // Pocket Money (100 Cash) is complete
+
+    enum class Stage { Menu, OpeningView, Claiming, Done } stage = Stage::Menu;
+    int steps = 0, waitUntil = 0;
+    double cashAfterClaim = -1;
+    PlayOptions o;
+    o.vsync = false;
+    o.sound = false;
+    o.frames = 600;
+    o.width = 270;  // a small window draws quickly in software
+    o.height = 480;
+    o.onPointer = [](float x, float y, int phase) {
+      const Vector2 p(x, y);
+      if (phase == static_cast<int>(PointerPhase::Began))
+        PointerEvents::PointerDown(0, p);
+      else if (phase == static_cast<int>(PointerPhase::Ended))
+        PointerEvents::PointerUp(0, p);
+    };
+    o.onKey = [](DesktopKey, bool) { return true; };
+    o.beforeStep = [&] {
+      ++steps;
+      if (steps == 2 && !ViewManager::Ins()->CurrentView()) ViewManager::Ins()->Show("MainMenu");
+      if (steps < waitUntil || steps < 20) return;
+      ViewManager* views = ViewManager::Ins();
+      switch (stage) {
+        case Stage::Menu:
+          if (auto* menu = dynamic_cast<MainMenuView*>(views->CurrentView())) {
+            PushClick(menu->transform().Find("AchievementsButton")->gameObject());
+            stage = Stage::OpeningView;
+            waitUntil = steps + 25;
+          }
+          break;
+        case Stage::OpeningView:
+          if (auto* view = dynamic_cast<AchievementsView*>(views->CurrentView())) {
+            auto* wealth = dynamic_cast<UIAchievementGroupTab*>(view->tab->GetTabContent(0));
+            auto* entry = wealth->list->GetComponentInChildren<UIAchievementItem>();
+            PushClick(entry->claimButton->gameObject());
+            stage = Stage::Claiming;
+            waitUntil = steps + 10;
+          }
+          break;
+        case Stage::Claiming: {
+          cashAfterClaim = UserCurrency::Ins()->Cash()->Value();
+          stage = Stage::Done;
+          SDL_Event quit{};
+          quit.type = SDL_QUIT;
+          SDL_PushEvent(&quit);
+          break;
+        }
+        case Stage::Done:
+          break;
+      }
+    };
+    EXPECT_EQ(RunPlayWindow(rt, o), 0);
+    EXPECT_EQ(stage, Stage::Done) << "the achievements view did not open from the main menu's button";
+    EXPECT_EQ(cashAfterClaim, 120) << "the claim button paid Pocket Money's 20 Cash";
+    EXPECT_TRUE(UserAchievement::Ins()->FindById(1859167398)->Claimed());
+    rt.Quit();
+  }
+  if (previous) Paths::SetDataDir(*previous);
+}
