@@ -88,7 +88,8 @@ nlohmann::ordered_json SolutionJson(const LevelBot::Solution& s) {
 
 nlohmann::ordered_json DifficultyJson(const LevelBot::Difficulty& d) {
   nlohmann::ordered_json byError = nlohmann::ordered_json::array();
-  for (const auto& [err, stars] : d.starsByAimError) byError.push_back({{"aim_error", err}, {"stars", stars}});
+  for (const auto& [err, stars] : d.starsByAimError)
+    byError.push_back({{"aim_error", err}, {"stars", std::round(stars * 100) / 100}});
   return {{"clear_fraction", std::round(d.clearFraction * 1000) / 1000},
           {"strike_window", std::round(d.strikeWindow * 1000) / 1000},
           {"samples", d.samples},
@@ -113,8 +114,9 @@ void Work(const std::vector<int>& levels, const Trials& trials, bool table, cons
 std::string Stars(int n) { return n > 0 ? std::string(static_cast<size_t>(n), '*') : "-"; }
 
 void PrintTable(const std::vector<nlohmann::ordered_json>& rows) {
-  std::cout << "| level | best stars | turns | sampled plans that clear | strike window (s) | stars at aim error "
-               "0 / 0.05 / 0.1 / 0.2 s |\n";
+  std::cout
+      << "| level | best stars | turns | sampled plans that clear | strike window (s) | mean stars, first aim off by "
+         "0 / 0.05 / 0.1 / 0.2 s |\n";
   std::cout << "|---:|:---:|---:|---:|---:|:---|\n";
   for (const auto& r : rows) {
     const auto& d = r["difficulty"];

@@ -1,19 +1,27 @@
 #include "SimCommand.h"
 
+#include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <random>
 #include <sstream>
 
+#include "Replay.h"
 #include "_Core/Scripts/UserData/LocalData.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Paths.h"
 #include "engine/util/Random.h"
 #include "gameplay/HeadlessPlayer.h"
 
 namespace strikeline::app {
 
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr size_t kMaxTurns = 100;
 
@@ -23,6 +31,7 @@ struct SimOptions {
   bool json = false;
   std::string then;  // "", "next" or "retry"
   std::optional<uint64_t> seed;
+  std::string record;  // a replay file to write
 };
 
 // A time in seconds: a finite number, 0 or more.
@@ -89,26 +98,26 @@ nlohmann::ordered_json ToJson(const PlayReport& r) {
   return out;
 }
 
-void PrintLines(const PlayReport& r, const std::string& then) {
-  std::cout << "level " << r.level << " (config level " << r.configLevel << "): " << r.result << ", " << r.stars
-            << " stars, " << r.pinsTotal << " pins\n";
+void PrintLines(std::ostream& out, const PlayReport& r, const std::string& then) {
+  out << "level " << r.level << " (config level " << r.configLevel << "): " << r.result << ", " << r.stars << " stars, "
+      << r.pinsTotal << " pins\n";
   for (const TurnReport& t : r.turns) {
-    std::cout << "turn " << t.turn << ": angle ";
+    out << "turn " << t.turn << ": angle ";
     if (t.angle)
-      std::cout << Rounded(*t.angle);
+      out << Rounded(*t.angle);
     else
-      std::cout << "none";
-    std::cout << ", " << t.outcome << ", scale ";
+      out << "none";
+    out << ", " << t.outcome << ", scale ";
     if (t.scale)
-      std::cout << Rounded(*t.scale);
+      out << Rounded(*t.scale);
     else
-      std::cout << "none";
-    std::cout << ", pins standing " << t.pinsStanding << ", diamonds " << t.diamonds << "\n";
+      out << "none";
+    out << ", pins standing " << t.pinsStanding << ", diamonds " << t.diamonds << "\n";
   }
-  std::cout << "coins paid " << r.coins << ", cash after " << Amount(r.cashAfter).dump() << "\n";
+  out << "coins paid " << r.coins << ", cash after " << Amount(r.cashAfter).dump() << "\n";
   if (r.savedLevelAfter)
-    std::cout << "then " << then << ": saved level " << *r.savedLevelAfter << ", interstitial "
-              << (r.interstitialRequested.value_or(false) ? "requested" : "not requested") << "\n";
+    out << "then " << then << ": saved level " << *r.savedLevelAfter << ", interstitial "
+        << (r.interstitialRequested.value_or(false) ? "requested" : "not requested") << "\n";
 }
 
 }  // namespace
@@ -134,51 +143,86 @@ void AddSimCommand(CLI::App& app, CommonOptions& common, std::function<int()>& r
          "--then", options->then,
          "Press that button on the end-of-level view afterwards: next or retry (the panel shown must offer it)")
       ->check(CLI::IsMember({"next", "retry"}));
+  sim->add_option("--record", options->record,
+                  "Write a replay file: every input with its frame, the profile and clock it started from");
   sim->callback([&common, &run, options] {
     // More turns than any level has are never played.
     if (options->turns.size() > kMaxTurns)
       throw CLI::ValidationError("--turn", "at most " + std::to_string(kMaxTurns) + " turns");
     run = [&common, options] {
-      std::vector<TurnScript> script;
-      for (const auto& text : options->turns) {
-        TurnScript t;
-        ParseTurn(text, t);
-        script.push_back(t);
-      }
-      // Game lines would mix with the report: only errors reach the console.
-      Log::SetConsole(false);
-      const int listener = Log::AddListener([](const LogLine& line) {
-        // A failed save is reported once, at the end, by the command's exit.
-        if (line.level == LogLevel::Error && !line.text.starts_with("LocalData: cannot save "))
-          std::cerr << "error: " << line.text << "\n";
-      });
-      HeadlessGame game(common);
-      if (options->seed) Random::InitState(*options->seed);
-      std::optional<int> level;
-      if (options->level > 0) level = options->level;
-      const EndButton then = options->then == "next"    ? EndButton::Next
-                             : options->then == "retry" ? EndButton::Retry
-                                                        : EndButton::None;
-      PlayReport report;
-      try {
-        // The whole program: boot, main menu, start, the turns, the end view.
-        report = HeadlessPlayer::Play(script, level, then);
-      } catch (const FlowError& e) {
-        Log::RemoveListener(listener);
-        std::cerr << "error: --then " << options->then << ": " << e.what() << "\n";
-        return 2;
-      }
-      // The quit save first: what is printed is what was written.
-      game.runtime().Quit();
-      Log::RemoveListener(listener);
-      if (LocalData::SaveFailure()) return 1;
-      if (options->json)
-        std::cout << ToJson(report).dump() << "\n";
-      else
-        PrintLines(report, options->then);
-      return 0;
+      SimRun what;
+      what.turns = options->turns;
+      if (options->level > 0) what.level = options->level;
+      what.then = options->then;
+      what.json = options->json;
+      what.seed = options->seed;
+      if (options->record.empty()) return PlaySim(common, what);
+      ReplayFile replay;
+      replay.version = Application::version();
+      replay.level = what.level;
+      replay.turns = what.turns;
+      replay.then = what.then;
+      replay.json = what.json;
+      // The random stream too: drawn here when not pinned, so the replay draws the same.
+      if (!what.seed) what.seed = std::random_device{}();
+      replay.seed = *what.seed;
+      replay.profile = SnapshotProfile(common.dataDir.empty() ? Paths::DataDir() : fs::path(common.dataDir));
+      CommonOptions pinned = common;  // the clock the replay starts at
+      pinned.now = pinned.ClockStart();
+      replay.clockStart = std::chrono::duration_cast<std::chrono::seconds>(pinned.now->time_since_epoch()).count();
+      pinned.now = WallTime(std::chrono::seconds(replay.clockStart));
+      const int code = PlaySim(pinned, what, &replay.printed, &replay.inputs);
+      if (code == 0) WriteReplay(replay, options->record);
+      return code;
     };
   });
+}
+
+int PlaySim(const CommonOptions& common, const SimRun& what, std::string* printed, std::vector<PlayerInput>* inputs,
+            const std::vector<PlayerInput>* recorded) {
+  std::vector<TurnScript> script;
+  for (const auto& text : what.turns) {
+    TurnScript t;
+    if (const std::string error = ParseTurn(text, t); !error.empty()) throw std::runtime_error(error);
+    script.push_back(t);
+  }
+  // Game lines would mix with the report: only errors reach the console.
+  Log::SetConsole(false);
+  const int listener = Log::AddListener([](const LogLine& line) {
+    // A failed save is reported once, at the end, by the command's exit.
+    if (line.level == LogLevel::Error && !line.text.starts_with("LocalData: cannot save "))
+      std::cerr << "error: " << line.text << "\n";
+  });
+  struct Unlisten {
+    int id;
+    ~Unlisten() { Log::RemoveListener(id); }
+  } unlisten{listener};
+  HeadlessGame game(common);
+  if (what.seed) Random::InitState(*what.seed);
+  PlayOptions play;
+  play.level = what.level;
+  play.then = what.then == "next" ? EndButton::Next : what.then == "retry" ? EndButton::Retry : EndButton::None;
+  play.recorded = recorded;
+  if (inputs) play.onInput = [inputs](const PlayerInput& in) { inputs->push_back(in); };
+  PlayReport report;
+  try {
+    // The whole program: boot, main menu, start, the turns, the end view.
+    report = HeadlessPlayer::Play(script, play);
+  } catch (const FlowError& e) {
+    std::cerr << "error: --then " << what.then << ": " << e.what() << "\n";
+    return 2;
+  }
+  // The quit save first: what is printed is what was written.
+  game.runtime().Quit();
+  if (LocalData::SaveFailure()) return 1;
+  std::ostringstream out;
+  if (what.json)
+    out << ToJson(report).dump() << "\n";
+  else
+    PrintLines(out, report, what.then);
+  std::cout << out.str();
+  if (printed) *printed = out.str();
+  return 0;
 }
 
 }  // namespace strikeline::app

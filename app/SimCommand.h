@@ -1,12 +1,31 @@
 #pragma once
 
 #include <CLI/CLI.hpp>
+#include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "HeadlessGame.h"
+#include "gameplay/HeadlessPlayer.h"
 
 namespace strikeline::app {
 // `strikeline sim --level N [--turn AIM[:DOWN[:UP]]]... [--json]`: plays the
 // level headless with scripted turns and prints what happened.
 void AddSimCommand(CLI::App& app, CommonOptions& common, std::function<int()>& run);
+
+// What one sim plays.
+struct SimRun {
+  std::vector<std::string> turns;  // AIM[:DOWN[:UP]] texts
+  std::optional<int> level;
+  std::string then;  // "", "next" or "retry"
+  bool json = false;
+  std::optional<uint64_t> seed;  // the random stream's start; none: from entropy
+};
+// Plays it in `common`'s data folder and prints the report; `printed` gets the
+// same text, `inputs` every input given. With `recorded`, the inputs come at
+// those frames (a replay). Returns the exit code.
+int PlaySim(const CommonOptions& common, const SimRun& what, std::string* printed = nullptr,
+            std::vector<PlayerInput>* inputs = nullptr, const std::vector<PlayerInput>* recorded = nullptr);
 }  // namespace strikeline::app

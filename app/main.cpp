@@ -14,6 +14,7 @@
 #include "PlayCommand.h"
 #include "ProfileCommand.h"
 #include "RemoteCommand.h"
+#include "ReplayCommand.h"
 #include "ScreenshotCommand.h"
 #include "SimCommand.h"
 #include "TimersCommand.h"
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
   app::AddPlayCommand(app, common, run);
   app::AddProfileCommand(app, common, run);
   app::AddRemoteCommand(app, common, run);
+  app::AddReplayCommand(app, common, run);
   app::AddScreenshotCommand(app, common, run);
   app::AddSimCommand(app, common, run);
   app::AddTimersCommand(app, common, run);

@@ -226,12 +226,20 @@ Difficulty Measure(const Solution& best, const Trial& trial) {
     if (aim >= 0 && clears(aim, *first.up)) ++inWindow;
   }
   d.strikeWindow = inWindow * 0.02;
-  // Worse aims, every turn alike.
+  // A worse first aim, either way, and the best turn after it: the stars it still gets.
+  const std::vector<TurnScript> rest(7, first);
   for (double err : {0.0, 0.05, 0.1, 0.2}) {
-    const TurnScript t = Parse(Format({first.aim + static_cast<float>(err), first.down, first.up}));
-    const PlayReport r = trial(best.level, std::vector<TurnScript>(8, t));
-    ++d.samples;
-    d.starsByAimError.emplace_back(err, r.stars);
+    double stars = 0;
+    int plans = 0;
+    for (double sign : {1.0, -1.0}) {
+      if (err == 0 && sign < 0) continue;
+      std::vector<TurnScript> plan{Parse(Format({first.aim + static_cast<float>(sign * err), first.down, first.up}))};
+      plan.insert(plan.end(), rest.begin(), rest.end());
+      stars += trial(best.level, plan).stars;
+      ++plans;
+      ++d.samples;
+    }
+    d.starsByAimError.emplace_back(err, stars / plans);
   }
   return d;
 }

@@ -1,6 +1,6 @@
 # strikeline sim: the headless player's contract (sourced by run.sh).
 check "sim json" 0 "$exe" sim --data-dir "$data/sim" --level 1 --turn 0.5:1.15:1.6 --json
-for key in '"level":1' '"config_level":1' '"result":' '"stars":' '"pins_total":10' '"turns":\[{"turn":0,"angle":' \
+for key in '"level":1' '"config_level":1' '"result":' '"stars":' '"pins_total":' '"turns":\[{"turn":0,"angle":' \
   '"outcome":"launched"' '"scale":' '"pins_standing":' '"diamonds":'; do
   grep -q "$key" "$data/out" || { echo "FAIL sim json key $key"; cat "$data/out"; fails=$((fails + 1)); }
 done

@@ -83,9 +83,9 @@ TEST_F(HeadlessPlayTest, TheSamePlayGivesTheSameReport) {
 }
 
 TEST_F(HeadlessPlayTest, DiamondsOnTheRunAreCountedOnce) {
-  // Level 3 lays two diamonds on the straight line and one beside it; the
-  // second character runs over the emptied places.
-  const PlayReport report = HeadlessPlayer::Play({{kStraight, 0.8f}, {kStraight, 0.8f}}, 3);
+  // Level 3 lays two diamonds on the straight line before the tap zone and one
+  // beside the line; the second character runs over the emptied places.
+  const PlayReport report = HeadlessPlayer::Play({{kStraight}, {kStraight}}, 3);
   ASSERT_EQ(report.turns.size(), 2u);
   EXPECT_EQ(report.turns[0].diamonds, 2);
   EXPECT_EQ(report.turns[1].diamonds, 2);

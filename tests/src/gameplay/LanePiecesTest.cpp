@@ -209,7 +209,7 @@ TEST_F(LanePiecesTest, SpeedUpHighlightFollowsTheBoostedCharacter) {
 }
 
 TEST_F(LanePiecesTest, TheRunKeepsToItsTopSpeedAndTheEndAreaEndsTheTurn) {
-  UserSaveData::Ins()->level = 3;  // the lane with an end area
+  UserSaveData::Ins()->level = 6;  // a lane with an end area
   ASSERT_TRUE(Resources::LoadSceneInto("Game"));
   GameManager* gm = FindObjectOfType<GameManager>();
   ASSERT_NE(gm, nullptr);
