@@ -326,4 +326,35 @@ TEST_F(TrackingTest, FirebaseStartUpSetsTheAnalyticsSettings) {
   EXPECT_EQ(last["params"]["session_id"].get<std::string>().size(), 32u);
 }
 
+TEST_F(TrackingTest, StorePurchasesOfTheConsumableAreValidatedAndEveryOneIsAnsweredComplete) {
+  AppsFlyerTracking* af = AppsFlyerTracking::Ins();
+  af->AF_GOOGLE_KEY = "key";
+  run.Step();  // its first frame starts the SDK
+  tracking()->InitTracking();
+  EXPECT_EQ(sdk::AppsFlyer::InitCount(), 2);
+  struct Case {
+    const char* product;
+    const char* receipt;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"com.test.cons", R"({"TransactionID": "T1", "Payload": "{\"json\": \"{}\", \"signature\": \"sig\"}"})",
+       "didFinishValidateReceipt"},
+      {"com.test.other", R"({"TransactionID": "T2", "Payload": "{}"})", nullptr},
+      {"com.test.cons", "not json", "not validated"},
+  };
+  for (const Case& c : cases) {
+    LogCapture log;
+    sdk::PurchaseEventArgs e;
+    e.purchasedProduct.definition.id = c.product;
+    e.purchasedProduct.metadata = {0.99, "USD"};
+    e.purchasedProduct.receipt = c.receipt;
+    EXPECT_EQ(af->ProcessPurchase(e), sdk::PurchaseProcessingResult::Complete) << c.product << " " << c.receipt;
+    EXPECT_TRUE(log.Contains("ZORVA - AFTracking ProcessPurchase"));
+    bool validated = false;
+    for (const LogLine& l : log.Lines()) validated |= c.logged && l.text.find(c.logged) != std::string::npos;
+    EXPECT_EQ(validated, c.logged != nullptr) << c.receipt;
+  }
+}
+
 }  // namespace
