@@ -49,6 +49,8 @@ bool ParseSize(const std::string& text, int& w, int& h) {
   return w > 0 && h > 0;
 }
 
+// The drive to each view, for the windowed build only.
+#if STRIKELINE_HAS_DESKTOP
 void Settle(double seconds) { Runtime::Current().StepSeconds(seconds); }
 
 bool GameSceneIn() { return FindObjectOfType<GameManager>() && FindObjectOfType<ViewManager>(); }
@@ -102,6 +104,7 @@ void DriveTo(const std::string& view, std::optional<int> level) {
   }
   ShowView(view);  // Shop, LuckySpin: views that may not exist yet
 }
+#endif
 
 int Run(const CommonOptions& common, const ScreenshotFlags& flags) {
   int width = 0, height = 0;

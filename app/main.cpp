@@ -18,6 +18,7 @@
 #include "ScreenshotCommand.h"
 #include "SimCommand.h"
 #include "TimersCommand.h"
+#include "WindowHandOff.h"
 #include "_Core/Scripts/UserData/LocalData.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -25,6 +26,9 @@
 using namespace strikeline;
 
 int main(int argc, char** argv) {
+#if STRIKELINE_WINDOW_HANDOFF
+  app::HandOffToWindow(argc, argv);
+#endif
   CLI::App app{"Strikeline: a physics bowling game"};
   app.set_version_flag("--version", Application::productName() + " " + Application::version());
   app::CommonOptions common;

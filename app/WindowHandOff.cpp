@@ -1,0 +1,42 @@
+#include "WindowHandOff.h"
+
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <system_error>
+
+namespace strikeline::app {
+
+namespace {
+// The common options that take a value in the next argument.
+bool TakesValue(const char* option) {
+  return std::strcmp(option, "--data-dir") == 0 || std::strcmp(option, "--now") == 0;
+}
+}  // namespace
+
+const char* SubcommandOf(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const char* a = argv[i];
+    if (a[0] != '-') return a;
+    if (TakesValue(a)) ++i;
+  }
+  return "";
+}
+
+void HandOffToWindow(int argc, char** argv) {
+  const std::string command = SubcommandOf(argc, argv);
+  if (command != "play" && command != "screenshot") return;
+  std::error_code ec;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) return;
+  const std::filesystem::path window = self.parent_path() / "strikeline-window";
+  if (!std::filesystem::is_regular_file(window, ec)) return;
+  execv(window.c_str(), argv);
+  // Still here: the windowed executable could not start; say so, and go on headless.
+  std::cerr << "warning: could not start " << window.string() << ": " << std::strerror(errno) << "\n";
+}
+
+}  // namespace strikeline::app
