@@ -68,7 +68,7 @@ Json RewardsJson(const AchievementConfig* config) {
 bool Unlocked(UserAchievement& record, const AchievementConfig* config) {
   if (!config) return false;
   const Achievement* by = record.FindById(config->unlockById);
-  return by == nullptr || by->Claimed();
+  return by == nullptr || by->Config() == nullptr || by->Claimed();
 }
 
 // The claim button's offer: complete and not yet claimed.

@@ -24,8 +24,9 @@ void UserAchievement::OnLoad() {
       achievement.SetActive(false);
       continue;
     }
+    // An unlocker whose entry was removed no longer exists in the game: it holds nothing back.
     const Achievement* unlocker = FindById(config->unlockById);
-    bool active = unlocker == nullptr || unlocker->Claimed();
+    bool active = unlocker == nullptr || unlocker->Config() == nullptr || unlocker->Claimed();
     if (achievement.Claimed() && config->hideOnClaimed) active = false;
     achievement.SetActive(active);
   }

@@ -197,5 +197,65 @@ TEST_F(AchievementTest, ActionsCountOnActiveGoalsNotifyingTheGoalThenTheRecordAn
   EXPECT_THAT(seen, IsEmpty());
 }
 
+TEST_F(AchievementTest, AnAchievementWhoseEntryWasRemovedStaysSavedButIsNoLongerOffered) {
+  AchievementHandler::Ins();
+  UserInventory::Ins()->AddItem(kSkinB, 1);
+  run().Quit();
+  WriteAsset(
+      "AchievementSetting",
+      {{"type", "AchievementSetting"},
+       {"groups",
+        json::array({{{"id", kCollection},
+                      {"name", "Collection"},
+                      {"achievements", json::array({Goal(kOwnFormB, kCollection, 1, kFormB, 1, 35, kOwnSkinB)})}}})}});
+  NewRun();
+  Achievement& orphan = Get(kOwnSkinB);
+  EXPECT_EQ(orphan.Config(), nullptr);
+  EXPECT_EQ(orphan.Progress(), 1) << "kept as it was";
+  EXPECT_FALSE(orphan.Active());
+  EXPECT_FALSE(orphan.CanClaim());
+  Record().DoClaim(kOwnSkinB);
+  EXPECT_EQ(Cash().Value(), 30);
+  EXPECT_TRUE(Get(kOwnFormB).Active()) << "its unlocker is no achievement with a configuration any more";
+  EXPECT_TRUE(Record().SavedFields()["achievements"].contains(std::to_string(kOwnSkinB)));
+}
+
+TEST_F(AchievementTest, AuthoredSettingsThatWouldMisbehaveAreRefusedNamingTheField) {
+  struct Case {
+    const char* what;
+    json goal;
+    const char* path;
+  };
+  json wrongGroup = Goal(1, 99, 0, kCashId, 10, 1);
+  json noAmount = Goal(1, kWealth, 0, kCashId, 0, 1);
+  json badType = Goal(1, kWealth, 5, kCashId, 10, 1);
+  json badReward = Goal(1, kWealth, 0, kCashId, 10, 1);
+  badReward["rewards"][0]["type"] = 4;
+  const Case cases[] = {
+      {"groupId of another group", wrongGroup, "/groups/0/achievements/1/groupId"},
+      {"a requirement of 0", noAmount, "/groups/0/achievements/1/require/require"},
+      {"no such RequireType", badType, "/groups/0/achievements/1/require/type"},
+      {"no such RewardType", badReward, "/groups/0/achievements/1/rewards/0/type"},
+      {"an id used twice", Goal(kCash100, kWealth, 0, kCashId, 10, 1), "/groups/0/achievements/1/id"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteAsset(
+        "AchievementSetting",
+        {{"type", "AchievementSetting"},
+         {"groups",
+          json::array({{{"id", kWealth},
+                        {"name", "Wealth"},
+                        {"achievements", json::array({Goal(kCash100, kWealth, 0, kCashId, 100, 40), c.goal})}}})}});
+    NewRun();
+    try {
+      AchievementSetting::Ins();
+      ADD_FAILURE() << "accepted";
+    } catch (const AssetError& e) {
+      EXPECT_EQ(e.file, "AchievementSetting.json");
+      EXPECT_EQ(e.jsonPath, c.path);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace strikeline::test

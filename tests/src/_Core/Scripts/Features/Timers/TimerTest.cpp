@@ -181,5 +181,24 @@ TEST_F(TimerTest, TheListenerChecksAtOnceThenEveryHalfSecond) {
   EXPECT_THAT(calls, ElementsAre("start", "ended"));
 }
 
+TEST_F(TimerTest, AuthoredTimersWithNegativeLengthsOrSharedIdsAreRefused) {
+  const std::pair<nlohmann::json, const char*> cases[] = {
+      {nlohmann::json::array({{{"id", 1}, {"duration", -5}}}), "/timers/0/duration"},
+      {nlohmann::json::array({{{"id", 1}, {"maxDuration", -1}}}), "/timers/0/maxDuration"},
+      {nlohmann::json::array({{{"id", 1}}, {{"id", 1}}}), "/timers/1/id"}};
+  for (const auto& [timers, path] : cases) {
+    SCOPED_TRACE(path);
+    WriteAsset("TimerSetting", {{"type", "TimerSetting"}, {"timers", timers}});
+    Begin(kStart);
+    try {
+      TimerSetting::Ins();
+      ADD_FAILURE() << "accepted";
+    } catch (const AssetError& e) {
+      EXPECT_EQ(e.file, "TimerSetting.json");
+      EXPECT_EQ(e.jsonPath, path);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace strikeline::test
