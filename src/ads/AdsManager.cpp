@@ -312,6 +312,16 @@ void AdsManager::_showRewardedVideoAds(RewardCallback cb) {
   if (cb) cb(false, AdError::NO_FILL);
 }
 
+void AdsManager::RunAfterRewardedAd(std::function<void()> action, std::function<void(AdError)> refused) {
+  ShowRewardedAds([action = std::move(action), refused = std::move(refused)](bool rewarded, AdError error) {
+    if (rewarded) {
+      if (action) action();
+    } else if (refused) {
+      refused(error);
+    }
+  });
+}
+
 bool AdsManager::IsRewardAdAvailable() const {
   if (isTestNoFill) return false;
   for (const auto* obj : {&UNITY_INTER_OBJ, &UNITY_REWARD_OBJ, &APPLOVIN_INTER_OBJ, &APPLOVIN_REWARD_OBJ,

@@ -59,6 +59,10 @@ class AdsManager : public SingletonMono<AdsManager>, public AdsEnums {
   void ShowRewardedAds(RewardCallback cb);
   void _showRewardedVideoAds(RewardCallback cb);
   bool IsRewardAdAvailable() const;
+  // For a host that gates a feature behind a rewarded ad (the lucky spin's
+  // onRequestAd): shows one and runs `action` only when the reward is granted;
+  // otherwise `refused` (may be empty) learns why.
+  void RunAfterRewardedAd(std::function<void()> action, std::function<void(AdError)> refused = {});
   bool HasShowAdsThisTime() const { return m_showedAdsAtLeastOnce; }
   void ShowBanner();
   void HideBanner(bool instant);

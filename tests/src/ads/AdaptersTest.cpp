@@ -232,4 +232,22 @@ TEST_F(Adapters, NetworkEventsFromTheWorkerThreadAreActedOnInTheMainThreadInOrde
   }
 }
 
+TEST_F(Adapters, AFeatureBehindARewardedAdRunsOnlyWhenTheRewardIsGranted) {
+  for (bool grants : {true, false}) {
+    run.reset();
+    run = std::make_unique<Runtime>();
+    auto s = QuickNetworks();
+    s.unity.behaviour.grantsReward = grants;
+    s.unity.behaviour.showFailure = grants ? 0 : 1;  // UNITY grants every ad it finishes
+    Start(s);
+    int spins = 0;
+    std::vector<Err> refusals;
+    Ads().RunAfterRewardedAd([&] { ++spins; }, [&](Err e) { refusals.push_back(e); });
+    EXPECT_EQ(spins, 0) << "not before the ad has run";
+    run->StepSeconds(2);
+    EXPECT_EQ(spins, grants ? 1 : 0);
+    EXPECT_EQ(refusals, grants ? std::vector<Err>{} : std::vector<Err>{Err::SHOW_FAIL});
+  }
+}
+
 }  // namespace
