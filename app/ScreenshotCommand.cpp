@@ -60,7 +60,6 @@ void LoadGame() {
   const bool hasBoot = std::filesystem::exists(Resources::FileFor("Scenes/Boot"));
   if (!Resources::LoadSceneInto(hasBoot ? "Boot" : "Game"))
     throw std::runtime_error(std::string("the ") + (hasBoot ? "boot" : "game") + " scene could not be loaded");
-  desktop::TestAdOverlay::Install(false);  // the banner strip; full-screen ads end by themselves
   if (hasBoot && !Runtime::Current().StepUntil(GameSceneIn, kBootLimit))
     throw std::runtime_error("the boot scene did not reach the game scene in " + std::to_string(int(kBootLimit)) +
                              " s");
@@ -93,6 +92,7 @@ void ShowView(const std::string& name) {
 }
 
 void DriveTo(const std::string& view, std::optional<int> level) {
+  desktop::TestAdOverlay::Install(false);  // the banner strip; full-screen ads end by themselves
   if (view == "EndGame") return DriveToEndGame(level);
   if (view == "Ingame") return DriveToIngame();
   LoadGame();
