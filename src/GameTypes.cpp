@@ -8,6 +8,8 @@ void RegisterFrameworkTypes();
 void RegisterGameplayTypes();
 void RegisterScreenTypes();
 void RegisterServiceTypes();
+void RegisterShopWidgetTypes();
+void RegisterShopTypes();
 
 void RegisterGameTypes() {
   strikeline::RegisterEngineTypes();
@@ -16,4 +18,6 @@ void RegisterGameTypes() {
   RegisterGameplayTypes();
   RegisterScreenTypes();
   RegisterServiceTypes();
+  RegisterShopWidgetTypes();
+  RegisterShopTypes();
 }

@@ -12,9 +12,10 @@ int screenH = 960;
 }  // namespace
 
 Camera* Camera::main() {
+  Camera* found = nullptr;
   for (Camera* c : FindObjectsOfType<Camera>())
-    if (c->enabled()) return c;
-  return nullptr;
+    if (c->enabled() && (!found || c->depth > found->depth)) found = c;
+  return found;
 }
 void Camera::SetScreenSize(int width, int height) {
   screenW = width;

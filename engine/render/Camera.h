@@ -19,8 +19,10 @@ class Camera : public Behaviour {
   float nearClipPlane = 0.1f;
   float farClipPlane = 500;
   Color backgroundColor{0.55f, 0.75f, 0.95f, 1};
+  // Among the enabled cameras the deepest renders (a stage shown over the scene).
+  float depth = 0;
 
-  // The first enabled camera of the scene.
+  // The enabled camera of the scene with the greatest depth; the first of equals.
   static Camera* main();
   // Size of the screen the camera renders to, in pixels (set by the front end).
   static void SetScreenSize(int width, int height);
@@ -36,7 +38,8 @@ class Camera : public Behaviour {
     t.Field("fieldOfView", &Camera::fieldOfView)
         .Field("nearClipPlane", &Camera::nearClipPlane)
         .Field("farClipPlane", &Camera::farClipPlane)
-        .Field("backgroundColor", &Camera::backgroundColor);
+        .Field("backgroundColor", &Camera::backgroundColor)
+        .Field("depth", &Camera::depth);
   }
 };
 

@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GameEvents.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectMask2D.h"
@@ -31,6 +32,7 @@ void RegisterUiTypes() {
   RegisterType<GameEventListener>();
   RegisterType<UISoundDatabase>();
   RegisterType<VerticalLayoutGroup>();
+  RegisterType<GridLayoutGroup>();
 }
 
 }  // namespace strikeline

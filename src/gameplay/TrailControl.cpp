@@ -5,18 +5,25 @@
 using namespace strikeline;
 
 void TrailControl::SetTrailEffect(ParticleSystem* effect) {
-  if (current_) Destroy(&current_->gameObject());
-  current_ = nullptr;
+  if (trailEffect_) Destroy(&trailEffect_->gameObject());
   if (!effect) return;
   ParticleSystem* copy = Instantiate(*effect, &transform());
-  copy->Stop();
-  current_ = copy;
+  trailEffect_ = copy;
+  Stop();
+}
+
+void TrailControl::SetChildrenActive(bool active) {
+  for (Transform* child : trailEffect_->transform().children()) child->gameObject().SetActive(active);
 }
 
 void TrailControl::Play() {
-  if (current_) current_->Play();
+  if (!trailEffect_) return;
+  trailEffect_->Play();
+  SetChildrenActive(true);
 }
 
 void TrailControl::Stop() {
-  if (current_) current_->Stop();
+  if (!trailEffect_) return;
+  trailEffect_->Stop();
+  SetChildrenActive(false);
 }

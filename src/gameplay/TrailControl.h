@@ -1,5 +1,5 @@
 // Holds the character's trail effect: a stopped copy of the equipped trail,
-// played while the boost lasts.
+// played while the boost lasts (and on the shop's trail tab).
 #pragma once
 
 #include "engine/core/Behaviour.h"
@@ -8,12 +8,17 @@
 class TrailControl : public strikeline::Behaviour {
   STRIKELINE_TYPE(TrailControl)
  public:
-  // Replaces the old trail by a stopped copy of `effect`; none removes it.
+  // Destroys the current effect's object; with a template, a stopped copy of it
+  // under this control becomes the effect. With none, the old effect is gone and
+  // TrailEffect reads as none once its object is destroyed.
   void SetTrailEffect(strikeline::ParticleSystem* effect);
-  strikeline::ParticleSystem* Current() const { return current_.get(); }
+  strikeline::ParticleSystem* TrailEffect() const { return trailEffect_.get(); }
+  // Plays the effect and activates its direct children (extra emitters, glows).
   void Play();
+  // Stops the effect and deactivates its direct children.
   void Stop();
 
  private:
-  strikeline::Ref<strikeline::ParticleSystem> current_;
+  void SetChildrenActive(bool active);
+  strikeline::Ref<strikeline::ParticleSystem> trailEffect_;
 };

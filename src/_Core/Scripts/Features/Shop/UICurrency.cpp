@@ -1,0 +1,33 @@
+#include "_Core/Scripts/Features/Shop/UICurrency.h"
+
+#include "_Core/Scripts/Features/Shop/RecordAccess.h"
+#include "_Core/Scripts/UserData/UserCurrency.h"
+#include "framework/util/NumberExt.h"
+
+void UICurrency::OnEnable() {
+  UserCurrency* record = UserCurrency::Ins();
+  currency_ = record ? record->Get(currencyName) : nullptr;
+  if (currency_) currency_->Subscibe(this);
+}
+
+void UICurrency::OnDisable() {
+  if (currency_ && RecordsReachable()) currency_->Unsubcribe(this);
+}
+
+void UICurrency::OnNotify(IObservable*, const std::vector<std::string>&) { UpdateUI(); }
+
+void UICurrency::UpdateUI() {
+  if (!currency_) return;
+  if (icon) icon->sprite = currency_->Icon();
+  if (valueText) valueText->text = NumberExt::ToShortString(currency_->Value(), digit, 0);
+}
+
+void UICurrency::ShowLastValue() {
+  if (currency_ && valueText) valueText->text = NumberExt::ToShortString(currency_->LastValue(), digit, 0);
+}
+
+void UICurrency::ShowLastValueWithPercent(float percent) {
+  if (!currency_ || !valueText) return;
+  const double shown = currency_->LastValue() + currency_->DiffFromLastValue() * percent;
+  valueText->text = NumberExt::ToShortString(shown, digit, 0);
+}

@@ -1,0 +1,29 @@
+#include "_Core/Scripts/Features/Shop/UIPrice.h"
+
+#include "_Core/Scripts/Features/Currencies/CurrencyConfig.h"
+#include "_Core/Scripts/UserData/UserCurrency.h"
+#include "framework/util/NumberExt.h"
+
+::Currency* UIPrice::Currency() const {
+  UserCurrency* record = UserCurrency::Ins();
+  return record ? record->Get(price_.currency) : nullptr;
+}
+
+bool UIPrice::UserCanBuy() const {
+  const ::Currency* balance = Currency();
+  return balance && balance->Value() >= static_cast<double>(price_.value);
+}
+
+void UIPrice::SetPrice(const PriceConfig& price) {
+  price_ = price;
+  currencyName_ = price.currency;
+  if (priceText) priceText->text = NumberExt::ToShortString(price.value, 6, 0);
+  if (icon) {
+    const CurrencyConfig* config = price.Currency();
+    icon->sprite = config ? config->icon.get() : nullptr;
+  }
+}
+
+void UIPrice::UpdateUI() {
+  if (priceText) priceText->color = UserCanBuy() ? kCanBuyColor : kCannotBuyColor;
+}

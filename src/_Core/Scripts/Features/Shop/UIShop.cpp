@@ -1,0 +1,30 @@
+#include "_Core/Scripts/Features/Shop/UIShop.h"
+
+#include "_Core/Scripts/Features/Items/ItemSetting.h"
+#include "_Core/Scripts/UserData/UserCurrency.h"
+#include "_Core/Scripts/UserData/UserInventory.h"
+#include "engine/core/Objects.h"
+#include "framework/util/ObjectExtension.h"
+
+void UIShop::Awake() {
+  ObjectExtension::RemoveAllChildren(*this);
+  shopItems_.clear();
+  if (!itemTemplate) return;
+  for (ItemConfig* config : ItemSetting::Ins()->FindAllByType(itemType)) {
+    UIShopItem* entry = strikeline::Instantiate(*itemTemplate, &transform());
+    entry->SetData(config);
+    entry->onBuyClick = [this](UIShopItem* e, int amount) { OnBuyItem(e, amount); };
+    entry->onSelectClick = [this](UIShopItem* e) { OnSelectItem(e); };
+    shopItems_.push_back(entry);
+  }
+}
+
+void UIShop::OnSelectItem(UIShopItem* shopItem) { onItemSelected(shopItem); }
+
+void UIShop::OnBuyItem(UIShopItem* shopItem, int amount) {
+  const ItemConfig* config = shopItem ? shopItem->Config() : nullptr;
+  if (!config) return;
+  if (Currency* balance = UserCurrency::Ins()->Get(config->price.currency))
+    balance->AddValue(-static_cast<double>(config->price.value * amount), true);
+  UserInventory::Ins()->AddItem(config->id, amount);
+}

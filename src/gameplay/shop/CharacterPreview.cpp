@@ -1,0 +1,34 @@
+#include "gameplay/shop/CharacterPreview.h"
+
+#include "gameplay/UserSaveData.h"
+
+using namespace strikeline;
+
+ModelHandler* CharacterPreview::modelHandler() const {
+  return mainCharacter ? mainCharacter->modelHandler.get() : nullptr;
+}
+
+TrailControl* CharacterPreview::trailControl() const {
+  return mainCharacter ? mainCharacter->trailControl.get() : nullptr;
+}
+
+::AnimatorHandler* CharacterPreview::animatorHandler() const {
+  ModelHandler* handler = modelHandler();
+  return handler ? handler->AnimatorHandler() : nullptr;
+}
+
+void CharacterPreview::Awake() {
+  if (!mainCharacter) return;
+  // Shown, never played: no physics moves it, only its heading and its mover.
+  if (Rigidbody* body = mainCharacter->Rigidbody()) {
+    body->isKinematic = true;
+    body->useGravity = false;
+  }
+  UserSaveData* save = UserSaveData::Ins();
+  if (ModelHandler* handler = modelHandler()) {
+    handler->InitModel(save->CharacterForm(), save->CharacterSkin());
+    if (GameObject* model = handler->Model()) model->transform().SetLocalScale(Vector3(kModelScale));
+  }
+  if (TrailControl* trail = trailControl()) trail->SetTrailEffect(save->TrailEffect());
+  mainCharacter->desiredRot = 180;
+}

@@ -1,0 +1,50 @@
+#include "gameplay/shop/ShopItem.h"
+
+#include "_Core/Scripts/UserData/BasicUserData.h"
+#include "_Core/Scripts/UserData/UserInventory.h"
+
+bool ShopItem::Owned() const {
+  UserInventory* inventory = UserInventory::Ins();
+  return inventory && Config() && inventory->Find(Config()->id) != nullptr;
+}
+
+void ShopItem::ShowState(const char* text) {
+  if (!stateText) return;
+  stateText->gameObject().SetActive(true);
+  stateText->text = text;
+}
+
+void ShopItem::SetSelected(bool selected) {
+  selected_ = selected;
+  if (selectBorder) selectBorder->SetActive(selected);
+  const bool owned = Owned();
+  if (stateText) stateText->gameObject().SetActive(owned);
+  if (owned) ShowState(selected ? "Selected" : "Owned");
+}
+
+void ShopItem::UpdateUI() {
+  UIShopItem::UpdateUI();
+  const bool owned = Owned();
+  if (owned && selected_) ShowState("Selected");
+  if (border) border->sprite = owned ? ownSprite.get() : normalSprite.get();
+  if (disable) disable->gameObject().SetActive(!owned && !CanPay());
+  if (buyButton && !buyButton->interactable) buyButton->interactable = owned;
+}
+
+bool TrailShopItem::ReviewOnly() const {
+  const BasicUserData* basic = BasicUserData::Ins();
+  return !(basic && basic->vip) && !Owned();
+}
+
+void TrailShopItem::SetSelected(bool selected) {
+  ShopItem::SetSelected(selected);
+  if (ReviewOnly()) ShowState("Review");
+}
+
+void TrailShopItem::UpdateUI() {
+  ShopItem::UpdateUI();
+  if (!ReviewOnly()) return;
+  if (disable) disable->gameObject().SetActive(false);
+  if (price) price->gameObject().SetActive(false);
+  ShowState("Review");
+}

@@ -1,0 +1,90 @@
+#include "gameplay/shop/ShopView.h"
+
+#include "_Core/Scripts/Features/Shop/RecordAccess.h"
+#include "_Core/Scripts/UserData/UserCurrency.h"
+#include "_Core/Scripts/UserData/UserInventory.h"
+#include "engine/core/Objects.h"
+#include "framework/ui/DialogManager.h"
+#include "gameplay/GameManager.h"
+#include "gameplay/UserSaveData.h"
+
+using namespace strikeline;
+
+void ShopView::Awake() {
+  View::Awake();
+  if (buyButton) buyButton->onClick += [this] { OnBuyClick(); };
+  if (backButton) backButton->onClick += [this] { GoBack(); };
+  if (spinButton) spinButton->onClick += [this] { ShowLuckySpin(); };
+  // The stage is a 3D scene of its own: it leaves the canvas so that its
+  // objects have world positions, and comes and goes with the view.
+  if (previewStage) {
+    previewStage->transform().SetParent(nullptr, false);
+    previewStage->SetActive(gameObject().activeInHierarchy());
+  }
+}
+
+void ShopView::OnDestroy() {
+  if (previewStage && !previewStage->destroyRequested()) Destroy(previewStage.get());
+}
+
+void ShopView::OnEnable() {
+  listeners_.clear();
+  for (const Ref<UIShopHandler>& shop : shops)
+    if (shop) listeners_.emplace_back(shop, shop->onItemSelected += [this](UIShopItem* item) { OnItemSelected(item); });
+  if (previewStage) previewStage->SetActive(true);
+}
+
+void ShopView::OnDisable() {
+  for (auto& [shop, id] : listeners_)
+    if (shop) shop->onItemSelected -= id;
+  listeners_.clear();
+  if (previewStage) previewStage->SetActive(false);
+}
+
+void ShopView::OnWillShow(const Params& params) {
+  View::OnWillShow(params);
+  if (UserSaveData* save = UserSaveData::Ins()) save->Subcribe(this);
+}
+
+void ShopView::OnWillHide() {
+  View::OnWillHide();
+  for (const Ref<UIShopHandler>& shop : shops)
+    if (shop) shop->UpdateViewWillHide();
+  if (RecordsReachable())
+    if (UserSaveData* save = UserSaveData::Ins()) save->Unsubcribe(this);
+  if (GameManager* level = FindObjectOfType<GameManager>()) level->UpdateCharacterSkin();
+}
+
+void ShopView::OnNotify(IObservable*, const std::vector<std::string>&) {}
+
+void ShopView::OnItemSelected(UIShopItem* item) {
+  selectedShopItem_ = item;
+  if (!buyButton || !item) return;
+  const auto* tile = dynamic_cast<const ShopItem*>(item);
+  const bool owned = tile && tile->Owned();
+  bool affordable = false;
+  if (!owned && item->Config())
+    if (const Currency* balance = item->Currency())
+      affordable = balance->Value() >= static_cast<double>(item->Config()->price.value);
+  buyButton->gameObject().SetActive(!owned && affordable);
+}
+
+void ShopView::OnBuyClick() {
+  UIShopItem* item = selectedShopItem_.get();
+  const ItemConfig* config = item ? item->Config() : nullptr;
+  if (!config) return;
+  const auto* tile = dynamic_cast<const ShopItem*>(item);
+  if (tile ? tile->Owned() : UserInventory::Ins()->Find(config->id) != nullptr) return;
+  if (Currency* balance = UserCurrency::Ins()->Get(config->price.currency))
+    balance->AddValue(-static_cast<double>(config->price.value), true);
+  UserInventory::Ins()->AddItem(config->id, 1);
+  for (const Ref<UIShopHandler>& shop : shops)
+    if (shop && shop->itemType == config->type) {
+      shop->OnBuyItem(item);
+      break;
+    }
+}
+
+void ShopView::ShowLuckySpin() {
+  if (DialogManager* dialogs = DialogManager::Ins()) dialogs->Show("LuckySpin");
+}
