@@ -97,12 +97,13 @@ void DriveTo(const std::string& view, std::optional<int> level) {
   if (view == "Ingame") return DriveToIngame();
   LoadGame();
   if (view == "MainMenu") return;
-  if (view == "Settings") {
-    if (!DialogManager::Ins()->Show("Setting")) throw std::runtime_error("the Settings dialog does not exist yet");
+  if (view == "Settings" || view == "LuckySpin") {
+    const std::string dialog = view == "Settings" ? "Setting" : view;
+    if (!DialogManager::Ins()->Show(dialog)) throw std::runtime_error("the " + view + " dialog does not exist yet");
     Settle(kSettle);
     return;
   }
-  ShowView(view);  // Shop, LuckySpin: views that may not exist yet
+  ShowView(view);
 }
 #endif
 
@@ -114,9 +115,8 @@ int Run(const CommonOptions& common, const ScreenshotFlags& flags) {
     throw std::runtime_error(
         "no display: screenshots need DISPLAY or WAYLAND_DISPLAY (run under a desktop or xvfb-run)");
   // Views that have no screen yet fail before any work.
-  for (const char* missing : {"Shop", "LuckySpin"})
-    if (flags.view == missing && !std::filesystem::exists(Resources::FileFor("Views/" + flags.view + "View")))
-      throw std::runtime_error("the " + flags.view + " view does not exist yet (no Views/" + flags.view + "View)");
+  if (flags.view == "LuckySpin" && !std::filesystem::exists(Resources::FileFor("Dialogs/LuckySpin")))
+    throw std::runtime_error("the LuckySpin dialog does not exist yet (no Dialogs/LuckySpin)");
 
   Log::SetConsole(false);  // the game's diagnostic lines would bury the result
   std::optional<TempFolder> scratch;

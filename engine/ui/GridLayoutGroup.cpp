@@ -19,8 +19,8 @@ void GridLayoutGroup::Layout() {
     rect->anchorMin = rect->anchorMax = Vector2(0, 1);
     rect->pivot = Vector2(0, 1);
     rect->sizeDelta = cellSize;
-    rect->anchoredPosition = Vector2(padding.x + column * (cellSize.x + spacing.x),
-                                     -(padding.y + row * (cellSize.y + spacing.y)));
+    rect->anchoredPosition =
+        Vector2(padding.x + column * (cellSize.x + spacing.x), -(padding.y + row * (cellSize.y + spacing.y)));
     ++index;
   }
 }

@@ -12,7 +12,7 @@ class GridLayoutGroup : public Behaviour {
  public:
   Vector2 cellSize{100, 100};
   Vector2 spacing{0, 0};
-  Vector2 padding{0, 0};  // from the left and from the top
+  Vector2 padding{0, 0};    // from the left and from the top
   int constraintCount = 3;  // cells per row
 
   // Places the children now (also done every late update).

@@ -10,6 +10,8 @@ void MainMenuView::Awake() {
   View::Awake();
   if (auto* b = startBtn.get()) b->onClick += [this] { StartGame(); };
   if (auto* b = settingBtn.get()) b->onClick += [this] { ShowDialog("Setting"); };
+  if (auto* b = shopBtn.get()) b->onClick += [this] { GoToView("Shop"); };
+  if (auto* b = luckySpinBtn.get()) b->onClick += [this] { ShowDialog("LuckySpin"); };
 }
 
 void MainMenuView::OnWillShow(const Params& params) {

@@ -14,7 +14,9 @@ class MainMenuView : public View {
 
   // Scene data: the buttons whose clicks the view takes.
   strikeline::Ref<strikeline::Button> startBtn;
-  strikeline::Ref<strikeline::Button> settingBtn;  // opens the "Setting" dialog
+  strikeline::Ref<strikeline::Button> settingBtn;    // opens the "Setting" dialog
+  strikeline::Ref<strikeline::Button> shopBtn;       // shows the "Shop" view
+  strikeline::Ref<strikeline::Button> luckySpinBtn;  // opens the "LuckySpin" dialog
 
   void OnWillShow(const Params& params) override;
   // The start button: GameBroker::Ins()->StartGame().
@@ -24,6 +26,9 @@ class MainMenuView : public View {
 
   static void Reflect(strikeline::TypeBuilder<MainMenuView>& t) {
     ReflectBase(t);
-    t.Field("startBtn", &MainMenuView::startBtn).Field("settingBtn", &MainMenuView::settingBtn);
+    t.Field("startBtn", &MainMenuView::startBtn)
+        .Field("settingBtn", &MainMenuView::settingBtn)
+        .Field("shopBtn", &MainMenuView::shopBtn)
+        .Field("luckySpinBtn", &MainMenuView::luckySpinBtn);
   }
 };

@@ -26,6 +26,7 @@ void CharacterPreview::Awake() {
   }
   UserSaveData* save = UserSaveData::Ins();
   if (ModelHandler* handler = modelHandler()) {
+    handler->transform().SetLocalScale(Vector3(1 / kModelScale));
     handler->InitModel(save->CharacterForm(), save->CharacterSkin());
     if (GameObject* model = handler->Model()) model->transform().SetLocalScale(Vector3(kModelScale));
   }

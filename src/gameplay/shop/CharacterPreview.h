@@ -23,6 +23,7 @@ class CharacterPreview : public strikeline::Behaviour {
   void Awake() override;
 
   static void Reflect(strikeline::TypeBuilder<CharacterPreview>& t) {
-    t.Field("mainCharacter", &CharacterPreview::mainCharacter).Field("moveController", &CharacterPreview::moveController);
+    t.Field("mainCharacter", &CharacterPreview::mainCharacter)
+        .Field("moveController", &CharacterPreview::moveController);
   }
 };

@@ -30,7 +30,9 @@ void ShopView::OnDestroy() {
 void ShopView::OnEnable() {
   listeners_.clear();
   for (const Ref<UIShopHandler>& shop : shops)
-    if (shop) listeners_.emplace_back(shop, shop->onItemSelected += [this](UIShopItem* item) { OnItemSelected(item); });
+    if (shop)
+      listeners_.emplace_back(
+          shop, shop->onItemSelected += [this](UIShopItem* item) { OnItemSelected(item); });
   if (previewStage) previewStage->SetActive(true);
 }
 

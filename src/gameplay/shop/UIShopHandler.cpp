@@ -77,8 +77,7 @@ bool ModelShopHandler::OnItemSelected(UIShopItem* item) {
     const ItemConfig* config = Authored(item);
     const ObjectAttribute* form = config ? config->Attr("Form") : nullptr;
     handler->InitModel(form ? form->ValueAsTemplate() : nullptr, handler->Skin());
-    if (GameObject* model = handler->Model())
-      model->transform().SetLocalScale(Vector3(CharacterPreview::kModelScale));
+    if (GameObject* model = handler->Model()) model->transform().SetLocalScale(Vector3(CharacterPreview::kModelScale));
   }
   return true;
 }

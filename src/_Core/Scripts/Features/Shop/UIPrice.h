@@ -20,8 +20,8 @@ class UIPrice : public strikeline::Behaviour {
 
   strikeline::Ref<strikeline::Image> icon;
   strikeline::Ref<strikeline::Text> priceText;
-  int digit = 4;   // not read
-  int digit2 = 4;  // not read
+  int digit = 4;                                          // not read
+  int digit2 = 4;                                         // not read
   CurrencyAlignment alignment = CurrencyAlignment::Left;  // not read
 
   const PriceConfig& Price() const { return price_; }

@@ -7,10 +7,12 @@
 #include "_Core/Scripts/UserData/UserInventory.h"
 
 void UIShopItem::Awake() {
-  if (buyButton) buyButton->onClick += [this] {
+  if (buyButton)
+    buyButton->onClick += [this] {
       if (onBuyClick) onBuyClick(this, 1);
     };
-  if (selectButton) selectButton->onClick += [this] {
+  if (selectButton)
+    selectButton->onClick += [this] {
       if (onSelectClick) onSelectClick(this);
     };
 }
