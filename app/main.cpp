@@ -16,6 +16,7 @@
 #include "RemoteCommand.h"
 #include "ReplayCommand.h"
 #include "ScreenshotCommand.h"
+#include "ShopCommand.h"
 #include "SimCommand.h"
 #include "TimersCommand.h"
 #include "WindowHandOff.h"
@@ -48,6 +49,8 @@ int main(int argc, char** argv) {
   app::AddScreenshotCommand(app, common, run);
   app::AddSimCommand(app, common, run);
   app::AddTimersCommand(app, common, run);
+  app::AddShopCommand(app, common, run);
+  app::AddCheatCommand(app, common, run);
   // Every subcommand takes the common options too (`strikeline levels list --data-dir D`).
   std::function<void(CLI::App*)> fallthrough = [&](CLI::App* a) {
     for (CLI::App* sub : a->get_subcommands({})) {
