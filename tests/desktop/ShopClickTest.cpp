@@ -1,0 +1,121 @@
+// A purchase made as a player makes it, through the window's event queue:
+// mouse clicks on the main menu's shop button, a tile and the buy button.
+// Runs in the xvfb smoke test (WindowSmoke.*); skips without a display.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+
+#include "GameTypes.h"
+#include "_Core/Scripts/Features/Items/ItemSetting.h"
+#include "_Core/Scripts/UserData/UserCurrency.h"
+#include "_Core/Scripts/UserData/UserInventory.h"
+#include "app/desktop/GlWindow.h"
+#include "app/desktop/PlayWindow.h"
+#include "app/desktop/UiPass.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Objects.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/PointerEvents.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/ui/ViewManager.h"
+#include "gameplay/UserSaveData.h"
+#include "gameplay/screens/MainMenuView.h"
+#include "gameplay/shop/ShopView.h"
+#include "support/TempDir.h"
+
+using namespace strikeline;
+using namespace strikeline::desktop;
+
+namespace {
+// A left click at the centre of a widget, in the window's units (top-left origin).
+void ClickOn(const Component& widget) {
+  const Rect r = widget.gameObject().GetComponent<RectTransform>()->GetWorldRect();
+  const float w = static_cast<float>(Camera::screenWidth()), h = static_cast<float>(Camera::screenHeight());
+  const int x = static_cast<int>(r.center().x * 540 / w);
+  const int y = static_cast<int>((h - r.center().y) * 960 / h);
+  for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y;
+    SDL_PushEvent(&e);
+  }
+}
+
+ShopItem* TileNamed(ShopView& view, const std::string& name) {
+  for (ShopItem* tile : view.gameObject().GetComponentsInChildren<ShopItem>())
+    if (tile->Config() && tile->Config()->name == name) return tile;
+  return nullptr;
+}
+}  // namespace
+
+TEST(WindowSmoke, ASkinIsBoughtWithClicksOnTheShopButtonItsTileAndTheBuyButton) {
+  if (!HasDisplay()) {
+    if (std::getenv("STRIKELINE_REQUIRE_DISPLAY")) FAIL() << "no display, but this run needs one";
+    GTEST_SKIP() << "no display";
+  }
+  test::TempDir data;
+  const std::optional<std::filesystem::path> previous = Paths::DataDirOverride();
+  Paths::SetDataDir(data.path());
+  {
+    Runtime rt;
+    RegisterGameTypes();
+    UserSaveData::Ins()->haveTutorial = false;
+    UserCurrency::Ins()->Cash()->AddValue(100, true);
+    ASSERT_TRUE(Resources::LoadSceneInto("Game"));
+    rt.StepFrames(2);
+    ViewManager::Ins()->Show("MainMenu");
+
+    PlayOptions o;
+    o.frames = 600;
+    o.vsync = false;
+    o.sound = false;
+    auto ui = std::make_shared<UiPass>();
+    o.overlays.push_back(ui);
+    o.onPointer = [](float x, float y, int phase) {
+      if (phase == static_cast<int>(PointerPhase::Began)) PointerEvents::PointerDown(0, Vector2(x, y));
+      if (phase == static_cast<int>(PointerPhase::Ended)) PointerEvents::PointerUp(0, Vector2(x, y));
+    };
+    int step = 0, stage = 0, waitUntil = 3;
+    double settledAt = 0.5;  // game seconds: the show animations and a few frames
+    o.beforeStep = [&] {
+      if (++step < waitUntil || Time::time() < settledAt) return;
+      auto* shop = dynamic_cast<ShopView*>(ViewManager::Ins()->CurrentView());
+      if (stage == 0) {
+        ClickOn(*ViewManager::Ins()->FindView<MainMenuView>("MainMenu")->shopBtn);
+      } else if (stage == 1) {
+        ASSERT_NE(shop, nullptr) << "the shop button shows the shop";
+        ClickOn(*TileNamed(*shop, "Skin Crimson"));
+      } else if (stage == 2) {
+        ASSERT_TRUE(shop->buyButton->gameObject().activeInHierarchy()) << "80 is affordable with 100";
+        ClickOn(*shop->buyButton);
+      } else if (stage == 3) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = SDLK_ESCAPE;  // closes the window
+        SDL_PushEvent(&e);
+        return;
+      }
+      ++stage;
+      waitUntil = step + 3;
+      settledAt = Time::time() + 0.5;
+    };
+    RunPlayWindow(rt, o);
+    EXPECT_EQ(stage, 3);
+    const int crimson = [] {
+      for (const auto& item : ItemSetting::Ins()->items)
+        if (item->name == "Skin Crimson") return item->id;
+      return 0;
+    }();
+    EXPECT_NE(UserInventory::Ins()->Find(crimson), nullptr);
+    EXPECT_DOUBLE_EQ(UserCurrency::Ins()->Cash()->Value(), 20);
+    EXPECT_EQ(UserSaveData::Ins()->skinId, crimson);
+  }
+  if (previous) Paths::SetDataDir(*previous);
+}
