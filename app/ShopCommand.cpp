@@ -44,7 +44,7 @@ int RunShop(const CommonOptions& common, const ShopFlags& flags) {
     if (flags.json) {
       nlohmann::ordered_json out = nlohmann::ordered_json::array();
       for (const ShopEntry& e : items) out.push_back(ToJson(e));
-      std::cout << out.dump(2) << "\n";
+      std::cout << out.dump() << "\n";
       return 0;
     }
     for (const ShopEntry& e : items)
@@ -66,7 +66,7 @@ int RunShop(const CommonOptions& common, const ShopFlags& flags) {
   if (flags.json) {
     nlohmann::ordered_json out = ToJson(result.item);
     out["balance_after"] = Amount(result.balanceAfter);
-    std::cout << out.dump(2) << "\n";
+    std::cout << out.dump() << "\n";
     return 0;
   }
   if (flags.action == "buy")

@@ -71,8 +71,8 @@ TEST_F(ShopTest, EachTabShowsOwnedItemsFirstThenEachGroupByAscendingPrice) {
   std::vector<std::string> skins;
   for (const ShopEntry& e : items)
     if (e.kind == "Skin") skins.push_back(e.name);
-  const std::vector<std::string> expected = {"Skin Classic", "Skin Lime",     "Skin Gold",  "Skin Crimson",
-                                             "Skin Ocean",   "Skin Candy",    "Skin Midnight", "Skin Tiger"};
+  const std::vector<std::string> expected = {"Skin Classic", "Skin Lime",  "Skin Gold",     "Skin Crimson",
+                                             "Skin Ocean",   "Skin Candy", "Skin Midnight", "Skin Tiger"};
   EXPECT_EQ(skins, expected);
   for (size_t i = 1; i < items.size(); ++i) {
     const ShopEntry &a = items[i - 1], &b = items[i];

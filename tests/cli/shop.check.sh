@@ -1,0 +1,40 @@
+# strikeline shop and cheat: the character shop's contract (sourced by run.sh).
+shop="$data/shop"
+check "shop list json" 0 "$exe" shop list --json --data-dir "$shop"
+[ "$(grep -o '"kind":' "$data/out" | wc -l)" -ge 18 ] || { echo "FAIL shop list: every item"; cat "$data/out"; fails=$((fails + 1)); }
+grep -q '^\[{"id":[0-9]*,"kind":"Skin","name":"Skin Classic","price":0,"currency":"Cash","owned":true,"equipped":true}' "$data/out" ||
+  { echo "FAIL shop list: the owned, equipped starting skin first"; cat "$data/out"; fails=$((fails + 1)); }
+check "shop list lines" 0 "$exe" shop list --data-dir "$shop"
+grep -q $'^Form\tForm Basic\t0 Cash\tequipped' "$data/out" || { echo "FAIL shop list lines"; cat "$data/out"; fails=$((fails + 1)); }
+for refused in "buy Skin Crimson" "buy No Such Item" "buy Skin Classic" "equip Skin Gold" "equip Nope"; do
+  # shellcheck disable=SC2086
+  check "shop refused: $refused" 1 "$exe" shop ${refused%% *} "${refused#* }" --data-dir "$shop"
+  [ "$(wc -l <"$data/err")" = 1 ] || { echo "FAIL shop refused $refused: one error line"; cat "$data/err"; fails=$((fails + 1)); }
+done
+check "shop bad arguments" 2 "$exe" shop buy --data-dir "$shop"
+check "cheat refused without cheats" 1 "$exe" cheat cash 100 --data-dir "$shop"
+check "cheat bad amount" 2 "$exe" cheat cash -5 --data-dir "$shop"
+
+# With cheats on (a copy of the assets), cash to buy with.
+assets="$data/assets"
+cp -r "$(dirname "$0")/../../assets/Resources" "$assets"
+sed -i 's/"cheatEnabled": false/"cheatEnabled": true/' "$assets/ConstantDefine.json"
+grep -q '"cheatEnabled": true' "$assets/ConstantDefine.json" || { echo "FAIL test setup: cheatEnabled"; fails=$((fails + 1)); }
+check "cheat cash" 0 env STRIKELINE_ASSETS="$assets" "$exe" cheat cash 500 --data-dir "$shop"
+grep -q '^Cash balance 500$' "$data/out" || { echo "FAIL cheat cash balance"; cat "$data/out"; fails=$((fails + 1)); }
+check "shop buy" 0 "$exe" shop buy "Skin Crimson" --json --data-dir "$shop"
+grep -q '"name":"Skin Crimson","price":80,"currency":"Cash","owned":true,"equipped":true,"balance_after":420' "$data/out" ||
+  { echo "FAIL shop buy json"; cat "$data/out"; fails=$((fails + 1)); }
+check "shop buy twice" 1 "$exe" shop buy "Skin Crimson" --data-dir "$shop"
+check "shop buy form" 0 "$exe" shop buy "Form Round" --data-dir "$shop"
+check "shop buy trail" 0 "$exe" shop buy "Trail Fire" --data-dir "$shop"
+check "shop equip" 0 "$exe" shop equip "Skin Classic" --data-dir "$shop"
+check "shop equip back" 0 "$exe" shop equip "Skin Crimson" --data-dir "$shop"
+check "profile after the shop" 0 "$exe" profile show --json --data-dir "$shop"
+tr -d ' \n' <"$data/out" | grep -q '"Cash":{"id":[0-9]*,"name":"Cash","value":200' ||
+  { echo "FAIL shop spends 80 + 120 + 100 of 500"; cat "$data/out"; fails=$((fails + 1)); }
+check "shop list after buying" 0 "$exe" shop list --json --data-dir "$shop"
+for item in "Skin Crimson" "Form Round" "Trail Fire"; do
+  grep -q "\"name\":\"$item\",[^}]*\"owned\":true,\"equipped\":true" "$data/out" ||
+    { echo "FAIL $item bought and equipped, kept after the run"; cat "$data/out"; fails=$((fails + 1)); }
+done
