@@ -141,8 +141,19 @@ int RunPlayWindow(Runtime& rt, const PlayOptions& options) {
   bool firstFrame = true;
   for (int frame = 0; options.frames <= 0 || frame < options.frames; ++frame) {
     SDL_Event e;
-    while (SDL_PollEvent(&e)) events.Handle(e);
+    while (SDL_PollEvent(&e)) {
+      // Minimising is the desktop's going to the background: the game is paused
+      // (and plans its reminders) until the window comes back.
+      if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_MINIMIZED && !rt.paused()) rt.SetPaused(true);
+      if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_RESTORED && rt.paused()) rt.SetPaused(false);
+      events.Handle(e);
+    }
     if (events.quit || rt.quitting()) break;
+    if (rt.paused()) {
+      if (options.beforeStep) options.beforeStep();
+      SDL_WaitEventTimeout(nullptr, 10);
+      continue;
+    }
     if (options.beforeStep) options.beforeStep();
 
     const Clock::time_point stepStart = Clock::now();

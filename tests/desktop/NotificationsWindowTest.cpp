@@ -1,0 +1,65 @@
+// The reminders through the window: minimising it (a window event in SDL's
+// queue) pauses the game, which plans the reminders; restoring it cancels them;
+// closing plans them again from the time of leaving.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "GameTypes.h"
+#include "app/desktop/PlayWindow.h"
+#include "engine/core/Runtime.h"
+#include "sdk/notifications/LocalNotifications.h"
+#include "services/PushNotificationManager.h"
+
+using namespace strikeline;
+using namespace strikeline::desktop;
+
+namespace {
+void PushWindowEvent(Uint8 event) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = event;
+  e.window.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
+  SDL_PushEvent(&e);
+}
+}  // namespace
+
+TEST(WindowSmoke, MinimisingPlansTheRemindersRestoringCancelsThemClosingPlansAgain) {
+  if (!HasDisplay()) {
+    if (std::getenv("STRIKELINE_REQUIRE_DISPLAY")) FAIL() << "no display, but this run needs one";
+    GTEST_SKIP() << "no display";
+  }
+  RegisterGameTypes();
+  Runtime rt;
+  PushNotificationManager::Ins()->initNotification();
+  PlayOptions o;
+  o.vsync = false;
+  o.sound = false;
+  o.frames = 600;
+  int frame = 0;
+  size_t whileMinimised = 0, afterRestore = 99;
+  bool pausedSeen = false;
+  o.beforeStep = [&] {
+    ++frame;
+    if (frame == 3) PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    if (frame == 6) {
+      pausedSeen = rt.paused();
+      whileMinimised = sdk::LocalNotifications::Planned().size();
+      PushWindowEvent(SDL_WINDOWEVENT_RESTORED);
+    }
+    if (frame == 9) {
+      afterRestore = sdk::LocalNotifications::Planned().size();
+      SDL_Event quit{};
+      quit.type = SDL_QUIT;
+      SDL_PushEvent(&quit);
+    }
+  };
+  EXPECT_EQ(RunPlayWindow(rt, o), 0);
+  EXPECT_TRUE(pausedSeen);
+  EXPECT_EQ(whileMinimised, 14u);
+  EXPECT_EQ(afterRestore, 0u) << "never reminded while playing";
+  EXPECT_FALSE(rt.paused());
+  rt.Quit();
+  EXPECT_EQ(sdk::LocalNotifications::Planned().size(), 14u);
+}
