@@ -28,6 +28,18 @@ const char* Facebook::kDefaultFixtures = R"fixtures({
 
 namespace {
 
+// Fixture fields by type: a field of the wrong type reads as its default, so a
+// hand-written fixture file cannot stop the game.
+bool Flag(const nlohmann::json& j, const char* key, bool fallback) {
+  return j.is_object() && j.contains(key) && j[key].is_boolean() ? j[key].get<bool>() : fallback;
+}
+std::string Text(const nlohmann::json& j, const char* key, const std::string& fallback) {
+  return j.is_object() && j.contains(key) && j[key].is_string() ? j[key].get<std::string>() : fallback;
+}
+nlohmann::json Object(const nlohmann::json& j, const char* key) {
+  return j.is_object() && j.contains(key) && j[key].is_object() ? j[key] : nlohmann::json::object();
+}
+
 struct FBState {
   bool initialized = false;
   bool initializing = false;
@@ -57,16 +69,16 @@ FBState& State() {
     } catch (const std::exception& e) {
       Log::Warning(std::string("facebook: ") + e.what() + "; the built-in fixtures are used");
     }
-    s.loggedIn = s.fixtures.value("loggedInAtStart", false);
+    s.loggedIn = Flag(s.fixtures, "loggedInAtStart", false);
   }
   return s;
 }
 
 AccessToken TokenFromFixtures(const nlohmann::json& f) {
   AccessToken t;
-  const nlohmann::json login = f.value("login", nlohmann::json::object());
+  const nlohmann::json login = Object(f, "login");
   if (login.is_object()) {
-    t.UserId = login.value("userId", std::string());
+    t.UserId = Text(login, "userId", "");
     if (login.contains("permissions") && login["permissions"].is_array())
       for (const auto& p : login["permissions"])
         if (p.is_string()) t.Permissions.push_back(p.get<std::string>());
@@ -107,7 +119,7 @@ void Facebook::Init(std::function<void()> onInitComplete, std::function<void(boo
   MainThread::Get().Later(kInitFrames, [onInitComplete = std::move(onInitComplete)] {
     FBState& s = State();
     s.initializing = false;
-    s.initialized = s.fixtures.value("initSucceeds", true);
+    s.initialized = Flag(s.fixtures, "initSucceeds", true);
     if (s.initialized && s.loggedIn) s.token = TokenFromFixtures(s.fixtures);
     if (onInitComplete) onInitComplete();
   });
@@ -132,8 +144,7 @@ void Facebook::LogInWithReadPermissions(const std::vector<std::string>& permissi
   MainThread::Get().Later(1, [callback = std::move(callback)] {
     FBState& s = State();
     LoginResult r;
-    const nlohmann::json login = s.fixtures.value("login", nlohmann::json::object());
-    const std::string outcome = login.is_object() ? login.value("result", std::string("success")) : "cancel";
+    const std::string outcome = Text(Object(s.fixtures, "login"), "result", "success");
     if (outcome == "success") {
       s.loggedIn = true;
       s.token = TokenFromFixtures(s.fixtures);
@@ -157,14 +168,14 @@ void Facebook::API(const std::string& query, HttpMethod /*method*/, std::functio
     if (!IsLoggedIn())
       r.Error = "An active access token must be used to query information about the current user.";
     else
-      r = AnswerFrom(State().fixtures.value("graph", nlohmann::json::object()), query);
+      r = AnswerFrom(Object(State().fixtures, "graph"), query);
     if (callback) callback(r);
   });
 }
 
 void Facebook::RequestImage(const std::string& url, std::function<void(const GraphResult&)> callback) {
   MainThread::Get().Later(1, [url, callback = std::move(callback)] {
-    GraphResult r = AnswerFrom(State().fixtures.value("images", nlohmann::json::object()), url);
+    GraphResult r = AnswerFrom(Object(State().fixtures, "images"), url);
     if (!r.Error.empty() || !r.Texture) {
       if (r.Error.empty()) r.Error = "not an image: " + url;
       r.Texture.reset();
@@ -181,7 +192,7 @@ bool Facebook::SetFixtures(const std::string& json) {
   }
   FBState& s = State();
   s.fixtures = std::move(j);
-  s.loggedIn = s.fixtures.value("loggedInAtStart", false);
+  s.loggedIn = Flag(s.fixtures, "loggedInAtStart", false);
   return true;
 }
 
