@@ -96,7 +96,8 @@ int List(bool json) {
 
 int Start(const std::string& id, bool json) {
   Timer* timer = Find(id);
-  if (!timer) {
+  if (!timer || !timer->Config()) {
+    // A saved timer whose configuration was removed cannot run: it has no duration.
     std::cerr << "error: no timer has the id or name '" << id << "'\n";
     return 1;
   }
