@@ -1,11 +1,14 @@
 #include "engine/save/SaveCodec.h"
 
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
 #include <array>
 #include <limits>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 
 #include "engine/util/Base64.h"
@@ -41,6 +44,76 @@ Key DeriveKey(const SaveSettings& settings, std::string_view salt) {
   }
   return key;
 }
+
+// Keys derived in this run, by password, iterations and salt, so each salt
+// costs one derivation. Writes share one salt for the whole run (with a fresh
+// IV each), so a run derives its writing key once; a file written in another
+// run has another salt and costs one derivation when first read.
+class KeyCache {
+ public:
+  static KeyCache& Get() {
+    static KeyCache cache;
+    return cache;
+  }
+
+  Key For(const SaveSettings& settings, std::string_view salt) {
+    if (settings.iterations < 1) throw std::invalid_argument("Save settings: iterations must be at least 1");
+    std::string name = Name(settings);
+    name.append(salt);
+    {
+      std::lock_guard lock(mutex_);
+      if (auto it = keys_.find(name); it != keys_.end()) return it->second;
+    }
+    const Key key = DeriveKey(settings, salt);  // outside the lock: it is the slow part
+    std::lock_guard lock(mutex_);
+    ++derivations_;
+    if (keys_.size() >= kMostKeys) Forget();
+    keys_.emplace(std::move(name), key);
+    return key;
+  }
+
+  // The salt of this run's writes under these settings, drawn on first use.
+  std::string WriteSalt(const SaveSettings& settings) {
+    std::lock_guard lock(mutex_);
+    std::string& salt = writeSalts_[Name(settings)];
+    if (salt.empty()) {
+      salt.assign(kSaveSaltSize, '\0');
+      if (RAND_bytes(Bytes(salt), static_cast<int>(salt.size())) != 1) {
+        salt.clear();
+        CryptoFailure("random salt");
+      }
+    }
+    return salt;
+  }
+
+  uint64_t Derivations() {
+    std::lock_guard lock(mutex_);
+    return derivations_;
+  }
+
+  void Reset() {
+    std::lock_guard lock(mutex_);
+    Forget();
+    writeSalts_.clear();
+  }
+
+ private:
+  // Old files of many runs could fill it; past this many it starts over.
+  static constexpr size_t kMostKeys = 256;
+
+  static std::string Name(const SaveSettings& settings) {
+    return settings.password + '\0' + std::to_string(settings.iterations) + '\0';
+  }
+  void Forget() {
+    for (auto& entry : keys_) OPENSSL_cleanse(entry.second.data(), entry.second.size());
+    keys_.clear();
+  }
+
+  std::mutex mutex_;
+  std::map<std::string, Key> keys_;
+  std::map<std::string, std::string> writeSalts_;
+  uint64_t derivations_ = 0;
+};
 
 // Sets up AES-256-GCM with the format's 32-byte IV, for encryption or decryption.
 CipherContext StartCipher(const Key& key, std::string_view iv, bool encrypt) {
@@ -82,13 +155,14 @@ std::string SealSaveText(std::string_view plainText, const SaveSettings& setting
   }
   std::string envelope(kHeaderSize + plainText.size() + kSaveTagSize, '\0');
   envelope[0] = static_cast<char>(kSaveFormatVersion);
-  if (RAND_bytes(Bytes(envelope) + 1, static_cast<int>(kSaveSaltSize + kSaveIvSize)) != 1) {
-    CryptoFailure("random salt and IV");
+  KeyCache& keys = KeyCache::Get();
+  const std::string salt = keys.WriteSalt(settings);
+  envelope.replace(1, kSaveSaltSize, salt);
+  if (RAND_bytes(Bytes(envelope) + 1 + kSaveSaltSize, static_cast<int>(kSaveIvSize)) != 1) {
+    CryptoFailure("random IV");
   }
-  const std::string_view view(envelope);
-  const std::string_view salt = view.substr(1, kSaveSaltSize);
-  const std::string_view iv = view.substr(1 + kSaveSaltSize, kSaveIvSize);
-  const CipherContext context = StartCipher(DeriveKey(settings, salt), iv, true);
+  const std::string_view iv = std::string_view(envelope).substr(1 + kSaveSaltSize, kSaveIvSize);
+  const CipherContext context = StartCipher(keys.For(settings, salt), iv, true);
 
   unsigned char* out = Bytes(envelope) + kHeaderSize;
   int length = 0;
@@ -107,6 +181,9 @@ std::string EncodeSaveRecord(const nlohmann::json& value, const SaveSettings& se
   return SealSaveText(value.dump(), settings);
 }
 
+uint64_t SaveKeyDerivations() { return KeyCache::Get().Derivations(); }
+void ForgetSaveKeys() { KeyCache::Get().Reset(); }
+
 DecodeResult DecodeSaveRecord(std::string_view fileText, const SaveSettings& settings) {
   const std::optional<std::string> envelope = Base64Decode(fileText);
   if (!envelope) return {std::nullopt, DecodeError::NotBase64};
@@ -124,7 +201,7 @@ DecodeResult DecodeSaveRecord(std::string_view fileText, const SaveSettings& set
   const std::string_view cipherText = view.substr(kHeaderSize, view.size() - kHeaderSize - kSaveTagSize);
   std::string tag(view.substr(view.size() - kSaveTagSize));
 
-  const CipherContext context = StartCipher(DeriveKey(settings, salt), iv, false);
+  const CipherContext context = StartCipher(KeyCache::Get().For(settings, salt), iv, false);
   std::string plainText(cipherText.size(), '\0');
   int length = 0;
   int finalLength = 0;

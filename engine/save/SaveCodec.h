@@ -37,7 +37,8 @@ struct DecodeResult {
   DecodeError error = DecodeError::None;
 };
 
-// Encrypts the compact JSON of `value` under a new random salt and IV. Throws
+// Encrypts the compact JSON of `value` under this run's salt and a new random IV
+// (the key is derived once per run and password). Throws
 // nlohmann::json::type_error for strings that are not UTF-8, std::runtime_error when
 // the crypto library fails, std::invalid_argument for iterations below 1 or a text
 // of 2 GiB or more.
@@ -48,5 +49,10 @@ std::string SealSaveText(std::string_view plainText, const SaveSettings& setting
 // Never throws for any input text; throws only as EncodeSaveRecord does for bad
 // settings or a failing crypto library.
 DecodeResult DecodeSaveRecord(std::string_view fileText, const SaveSettings& settings);
+
+// Keys derived so far in this process: one per password, iteration count and salt.
+uint64_t SaveKeyDerivations();
+// Forgets the derived keys and the run's salt, as a new run would start (tests, tools).
+void ForgetSaveKeys();
 
 }  // namespace strikeline

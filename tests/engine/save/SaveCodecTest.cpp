@@ -62,13 +62,33 @@ TEST(SaveCodecTest, FileFollowsTheDocumentedLayout) {
   EXPECT_EQ(DecryptAsDocumented(text, "qkrowtbelz"), R"({"level":3,"uid":"abc"})");
 }
 
-TEST(SaveCodecTest, EveryWriteUsesNewSaltAndIv) {
+// The salt is drawn once per run, so the key is derived once per run; the IV is
+// new on every write, so the same record never gives the same file twice.
+TEST(SaveCodecTest, EveryWriteUsesANewIvUnderTheRunsSalt) {
   const json value{{"level", 1}};
   const std::string first = Base64Decode(EncodeSaveRecord(value, Settings())).value();
   const std::string second = Base64Decode(EncodeSaveRecord(value, Settings())).value();
-  EXPECT_NE(first.substr(1, 32), second.substr(1, 32));    // salt
+  EXPECT_EQ(first.substr(1, 32), second.substr(1, 32));    // salt
   EXPECT_NE(first.substr(33, 32), second.substr(33, 32));  // IV
   EXPECT_NE(first.substr(65), second.substr(65));          // cipher text and tag
+  ForgetSaveKeys();                                        // as a new run
+  const std::string third = Base64Decode(EncodeSaveRecord(value, Settings())).value();
+  EXPECT_NE(first.substr(1, 32), third.substr(1, 32));
+}
+
+TEST(SaveCodecTest, ARunDerivesOneKeyForItsWritesAndOneForEachOtherSalt) {
+  const json value{{"level", 7}};
+  ForgetSaveKeys();
+  const std::string earlier = EncodeSaveRecord(value, Settings());  // a file of an earlier run
+  ForgetSaveKeys();
+  const uint64_t before = SaveKeyDerivations();
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(DecodeSaveRecord(EncodeSaveRecord(value, Settings()), Settings()).value, value);
+  EXPECT_EQ(SaveKeyDerivations(), before + 1);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(DecodeSaveRecord(earlier, Settings()).value, value);
+  EXPECT_EQ(SaveKeyDerivations(), before + 2);
+  // Another password is another key, and still no file reads under the wrong one.
+  EXPECT_EQ(DecodeSaveRecord(earlier, Settings("other")).error, DecodeError::TagMismatch);
+  EXPECT_EQ(DecryptAsDocumented(EncodeSaveRecord(value, Settings("other")), "other"), value.dump());
 }
 
 std::string Flip(std::string bytes, size_t index) {
