@@ -1,7 +1,7 @@
 #include "engine/render/VirtualCamera.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Objects.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraBrain.h"
@@ -9,9 +9,24 @@
 namespace strikeline {
 namespace {
 uint64_t nextSerial = 1;
+struct EnabledCameras {
+  std::vector<Ref<VirtualCamera>> list;
+};
+std::vector<Ref<VirtualCamera>>& EnabledList() {
+  return Runtime::Current().RunState<VirtualCamera, EnabledCameras>().list;
+}
+}  // namespace
+
+void VirtualCamera::OnEnable() {
+  activationSerial_ = nextSerial++;
+  EnabledList().emplace_back(this);
 }
 
-void VirtualCamera::OnEnable() { activationSerial_ = nextSerial++; }
+void VirtualCamera::OnDisable() {
+  std::erase_if(EnabledList(), [this](const Ref<VirtualCamera>& v) { return !v || v.get() == this; });
+}
+
+const std::vector<Ref<VirtualCamera>>& VirtualCamera::Enabled() { return EnabledList(); }
 
 Vector3 VirtualCamera::DesiredPosition() const {
   return Follow ? Follow->position() + followOffset : transform().position();
@@ -31,8 +46,9 @@ float CameraBrain::BlendTimeFor(const std::string& from, const std::string& to) 
 
 VirtualCamera* CameraBrain::PickLive() const {
   VirtualCamera* best = nullptr;
-  for (VirtualCamera* v : FindObjectsOfType<VirtualCamera>()) {
-    if (!v->enabled()) continue;
+  for (const Ref<VirtualCamera>& ref : VirtualCamera::Enabled()) {
+    VirtualCamera* v = ref.get();
+    if (!v || v->gameObject().destroyRequested() || !v->isActiveAndEnabled()) continue;
     if (!best || v->priority > best->priority ||
         (v->priority == best->priority && v->activationSerial() > best->activationSerial()))
       best = v;

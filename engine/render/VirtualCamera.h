@@ -3,8 +3,11 @@
 // The active one of highest priority (the latest activated on a tie) is live.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 
 namespace strikeline {
 
@@ -24,6 +27,10 @@ class VirtualCamera : public Behaviour {
   uint64_t activationSerial() const { return activationSerial_; }
 
   void OnEnable() override;
+  void OnDisable() override;
+  // The enabled ones on active objects, kept as they switch on and off, so
+  // the brain does not search the scene every frame.
+  static const std::vector<Ref<VirtualCamera>>& Enabled();
 
   static void Reflect(TypeBuilder<VirtualCamera>& t) {
     t.Field("Follow", &VirtualCamera::Follow)
