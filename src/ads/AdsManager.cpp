@@ -14,6 +14,7 @@
 #include "sdk/ads/AdsSimulation.h"
 #include "sdk/ads/MaxSdk.h"
 #include "sdk/ads/UnityAds.h"
+#include "services/InternetConntectionWatcher.h"
 #include "services/TrackingManager.h"
 
 using strikeline::Clock;
@@ -267,8 +268,11 @@ void AdsManager::ShowRewardedAds(RewardCallback cb) {
   lastRequestNetwork = AdsNetwork::NONE;
   currentTimeScale = Time::timeScale();
   // The connectivity watcher's immediate answer: the device's reachability, no probe.
-  const bool reachable =
-      strikeline::Application::internetReachability() != strikeline::NetworkReachability::NotReachable;
+  bool reachable = false;
+  if (auto* watcher = InternetConntectionWatcher::Ins())
+    watcher->CheckInternetImmediatelyNoPing([&reachable](bool ok) { reachable = ok; });
+  else
+    reachable = strikeline::Application::internetReachability() != strikeline::NetworkReachability::NotReachable;
   if (!reachable) {
     if (cb) cb(false, AdError::NO_INTERNET);
     return;
