@@ -47,7 +47,8 @@ bool ParseSeconds(const std::string& text, float& out) {
   return true;
 }
 
-// "AIM[:DOWN[:UP]]"; the error text when it is not one.
+}  // namespace
+
 std::string ParseTurn(const std::string& text, TurnScript& out) {
   std::vector<std::string> parts;
   std::string part;
@@ -70,6 +71,8 @@ std::string ParseTurn(const std::string& text, TurnScript& out) {
   }
   return "";
 }
+
+namespace {
 
 // Four decimals: the same text on every run and platform.
 double Rounded(float v) { return std::round(static_cast<double>(v) * 10000.0) / 10000.0; }

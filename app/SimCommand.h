@@ -10,7 +10,11 @@
 #include "HeadlessGame.h"
 #include "gameplay/HeadlessPlayer.h"
 
+
 namespace strikeline::app {
+// "AIM[:DOWN[:UP]]" of `--turn` (sim, film, play); the error text when it is not one.
+std::string ParseTurn(const std::string& text, TurnScript& out);
+
 // `strikeline sim --level N [--turn AIM[:DOWN[:UP]]]... [--json]`: plays the
 // level headless with scripted turns and prints what happened.
 void AddSimCommand(CLI::App& app, CommonOptions& common, std::function<int()>& run);

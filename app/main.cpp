@@ -7,6 +7,7 @@
 #include "AchievementsCommand.h"
 #include "AdsCommand.h"
 #include "BotCommand.h"
+#include "FilmCommand.h"
 #include "HeadlessGame.h"
 #include "LevelsCommand.h"
 #include "NotificationsCommand.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
   app::AddAchievementsCommand(app, common, run);
   app::AddAdsCommand(app, common, run);
   app::AddBotCommand(app, common, run);
+  app::AddFilmCommand(app, common, run);
   app::AddLevelsCommand(app, common, run);
   app::AddNotificationsCommand(app, common, run);
   app::AddPlayCommand(app, common, run);

@@ -17,6 +17,7 @@ if(STRIKELINE_DESKTOP)
   pkg_check_modules(SDL2TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
   pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
   pkg_check_modules(RSVG REQUIRED IMPORTED_TARGET librsvg-2.0)
+  find_package(GIF 5 REQUIRED)
 endif()
 
 # glm, CLI11 and stb are header-only.

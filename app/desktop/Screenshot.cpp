@@ -23,13 +23,11 @@ void CheckFolder(const std::string& path) {
 }
 }  // namespace
 
-std::vector<uint8_t> RenderToPixels(Runtime& rt, int width, int height,
-                                    const std::vector<std::shared_ptr<RenderPass>>& overlays) {
+FrameRecorder::FrameRecorder(int width, int height, const std::vector<std::shared_ptr<RenderPass>>& overlays)
+    : width_(width), height_(height) {
   if (width <= 0 || height <= 0 || width > kMaxImageSide || height > kMaxImageSide)
     throw std::runtime_error("image size " + std::to_string(width) + "x" + std::to_string(height) + " is outside 1.." +
                              std::to_string(kMaxImageSide));
-  if (!Runtime::HasCurrent() || &Runtime::Current() != &rt)
-    throw std::runtime_error("the runtime to draw is not the current one");
   GlWindowSettings hidden;
   hidden.width = 64;
   hidden.height = 64;
@@ -37,18 +35,32 @@ std::vector<uint8_t> RenderToPixels(Runtime& rt, int width, int height,
   hidden.resizable = false;
   hidden.vsync = false;
   hidden.samples = 0;
-  GlWindow window(hidden);
-  std::vector<uint8_t> pixels;
-  {
-    OffscreenTarget target(width, height);
-    SceneRenderer renderer;
-    for (const auto& pass : overlays) renderer.AddOverlay(pass);
-    Camera::SetScreenSize(width, height);
-    target.Bind();
-    renderer.Render(width, height);
-    pixels = target.ReadRgba();
-  }
-  return pixels;
+  window_ = std::make_unique<GlWindow>(hidden);
+  target_ = std::make_unique<OffscreenTarget>(width, height);
+  renderer_ = std::make_unique<SceneRenderer>();
+  for (const auto& pass : overlays) renderer_->AddOverlay(pass);
+}
+
+FrameRecorder::~FrameRecorder() {
+  // GL objects go while their context is still there.
+  renderer_.reset();
+  target_.reset();
+  window_.reset();
+}
+
+std::vector<uint8_t> FrameRecorder::Capture(Runtime& rt) {
+  if (!Runtime::HasCurrent() || &Runtime::Current() != &rt)
+    throw std::runtime_error("the runtime to draw is not the current one");
+  Camera::SetScreenSize(width_, height_);
+  target_->Bind();
+  renderer_->Render(width_, height_);
+  return target_->ReadRgba();
+}
+
+std::vector<uint8_t> RenderToPixels(Runtime& rt, int width, int height,
+                                    const std::vector<std::shared_ptr<RenderPass>>& overlays) {
+  FrameRecorder recorder(width, height, overlays);
+  return recorder.Capture(rt);
 }
 
 void WritePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba) {

@@ -32,6 +32,31 @@ void SaveScreenshot(Runtime& rt, const ScreenshotOptions& options);
 std::vector<uint8_t> RenderToPixels(Runtime& rt, int width, int height,
                                     const std::vector<std::shared_ptr<RenderPass>>& overlays = {});
 
+class GlWindow;
+class OffscreenTarget;
+class SceneRenderer;
+
+// Renders frame after frame of the current scene off screen at one size (a
+// film), keeping one hidden GL context for all of them.
+class FrameRecorder {
+ public:
+  // Throws std::runtime_error for an unusable size or when there is no display.
+  FrameRecorder(int width, int height, const std::vector<std::shared_ptr<RenderPass>>& overlays = {});
+  ~FrameRecorder();
+  FrameRecorder(const FrameRecorder&) = delete;
+  FrameRecorder& operator=(const FrameRecorder&) = delete;
+  // The scene as it stands now, RGBA, top row first.
+  std::vector<uint8_t> Capture(Runtime& rt);
+  int width() const { return width_; }
+  int height() const { return height_; }
+
+ private:
+  int width_, height_;
+  std::unique_ptr<GlWindow> window_;
+  std::unique_ptr<OffscreenTarget> target_;
+  std::unique_ptr<SceneRenderer> renderer_;
+};
+
 // Writes RGBA pixels (top row first) as a PNG; throws std::runtime_error naming the file.
 void WritePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba);
 

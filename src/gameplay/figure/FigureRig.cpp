@@ -291,6 +291,11 @@ void FigureRig::Switch(const std::string& clip, int variant) {
   clipTime_ = 0;
 }
 
+bool FigureRig::Committed() const {
+  // A launch, a swim or a fall plays out: the turn is over for this figure.
+  return clip_ == "Atk" || clip_ == "Swim" || clip_ == "Fall";
+}
+
 void FigureRig::TakeTriggers(Animator& a) {
   auto hash = [](const char* n) { return Animator::StringToHash(n); };
   auto variantOf = [&](const char* param, const char* count) {
@@ -308,9 +313,9 @@ void FigureRig::TakeTriggers(Animator& a) {
   else if (a.ConsumeTrigger(hash("Dance")))
     Switch("Dance", std::max(0, a.GetInteger(hash("DanceID"))));
   else if (a.ConsumeTrigger(hash("Move"))) {
-    if (clip_ != "Run") Switch("Run", 0);
+    if (clip_ != "Run" && !Committed()) Switch("Run", 0);
   } else if (a.ConsumeTrigger(hash("Idle"))) {
-    Switch("Idle", variantOf("IdleType", "IdleCount"));
+    if (!Committed()) Switch("Idle", variantOf("IdleType", "IdleCount"));
   }
   cadence_ = a.GetFloat(hash("Speed"));
 }

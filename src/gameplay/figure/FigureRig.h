@@ -12,7 +12,8 @@
 // hangs below the one before it by that segment's length. The triggers
 // "Idle" (by "IdleType"), "Move" (the run, quicker with "Speed" and with the
 // ground speed), "Atk" (the launch dive), "Swim", "Fall" (by "FallType") and
-// "Dance" (by "DanceID") switch clips, blended over `blendTime`.
+// "Dance" (by "DanceID") switch clips, blended over `blendTime`; once a
+// launch, a swim or a fall has begun, "Idle" and "Move" no longer interrupt it.
 //
 // Authored on a form's model as
 //   {"type": "FigureRig", "build": {"upperLeg": 0.3, "lowerLeg": 0.28, "torso": 0.42, ...}}
@@ -125,6 +126,7 @@ class FigureRig : public strikeline::Behaviour {
  private:
   strikeline::Animator* FindAnimator() const;
   void TakeTriggers(strikeline::Animator& a);
+  bool Committed() const;
   void Switch(const std::string& clip, int variant);
   Pose Evaluate(const std::string& clip, int variant, float t) const;
   strikeline::Vector3 RestPosition(int joint) const;

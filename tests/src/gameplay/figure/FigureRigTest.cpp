@@ -128,6 +128,10 @@ TEST_F(FigureRigTest, TriggersSwitchTheClips) {
          handler->SetFallType(0);
        },
        "Fall", 0, true},
+      {[&] {
+         handler->SetIdle(true);  // a fall plays out
+       },
+       "Fall", 0, true},
       {[&] { handler->SetDance(1); }, "Dance", 1, false},
       {[&] {
          handler->Stop();  // no run since the last stop: nothing
