@@ -35,8 +35,8 @@ struct FilmFlags {
   bool json = false;
 };
 
-constexpr int kMaxFrames = 6000;   // a film longer than this is a mistake in the plan
-constexpr double kEndHold = 2.0;   // game seconds of the end-of-level panel after the run
+constexpr int kMaxFrames = 6000;  // a film longer than this is a mistake in the plan
+constexpr double kEndHold = 2.0;  // game seconds of the end-of-level panel after the run
 
 bool ParseSize(const std::string& text, int& w, int& h) {
   static const std::regex pattern("([0-9]{1,5})x([0-9]{1,5})");
@@ -133,10 +133,14 @@ int Run(const CommonOptions& common, const FilmFlags& flags) {
   if (writer) writer->Close();
   rt.Quit();
   if (flags.json) {
-    nlohmann::ordered_json j{{"out", flags.out},          {"format", gif ? "gif" : "png"},
-                             {"frames", frames},          {"every", flags.every},
-                             {"width", width},            {"height", height},
-                             {"level", report.configLevel}, {"result", report.result},
+    nlohmann::ordered_json j{{"out", flags.out},
+                             {"format", gif ? "gif" : "png"},
+                             {"frames", frames},
+                             {"every", flags.every},
+                             {"width", width},
+                             {"height", height},
+                             {"level", report.configLevel},
+                             {"result", report.result},
                              {"stars", report.stars}};
     std::cout << j.dump() << "\n";
   } else {
@@ -158,8 +162,7 @@ void AddFilmCommand(CLI::App& app, CommonOptions& common, std::function<int()>& 
   CLI::App* cmd = app.add_subcommand(
       "film", "Play scripted turns as sim does and render a frame every --every seconds (needs a display)");
   cmd->add_option("--level", flags->level, "Store N as the saved level first")->check(CLI::Range(1, 1000000));
-  cmd->add_option("--turn", flags->turns,
-                  "One per turn, in order: AIM[:DOWN[:UP]] seconds of game time, as in sim")
+  cmd->add_option("--turn", flags->turns, "One per turn, in order: AIM[:DOWN[:UP]] seconds of game time, as in sim")
       ->expected(1)
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
       ->allow_extra_args(false)

@@ -1,8 +1,7 @@
 #include "app/desktop/GifWriter.h"
 
-#include <gif_lib.h>
-
 #include <fcntl.h>
+#include <gif_lib.h>
 #include <unistd.h>
 
 #include <cerrno>
