@@ -15,6 +15,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/util/Random.h"
 #include "gameplay/HeadlessPlayer.h"
 #if STRIKELINE_HAS_DESKTOP
 #include "app/desktop/GifWriter.h"
@@ -33,6 +34,7 @@ struct FilmFlags {
   std::string size = "360x640";
   std::string out;
   bool json = false;
+  uint64_t seed = 1;  // films repeat unless asked otherwise
 };
 
 constexpr int kMaxFrames = 6000;  // a film longer than this is a mistake in the plan
@@ -83,6 +85,7 @@ int Run(const CommonOptions& common, const FilmFlags& flags) {
   }
   HeadlessGame game(options);
   Runtime& rt = game.runtime();
+  Random::InitState(flags.seed);
   Camera::SetScreenSize(width, height);  // the UI lays out at the film's size
 
   desktop::FrameRecorder recorder(width, height, {std::make_shared<desktop::UiPass>()});
@@ -182,6 +185,7 @@ void AddFilmCommand(CLI::App& app, CommonOptions& common, std::function<int()>& 
           "WxH"));
   cmd->add_option("--out", flags->out, "An animated GIF (FILE.gif) or a folder for numbered PNGs")->required();
   cmd->add_flag("--json", flags->json, "Print one JSON object");
+  cmd->add_option("--seed", flags->seed, "The game's random stream (default 1, so that a plan films the same)");
   cmd->callback([&common, &run, flags] { run = [&common, flags] { return Run(common, *flags); }; });
 }
 
