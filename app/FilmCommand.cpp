@@ -49,7 +49,7 @@ bool ParseSize(const std::string& text, int& w, int& h) {
   return w > 0 && h > 0 && w <= 4096 && h <= 4096;
 }
 
-bool IsGif(const std::string& out) {
+[[maybe_unused]] bool IsGif(const std::string& out) {
   std::string ext = std::filesystem::path(out).extension().string();
   std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
   return ext == ".gif";

@@ -28,7 +28,7 @@ const char* SubcommandOf(int argc, char** argv) {
 
 void HandOffToWindow(int argc, char** argv) {
   const std::string command = SubcommandOf(argc, argv);
-  if (command != "play" && command != "screenshot") return;
+  if (command != "play" && command != "screenshot" && command != "film") return;
   std::error_code ec;
   const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (ec) return;
