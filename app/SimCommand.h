@@ -10,7 +10,6 @@
 #include "HeadlessGame.h"
 #include "gameplay/HeadlessPlayer.h"
 
-
 namespace strikeline::app {
 // "AIM[:DOWN[:UP]]" of `--turn` (sim, film, play); the error text when it is not one.
 std::string ParseTurn(const std::string& text, TurnScript& out);
