@@ -7,6 +7,7 @@
 #include "framework/ui/DialogManager.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/UserSaveData.h"
+#include "services/TrackingManager.h"
 
 using namespace strikeline;
 
@@ -77,8 +78,12 @@ void ShopView::OnBuyClick() {
   if (!config) return;
   const auto* tile = dynamic_cast<const ShopItem*>(item);
   if (tile ? tile->Owned() : UserInventory::Ins()->Find(config->id) != nullptr) return;
-  if (Currency* balance = UserCurrency::Ins()->Get(config->price.currency))
+  if (Currency* balance = UserCurrency::Ins()->Get(config->price.currency)) {
     balance->AddValue(-static_cast<double>(config->price.value), true);
+    if (auto* tracking = TrackingManager::Ins())
+      tracking->sendTrackingCurrencySpent(config->price.currency, static_cast<float>(config->price.value),
+                                          std::string(ItemTypeName(config->type)), config->name);
+  }
   UserInventory::Ins()->AddItem(config->id, 1);
   for (const Ref<UIShopHandler>& shop : shops)
     if (shop && shop->itemType == config->type) {

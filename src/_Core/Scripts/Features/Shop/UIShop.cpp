@@ -5,6 +5,7 @@
 #include "_Core/Scripts/UserData/UserInventory.h"
 #include "engine/core/Objects.h"
 #include "framework/util/ObjectExtension.h"
+#include "services/TrackingManager.h"
 
 void UIShop::Awake() {
   ObjectExtension::RemoveAllChildren(*this);
@@ -24,7 +25,11 @@ void UIShop::OnSelectItem(UIShopItem* shopItem) { onItemSelected(shopItem); }
 void UIShop::OnBuyItem(UIShopItem* shopItem, int amount) {
   const ItemConfig* config = shopItem ? shopItem->Config() : nullptr;
   if (!config) return;
-  if (Currency* balance = UserCurrency::Ins()->Get(config->price.currency))
+  if (Currency* balance = UserCurrency::Ins()->Get(config->price.currency)) {
     balance->AddValue(-static_cast<double>(config->price.value * amount), true);
+    if (auto* tracking = TrackingManager::Ins())
+      tracking->sendTrackingCurrencySpent(config->price.currency, static_cast<float>(config->price.value * amount),
+                                          std::string(ItemTypeName(config->type)), config->name);
+  }
   UserInventory::Ins()->AddItem(config->id, amount);
 }
