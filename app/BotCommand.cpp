@@ -116,7 +116,7 @@ std::string Stars(int n) { return n > 0 ? std::string(static_cast<size_t>(n), '*
 void PrintTable(const std::vector<nlohmann::ordered_json>& rows) {
   std::cout
       << "| level | best stars | turns | sampled plans that clear | strike window (s) | mean stars, first aim off by "
-         "0 / 0.05 / 0.1 / 0.2 s |\n";
+         "0 / 0.05 / 0.1 / 0.2 / 0.3 s |\n";
   std::cout << "|---:|:---:|---:|---:|---:|:---|\n";
   for (const auto& r : rows) {
     const auto& d = r["difficulty"];

@@ -10,13 +10,14 @@ namespace LevelBot {
 
 namespace {
 
-constexpr float kStraightAim = 0.5f;  // the pointer passes the middle half way through its first sweep
+constexpr float kStraightAim = 0.5f;
+constexpr float kFrame = 1.0f / 60;  // the pointer's sweep moves once a frame  // the pointer passes the middle half way through its first sweep
 // Where the touch is looked for: from this long after Play, in these steps, up to the last.
 constexpr double kFirstDown = 0.40, kDownStep = 0.15, kLastDown = 4.0;
 constexpr double kProbeHold = 0.05;  // the first let-go, just after the touch
 // Let-goes that lie past the tap zone's middle (where the scale starts to grow
 // again), the latest first: the two latest that launch give the line.
-constexpr double kLongHolds[] = {0.6, 0.45, 0.3, 0.2};
+constexpr double kLongHolds[] = {0.45, 0.3, 0.6, 0.2};
 // Aims of the coarse grid, the middle first (an early clear ends the search).
 constexpr float kAims[] = {0.50f, 0.45f, 0.55f, 0.40f, 0.60f, 0.35f, 0.65f, 0.30f,
                            0.70f, 0.22f, 0.78f, 0.14f, 0.86f, 0.06f, 0.94f};
@@ -46,7 +47,7 @@ struct Timing {
 
 class Search {
  public:
-  Search(int level, const Trial& trial) : level_(level), trial_(trial) {}
+  Search(int level, const Trial& trial, double lastDown) : level_(level), trial_(trial), lastDown_(lastDown) {}
 
   int trials = 0;
 
@@ -71,11 +72,17 @@ class Search {
   std::optional<Timing> FindTiming() {
     Timing t;
     std::optional<Outcome> probe;
-    for (double d = kFirstDown; d <= kLastDown + 1e-9; d += kDownStep) {
+    // The touch that worked on the last level solved first is tried first:
+    // neighbouring levels mostly share their zones.
+    std::vector<double> downs;
+    if (lastDown_ > 0) downs.push_back(lastDown_);
+    for (double d = kFirstDown; d <= kLastDown + 1e-9; d += kDownStep) downs.push_back(d);
+    for (double d : downs) {
       const float down = Round(d);
       Outcome o = Try({}, {kStraightAim, down, Round(d + kProbeHold)});
       if (o.launched && o.scale) {
         t.down = down;
+        lastDown_ = down;
         t.u0 = Round(d + kProbeHold);
         t.s0 = *o.scale;
         probe = o;
@@ -91,6 +98,7 @@ class Search {
       if (points.size() == 2) break;
     }
     if (points.size() == 2 && points[0].second != points[1].second) {
+      if (points[0].first < points[1].first) std::swap(points[0], points[1]);
       t.u1 = points[0].first;
       t.s1 = points[0].second;
       t.u0 = points[1].first;
@@ -110,9 +118,16 @@ class Search {
     TurnScript best;
     Outcome bestOutcome;
     double bestScale = kScales[0];
+    struct Tried {
+      float aim;
+      double scale;
+      int pins;
+    };
+    std::vector<Tried> tried;
     auto consider = [&](float aim, double scale) {
       const TurnScript turn{Round(aim), timing.down, Round(timing.UpFor(scale))};
       Outcome o = Try(prefix, turn);
+      tried.push_back({aim, scale, o.pins});
       if (o.cleared || o.pins < bestOutcome.pins) {
         best = turn;
         bestOutcome = std::move(o);
@@ -123,11 +138,16 @@ class Search {
     for (size_t a = 0; a < aims; ++a)
       for (size_t s = 0; s < scales; ++s)
         if (consider(kAims[a], kScales[s])) return {best, bestOutcome};
-    // Finer around the best.
-    const float aim = best.aim;
+    // Finer around the two most promising aims: every frame of the sweep
+    // between them and their grid neighbours (the pointer moves once a frame).
+    std::stable_sort(tried.begin(), tried.end(), [](const Tried& x, const Tried& y) { return x.pins < y.pins; });
+    std::vector<Tried> seeds;
+    for (const Tried& t : tried)
+      if (seeds.size() < 2 && (seeds.empty() || std::fabs(seeds[0].aim - t.aim) > 0.01f)) seeds.push_back(t);
+    for (const Tried& seed : seeds)
+      for (float frames : {1.0f, -1.0f, 2.0f, -2.0f})
+        if (consider(seed.aim + frames * kFrame, seed.scale)) return {best, bestOutcome};
     const double scale = bestScale;
-    for (float da : {0.025f, -0.025f, 0.0125f, -0.0125f})
-      if (aim + da > 0 && consider(aim + da, scale)) return {best, bestOutcome};
     for (double ds : {0.08, -0.08})
       if (consider(best.aim, scale + ds)) return {best, bestOutcome};
     return {best, bestOutcome};
@@ -138,6 +158,9 @@ class Search {
  private:
   int level_;
   const Trial& trial_;
+
+ public:
+  double lastDown_;  // the touch found, for the next level
 };
 
 }  // namespace
@@ -175,7 +198,13 @@ TurnScript Parse(const std::string& text) {
 }
 
 Solution Solve(int level, const Trial& trial) {
-  Search search(level, trial);
+  // One worker solves its levels in order, one thread at a time.
+  static thread_local double lastDown = 0;
+  Search search(level, trial, lastDown);
+  struct Keep {
+    Search& s;
+    ~Keep() { lastDown = s.lastDown_; }
+  } keep{search};
   Solution s;
   s.level = level;
   const std::optional<Timing> timing = search.FindTiming();
@@ -227,8 +256,11 @@ Difficulty Measure(const Solution& best, const Trial& trial) {
   }
   d.strikeWindow = inWindow * 0.02;
   // A worse first aim, either way, and the best turn after it: the stars it still gets.
-  const std::vector<TurnScript> rest(7, first);
-  for (double err : {0.0, 0.05, 0.1, 0.2}) {
+  // The bot's own later turns, then its last one again.
+  std::vector<TurnScript> rest;
+  for (size_t i = 1; i < best.plan.size(); ++i) rest.push_back(Parse(best.plan[i]));
+  while (rest.size() < 7) rest.push_back(rest.empty() ? first : rest.back());
+  for (double err : {0.0, 0.05, 0.1, 0.2, 0.3}) {
     double stars = 0;
     int plans = 0;
     for (double sign : {1.0, -1.0}) {

@@ -1,0 +1,94 @@
+// The level bot's search against a made-up level whose rules are known: the
+// tap zone between 1.0 and 1.3 s after Play, the scale growing with a later
+// let-go, and the pins all falling only for one narrow band of aims (fewer
+// the further off it).
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "gameplay/LevelBot.h"
+
+namespace {
+
+struct FakeLevel {
+  float bestAim = 0.62f;
+  float aimTolerance = 0.015f;
+  int maxTurn = 4;
+  int plays = 0;
+
+  PlayReport operator()(int level, const std::vector<TurnScript>& plan) {
+    ++plays;
+    PlayReport r;
+    r.level = level;
+    r.pinsTotal = 10;
+    int standing = 10;
+    for (size_t i = 0; i < plan.size() && i < static_cast<size_t>(maxTurn); ++i) {
+      const TurnScript& t = plan[i];
+      TurnReport turn;
+      turn.turn = static_cast<int>(i);
+      const bool inZone = t.down && *t.down >= 1.0f && *t.down <= 1.3f && t.up && *t.up < 2.0f;
+      if (inZone) {
+        turn.outcome = "launched";
+        turn.scale = std::fabs(*t.up - 1.15f) / 0.45f;
+        // The further off the line, the more pins stay up.
+        const float off = std::fabs(t.aim - bestAim);
+        const bool strong = *turn.scale >= 0.9f && *turn.scale <= 1.35f;
+        if (strong && off <= aimTolerance)
+          standing = 0;
+        else if (strong)
+          standing = std::min(standing, 1 + static_cast<int>(off / 0.02f));
+      } else {
+        turn.outcome = "failed";
+      }
+      turn.pinsStanding = standing;
+      r.turns.push_back(turn);
+      if (standing == 0) {
+        r.result = "win";
+        r.stars = i <= 1 ? 3 : (i == 2 ? 2 : 1);
+        return r;
+      }
+    }
+    if (plan.size() >= static_cast<size_t>(maxTurn)) r.result = "loss";
+    return r;
+  }
+};
+
+}  // namespace
+
+TEST(LevelBotTest, PlansAreWrittenAsSimReadsThem) {
+  const TurnScript t{0.55f, 1.15f, 1.643f};
+  const std::string text = LevelBot::Format(t);
+  EXPECT_EQ(text, "0.550:1.150:1.643");
+  const TurnScript back = LevelBot::Parse(text);
+  EXPECT_EQ(back.aim, 0.55f);
+  EXPECT_EQ(back.down, 1.15f);
+  EXPECT_EQ(back.up, 1.643f);
+  EXPECT_EQ(LevelBot::Format({0.5f, std::nullopt, std::nullopt}), "0.500");
+}
+
+TEST(LevelBotTest, FindsTheTouchTheLetGoAndTheNarrowAim) {
+  FakeLevel level;
+  const LevelBot::Trial trial = [&level](int n, const std::vector<TurnScript>& plan) { return level(n, plan); };
+  const LevelBot::Solution s = LevelBot::Solve(7, trial);
+  EXPECT_TRUE(s.cleared);
+  EXPECT_EQ(s.level, 7);
+  ASSERT_EQ(static_cast<int>(s.plan.size()), s.turnsUsed);
+  EXPECT_EQ(s.trials, level.plays);
+  // Replaying the plan gives what the bot reported.
+  std::vector<TurnScript> plan;
+  for (const auto& text : s.plan) plan.push_back(LevelBot::Parse(text));
+  const PlayReport again = level(7, plan);
+  EXPECT_EQ(again.result, "win");
+  EXPECT_EQ(again.stars, s.stars);
+}
+
+TEST(LevelBotTest, AnUnclearableLevelIsReportedAsLostWithinItsTurns) {
+  FakeLevel level;
+  level.aimTolerance = -1;  // no aim clears
+  level.maxTurn = 2;
+  const LevelBot::Trial trial = [&level](int n, const std::vector<TurnScript>& plan) { return level(n, plan); };
+  const LevelBot::Solution s = LevelBot::Solve(3, trial);
+  EXPECT_FALSE(s.cleared);
+  EXPECT_EQ(s.stars, 0);
+  EXPECT_EQ(s.turnsUsed, 2);
+}
