@@ -115,7 +115,7 @@ std::string Stars(int n) { return n > 0 ? std::string(static_cast<size_t>(n), '*
 
 void PrintTable(const std::vector<nlohmann::ordered_json>& rows) {
   std::cout
-      << "| level | best stars | turns | sampled plans that clear | strike window (s) | mean stars, first aim off by "
+      << "| level | best stars | turns | sampled plans that clear | strike window (s) | mean stars, every aim off by "
          "0 / 0.05 / 0.1 / 0.2 / 0.3 s |\n";
   std::cout << "|---:|:---:|---:|---:|---:|:---|\n";
   for (const auto& r : rows) {
@@ -129,6 +129,27 @@ void PrintTable(const std::vector<nlohmann::ordered_json>& rows) {
     std::cout << "| " << int(r["level"]) << " | " << Stars(r["stars"]) << " | " << int(r["turns_used"]) << " | "
               << fraction << " | " << window << " | " << byError << " |\n";
   }
+  // The levels together: how the stars fall as the aim gets worse.
+  if (rows.empty()) return;
+  double fraction = 0, window = 0;
+  std::vector<double> stars;
+  for (const auto& r : rows) {
+    const auto& d = r["difficulty"];
+    fraction += double(d["clear_fraction"]);
+    window += double(d["strike_window"]);
+    const auto& byError = d["stars_by_aim_error"];
+    if (stars.size() < byError.size()) stars.resize(byError.size());
+    for (size_t i = 0; i < byError.size(); ++i) stars[i] += double(byError[i]["stars"]);
+  }
+  const double n = static_cast<double>(rows.size());
+  char line[128];
+  std::snprintf(line, sizeof line, "| mean | | | %.0f%% | %.2f | ", fraction / n * 100, window / n);
+  std::cout << line;
+  for (size_t i = 0; i < stars.size(); ++i) {
+    std::snprintf(line, sizeof line, "%s%.2f", i ? " / " : "", stars[i] / n);
+    std::cout << line;
+  }
+  std::cout << " |\n";
 }
 
 int Run(const CommonOptions& common, const BotOptions& o) {

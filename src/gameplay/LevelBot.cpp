@@ -11,7 +11,9 @@ namespace LevelBot {
 namespace {
 
 constexpr float kStraightAim = 0.5f;
-constexpr float kFrame = 1.0f / 60;  // the pointer's sweep moves once a frame  // the pointer passes the middle half way through its first sweep
+constexpr float kFrame =
+    1.0f /
+    60;  // the pointer's sweep moves once a frame  // the pointer passes the middle half way through its first sweep
 // Where the touch is looked for: from this long after Play, in these steps, up to the last.
 constexpr double kFirstDown = 0.40, kDownStep = 0.15, kLastDown = 4.0;
 constexpr double kProbeHold = 0.05;  // the first let-go, just after the touch
@@ -255,18 +257,18 @@ Difficulty Measure(const Solution& best, const Trial& trial) {
     if (aim >= 0 && clears(aim, *first.up)) ++inWindow;
   }
   d.strikeWindow = inWindow * 0.02;
-  // A worse first aim, either way, and the best turn after it: the stars it still gets.
-  // The bot's own later turns, then its last one again.
-  std::vector<TurnScript> rest;
-  for (size_t i = 1; i < best.plan.size(); ++i) rest.push_back(Parse(best.plan[i]));
-  while (rest.size() < 7) rest.push_back(rest.empty() ? first : rest.back());
+  // A player who is off by the same time on every turn, now early, now late
+  // (both orders): the stars that still earns.
   for (double err : {0.0, 0.05, 0.1, 0.2, 0.3}) {
     double stars = 0;
     int plans = 0;
     for (double sign : {1.0, -1.0}) {
       if (err == 0 && sign < 0) continue;
-      std::vector<TurnScript> plan{Parse(Format({first.aim + static_cast<float>(sign * err), first.down, first.up}))};
-      plan.insert(plan.end(), rest.begin(), rest.end());
+      std::vector<TurnScript> plan;
+      for (int turn = 0; turn < 8; ++turn) {
+        const double off = (turn % 2 == 0 ? sign : -sign) * err;
+        plan.push_back(Parse(Format({first.aim + static_cast<float>(off), first.down, first.up})));
+      }
       stars += trial(best.level, plan).stars;
       ++plans;
       ++d.samples;
