@@ -8,12 +8,10 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
-#include "engine/input/TouchInput.h"
-#include "engine/ui/PointerEvents.h"
-#include "gameplay/GameBroker.h"
 #include "gameplay/HeadlessPlayer.h"
 #include "gameplay/UserSaveData.h"
 #if STRIKELINE_HAS_DESKTOP
+#include "app/desktop/GameInput.h"
 #include "app/desktop/PlayWindow.h"
 #include "app/desktop/TestAdOverlay.h"
 #include "app/desktop/UiPass.h"
@@ -65,44 +63,7 @@ int RunWindow(const CommonOptions& common, const PlayFlags& flags) {
   options.report = flags.report;
   auto ui = std::make_shared<desktop::UiPass>();
   options.overlays.push_back(ui);
-  options.onPointer = [ui](float x, float y, int phase) {
-    const Vector2 p(x, y);
-    const bool up = phase == static_cast<int>(desktop::PointerPhase::Ended) ||
-                    phase == static_cast<int>(desktop::PointerPhase::Canceled);
-    ui->SetPointer(up ? std::nullopt : std::optional<Vector2>(p));  // the pressed look
-    TouchInput& touches = TouchInput::Current();
-    if (desktop::TestAdOverlay::Covering()) {  // a full-screen test ad: only its close button listens
-      touches.FingerUp(0);
-      if (phase == static_cast<int>(desktop::PointerPhase::Began)) PointerEvents::PointerDown(0, p);
-      if (up) PointerEvents::PointerUp(0, p);
-      return;
-    }
-    if (phase == static_cast<int>(desktop::PointerPhase::Began)) {
-      touches.FingerDown(0, p);
-      PointerEvents::PointerDown(0, p);
-    } else if (phase == static_cast<int>(desktop::PointerPhase::Moved)) {
-      touches.FingerMoved(0, p);
-    } else {
-      touches.FingerUp(0);
-      PointerEvents::PointerUp(0, p);
-    }
-  };
-  options.onKey = [](desktop::DesktopKey key, bool pressed) {
-    switch (key) {
-      case desktop::DesktopKey::Space:
-        if (pressed)
-          TouchInput::Current().FingerDown(1, Vector2(270, 300));
-        else
-          TouchInput::Current().FingerUp(1);
-        return true;
-      case desktop::DesktopKey::Restart:
-        if (pressed && GameBroker::Ins()) GameBroker::Ins()->LoadLevel();
-        return true;
-      case desktop::DesktopKey::Back:
-        return false;  // closes the window
-    }
-    return false;
-  };
+  desktop::WireGameInput(options, ui);
   options.beforeStep = [&rt] {
     if (QuitRequested()) rt.Quit();
   };

@@ -1,8 +1,9 @@
 // What the window hands to the game: pointer (mouse or first finger) events
-// in screen pixels, origin bottom-left, y up, and the testers' keys.
+// in screen pixels, origin bottom-left, y up, and the keys the game plays with.
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/core/Math.h"
 
@@ -11,16 +12,12 @@ namespace strikeline::desktop {
 // Same numbering as the engine's touch phases.
 enum class PointerPhase { Began = 0, Moved = 1, Stationary = 2, Ended = 3, Canceled = 4 };
 
-enum class DesktopKey {
-  Space,    // a touch for testers: pressed = finger down, released = finger up
-  Restart,  // R
-  Back,     // Esc
-};
-
 // (x, y) in screen pixels, origin bottom-left; phase is a PointerPhase value.
 using PointerCallback = std::function<void(float x, float y, int phase)>;
-// Returns true when the key was handled; an unhandled Back press closes the window.
-using KeyCallback = std::function<bool(DesktopKey key, bool pressed)>;
+// A key by name ("Space", "Return", "Escape", "R"; the keypad's Enter is
+// "Return", a device's back key "Escape"). Returns true when the key was
+// handled; an unhandled "Escape" press closes the window.
+using KeyCallback = std::function<bool(const std::string& key, bool pressed)>;
 
 // A window point (origin top-left, in window units) to screen pixels (origin
 // bottom-left, in drawable pixels, which differ on high-density displays).

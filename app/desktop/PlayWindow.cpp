@@ -44,22 +44,27 @@ struct EventState {
   }
   void Key(const SDL_KeyboardEvent& k, bool pressed) {
     if (k.repeat) return;
-    DesktopKey key;
-    switch (k.keysym.sym) {
-      case SDLK_SPACE:
-        key = DesktopKey::Space;
-        break;
-      case SDLK_r:
-        key = DesktopKey::Restart;
-        break;
-      case SDLK_ESCAPE:
-        key = DesktopKey::Back;
-        break;
-      default:
-        return;
-    }
+    const char* key = KeyName(k.keysym.sym);
+    if (!key) return;
     const bool handled = options.onKey && options.onKey(key, pressed);
-    if (key == DesktopKey::Back && pressed && !handled) quit = true;
+    if (pressed && !handled && std::string(key) == "Escape") quit = true;
+  }
+
+  static const char* KeyName(SDL_Keycode sym) {
+    switch (sym) {
+      case SDLK_SPACE:
+        return "Space";
+      case SDLK_RETURN:
+      case SDLK_KP_ENTER:
+        return "Return";
+      case SDLK_ESCAPE:
+      case SDLK_AC_BACK:
+        return "Escape";
+      case SDLK_r:
+        return "R";
+      default:
+        return nullptr;
+    }
   }
 
   void Handle(const SDL_Event& e) {

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 
 namespace strikeline {
 namespace {
@@ -15,6 +16,7 @@ Scene& SceneManager::GetActiveScene() { return Runtime::Current().ActiveScene();
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
   auto op = std::make_shared<AsyncOperation>();
   op->sceneName_ = name;
+  op->startedAt_ = Time::unscaledTime();
   Module().pending_ = op;  // a newer load replaces one still waiting
   return op;
 }
@@ -37,9 +39,9 @@ bool SceneManager::Switch(const std::string& name) {
 void SceneManager::BeginFrame() {
   if (!pending_) return;
   auto op = pending_;
-  op->framesLoading_++;
-  if (op->framesLoading_ <= kLoadFrames) {
-    op->progress_ = 0.9f * static_cast<float>(op->framesLoading_) / kLoadFrames;
+  const double elapsed = Time::unscaledTime() - op->startedAt_;
+  if (elapsed < kLoadSeconds - 1e-9) {
+    op->progress_ = static_cast<float>(0.9 * elapsed / kLoadSeconds);
     return;
   }
   pending_ = nullptr;

@@ -26,12 +26,13 @@ class AsyncOperation {
   std::string sceneName_;
   float progress_ = 0;
   bool done_ = false;
-  int framesLoading_ = 0;
+  double startedAt_ = 0;  // unscaled time of the request
 };
 
 class SceneManager : public RuntimeModule {
  public:
-  // The load starts in the current frame; progress moves on at each frame start.
+  // The load starts in the current frame; progress moves on at each frame
+  // start, to 0.9 over kLoadSeconds of unscaled time, then the scene switches.
   static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
   // Loads at once; false (and one error line) when the scene asset is missing or malformed.
   static bool LoadScene(const std::string& name);
@@ -40,7 +41,9 @@ class SceneManager : public RuntimeModule {
   static Event<Scene&, LoadSceneMode>& sceneLoaded();
   static Event<Scene&, Scene&>& activeSceneChanged();
 
-  static constexpr int kLoadFrames = 3;  // frames a load takes before the switch
+  // Real seconds a load takes before the switch. Time, not frames, so that a
+  // loading bar moves for as long at 15 frames a second as at 60.
+  static constexpr double kLoadSeconds = 0.75;
 
   void BeginFrame() override;
 

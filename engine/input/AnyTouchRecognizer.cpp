@@ -4,6 +4,7 @@ namespace strikeline {
 
 void AnyTouchRecognizer::Process(const std::vector<Touch>& touches) {
   for (const Touch& t : touches) {
+    if (SkipResting(t)) continue;
     const bool inside = boundary.Contains(t.position);
     const bool gone = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
     if (tracked_ && *tracked_ == t.fingerId) {

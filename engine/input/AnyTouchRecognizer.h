@@ -2,8 +2,9 @@
 // into it) and when it goes (is lifted or moves out). With several fingers it
 // follows the first one on the rectangle: entered once when it arrives,
 // exited once when it leaves; other fingers are ignored meanwhile. A finger
-// already down on the rectangle when the recognizer starts listening is not
-// an arrival (the press that started the listening, say).
+// already down when the recognizer is registered is not an arrival (the
+// press that started the listening, say), even when the touch module reports
+// its Began only in a later frame.
 #pragma once
 
 #include <functional>

@@ -14,7 +14,9 @@ GestureKit& GestureKit::Get() {
 }
 
 void GestureKit::AddRecognizer(std::shared_ptr<TouchRecognizer> recognizer) {
-  if (recognizer) recognizers_.push_back(std::move(recognizer));
+  if (!recognizer) return;
+  recognizer->SetRestingFingers(TouchInput::Current().DownFingers());
+  recognizers_.push_back(std::move(recognizer));
 }
 
 void GestureKit::RemoveRecognizer(const TouchRecognizer* recognizer) {

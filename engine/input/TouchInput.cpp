@@ -31,6 +31,13 @@ bool TouchInput::IsDown(int fingerId) const {
   return it != fingers_.end() && !it->second.lifted;
 }
 
+std::set<int> TouchInput::DownFingers() const {
+  std::set<int> down;
+  for (const auto& [id, f] : fingers_)
+    if (!f.lifted) down.insert(id);
+  return down;
+}
+
 void TouchInput::BeginFrame() {
   touches_.clear();
   for (auto it = fingers_.begin(); it != fingers_.end();) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <vector>
 
 #include "engine/core/RuntimeModule.h"
@@ -25,6 +26,8 @@ class TouchInput : public RuntimeModule {
 
   const std::vector<Touch>& touches() const { return touches_; }
   bool IsDown(int fingerId) const;
+  // Fingers the sources hold down now, including ones whose Began is still to be reported.
+  std::set<int> DownFingers() const;
 
   void BeginFrame() override;
 

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIInput.h"
 
 namespace strikeline {
 
@@ -14,6 +15,7 @@ Vector2 Canvas::ScreenSize() {
 
 void Canvas::Awake() {
   if (!GetComponent<RectTransform>()) gameObject().AddComponent<RectTransform>();
+  UIInput::Get();  // a UI takes its presses from the frame's touches
 }
 
 float Canvas::scaleFactor() const {

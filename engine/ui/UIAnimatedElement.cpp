@@ -1,6 +1,9 @@
 #include "engine/ui/UIAnimatedElement.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UISounds.h"
@@ -18,6 +21,8 @@ void UIAnimatedElement::Start() {
 }
 
 void UIAnimatedElement::OnDestroy() { StopAnimation(); }
+
+double UIAnimatedElement::Now() const { return ignoreTimeScale ? Time::unscaledTime() : Time::time(); }
 
 void UIAnimatedElement::StopAnimation() {
   if (tween_) tween_->Kill(false);
@@ -65,7 +70,8 @@ void UIAnimatedElement::Show(bool instant) {
   g.interactable = true;
   g.blocksRaycasts = true;
   Apply(from);
-  AnimateTo(from, 1, showDuration * (1 - from), &UIAnimatedElement::SetShownState, &UIAnimatedElement::onShown);
+  const float wait = Fades() ? SiblingFadeOutLeft() : 0;
+  AnimateTo(from, 1, showDuration * (1 - from), wait, &UIAnimatedElement::SetShownState, &UIAnimatedElement::onShown);
 }
 
 void UIAnimatedElement::Hide(bool instant) {
@@ -87,10 +93,23 @@ void UIAnimatedElement::Hide(bool instant) {
   }
   visibility_ = Visibility::Hiding;
   const float from = shown_;
-  AnimateTo(from, 0, hideDuration * from, &UIAnimatedElement::SetHiddenState, &UIAnimatedElement::onHidden);
+  hideEndsAt_ = Now() + hideDuration * from;
+  AnimateTo(from, 0, hideDuration * from, 0, &UIAnimatedElement::SetHiddenState, &UIAnimatedElement::onHidden);
 }
 
-void UIAnimatedElement::AnimateTo(float from, float to, float seconds, void (UIAnimatedElement::*settle)(),
+float UIAnimatedElement::SiblingFadeOutLeft() const {
+  const Transform* parent = transform().parent();
+  if (!parent) return 0;
+  double left = 0;
+  for (int i = 0; i < parent->childCount(); ++i) {
+    const auto* other = parent->GetChild(i)->gameObject().GetComponent<UIAnimatedElement>();
+    if (other && other != this && other->visibility_ == Visibility::Hiding && other->Fades())
+      left = std::max(left, other->hideEndsAt_ - other->Now());
+  }
+  return static_cast<float>(left);
+}
+
+void UIAnimatedElement::AnimateTo(float from, float to, float seconds, float delay, void (UIAnimatedElement::*settle)(),
                                   Event<> UIAnimatedElement::*done) {
   Ref<UIAnimatedElement> self(this);
   tween_ = Tweens::Float(from, to, seconds,
@@ -98,6 +117,7 @@ void UIAnimatedElement::AnimateTo(float from, float to, float seconds, void (UIA
                            if (self) self->Apply(v);
                          })
                ->SetTarget(this)
+               ->SetDelay(delay)
                ->SetUpdate(ignoreTimeScale)
                ->OnComplete([self, settle, done] {
                  if (!self) return;

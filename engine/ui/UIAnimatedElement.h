@@ -5,6 +5,10 @@
 // (time scale 0) still shows its screens. The scale animation drives the
 // local scale between 0 and 1.
 //
+// A fading element that comes in while a sibling fades out (one screen
+// replacing another) waits for the sibling to be gone, so the two screens'
+// texts and buttons never show through each other.
+//
 // With `startHidden` the element hides itself instantly when it first
 // starts, unless it was shown or hidden before that; clearing the flag
 // before the first frame keeps it visible.
@@ -70,12 +74,16 @@ class UIAnimatedElement : public Behaviour {
   bool Scales() const { return animation == Animation::Scale || animation == Animation::FadeAndScale; }
   void Apply(float shown);
   // Tweens the shown amount from `from` to `to`; at the end `settle` sets the final state and `done` fires.
-  void AnimateTo(float from, float to, float seconds, void (UIAnimatedElement::*settle)(),
+  double Now() const;  // the clock the animations run on, seconds
+  // Seconds until the siblings now fading out are gone.
+  float SiblingFadeOutLeft() const;
+  void AnimateTo(float from, float to, float seconds, float delay, void (UIAnimatedElement::*settle)(),
                  Event<> UIAnimatedElement::*done);
 
   Visibility visibility_ = Visibility::Visible;
   bool commanded_ = false;  // shown or hidden before the first Start
   float shown_ = 1;         // 0 hidden .. 1 shown, the animated amount
+  double hideEndsAt_ = 0;   // when the running hide ends, on its own clock (s)
   TweenPtr tween_;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/KeyShortcut.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -26,6 +27,7 @@ void RegisterUiTypes() {
   RegisterType<Image>();
   RegisterType<Text>();
   RegisterType<Button>();
+  RegisterType<KeyShortcut>();
   RegisterType<Toggle>();
   RegisterType<InputField>();
   RegisterType<UIAnimatedElement>();

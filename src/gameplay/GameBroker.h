@@ -4,6 +4,7 @@
 
 #include "engine/core/Event.h"
 #include "framework/core/SingletonMono.h"
+#include "gameplay/FailReason.h"
 
 class GameManager;
 
@@ -15,6 +16,7 @@ class GameBroker : public SingletonMono<GameBroker> {
   strikeline::Event<int, int> onBowlingUpdated;  // remaining, total
   strikeline::Event<int> onDiamondGet;           // diamondCount
   strikeline::Event<> onGameStarted;
+  strikeline::Event<FailReason> onTurnFailed;  // why the character failed
 
   // The level controller of the scene, found and cached on demand.
   ::GameManager* GameManager();

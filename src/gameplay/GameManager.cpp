@@ -23,6 +23,7 @@
 #include "gameplay/TargetPoint.h"
 #include "gameplay/TrailControl.h"
 #include "gameplay/UserSaveData.h"
+#include "gameplay/screens/TutorialController.h"
 
 using namespace strikeline;
 
@@ -182,8 +183,13 @@ void GameManager::OnCharacterAttack(::MainCharacter* character) {
   });
 }
 
-void GameManager::OnCharacterFailed(::MainCharacter*) {
+void GameManager::OnCharacterFailed(::MainCharacter* character) {
   HapticManager::Ins()->DoHaptic(HapticTypes::HeavyImpact, false);
+  if (GameBroker* broker = GameBroker::Ins())
+    broker->onTurnFailed(character ? character->failReason() : FailReason::None);
+  // A hand still shown belongs to the turn that just ended; hiding it brings
+  // time back to normal speed for the pause before the next turn.
+  if (TutorialController* tutorial = TutorialController::Ins()) tutorial->HideTutorial();
   EndGame(kTurnEndDelay);
 }
 

@@ -64,14 +64,14 @@ void MainCharacter::OnTouchEnter(AnyTouchRecognizer&) {
   if (InTapZone())
     BoostSpeed();
   else
-    SetFailed();
+    FailFor(FailReason::TouchedTooEarly);
 }
 
 void MainCharacter::OnTouchExit(AnyTouchRecognizer&) {
   if (!touchDown_) return;
   touchDown_ = false;
   if (!tapInZone_) {
-    SetFailed();
+    FailFor(FailReason::TouchedTooEarly);
     return;
   }
   launched_ = true;
@@ -91,6 +91,11 @@ void MainCharacter::BoostSpeed() {
   if (sfxBoost) sfxBoost->Play();
 }
 
+void MainCharacter::FailFor(FailReason reason) {
+  if (!failed_ && !launched_) failReason_ = reason;
+  SetFailed();
+}
+
 void MainCharacter::SetFailed() {
   // A launched character is on its way to the pins: leaving a zone behind
   // it is no fault of the player's.
@@ -108,21 +113,24 @@ void MainCharacter::SetFailed() {
 
 void MainCharacter::OnInTapZone() {
   inTapZone_ = true;
-  if (TutorialController* tutorial = TutorialController::Ins()) tutorial->ShowTutorial(2);
+  // A failed character still slides on; its turn is over, so no hand (and no slow motion) for it.
+  if (!failed_)
+    if (TutorialController* tutorial = TutorialController::Ins()) tutorial->ShowTutorial(2);
 }
 
 void MainCharacter::OnOutTapZone() {
   inTapZone_ = false;
-  if (!touchDown_) SetFailed();
+  if (!touchDown_) FailFor(FailReason::NoTouchInTapZone);
 }
 
 void MainCharacter::OnInReleaseZone() {
-  if (TutorialController* tutorial = TutorialController::Ins()) tutorial->ShowTutorial(3);
+  if (!failed_)
+    if (TutorialController* tutorial = TutorialController::Ins()) tutorial->ShowTutorial(3);
   if (UserSaveData* save = UserSaveData::Ins()) save->haveTutorial = false;
   inReleaseZone_ = true;
 }
 
 void MainCharacter::OnOutReleaseZone() {
   inReleaseZone_ = false;
-  if (touchDown_) SetFailed();
+  if (touchDown_) FailFor(FailReason::HeldTooLong);
 }

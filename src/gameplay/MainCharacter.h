@@ -16,6 +16,7 @@
 #include "gameplay/AnimatorHandler.h"
 #include "gameplay/BaseCharacter.h"
 #include "gameplay/Diamond.h"
+#include "gameplay/FailReason.h"
 #include "gameplay/ModelHandler.h"
 #include "gameplay/TrailControl.h"
 
@@ -48,6 +49,8 @@ class MainCharacter : public BaseCharacter {
   bool TouchDown() const { return touchDown_; }
   bool TapInZone() const { return tapInZone_; }
   bool Failed() const { return failed_; }
+  // Why the run failed (None while it has not, or when the player was not the cause).
+  FailReason failReason() const { return failReason_; }
   // Unit run direction set by Move; zero after Stop.
   strikeline::Vector3 Direction() const { return direction_; }
   strikeline::Rigidbody* Rigidbody();
@@ -63,6 +66,8 @@ class MainCharacter : public BaseCharacter {
   void ListenTouch();
   void BoostSpeed();
   void SetFailed();
+  // SetFailed(), remembering why.
+  void FailFor(FailReason reason);
 
   void OnTouchEnter(strikeline::AnyTouchRecognizer& recognizer);
   void OnTouchExit(strikeline::AnyTouchRecognizer& recognizer);
@@ -100,6 +105,7 @@ class MainCharacter : public BaseCharacter {
   bool touchDown_ = false;
   bool tapInZone_ = false;
   bool failed_ = false;
+  FailReason failReason_ = FailReason::None;
   bool launched_ = false;
   float force_ = 0;
 };

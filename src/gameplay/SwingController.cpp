@@ -32,6 +32,7 @@ float SwingController::HeadingFor(float roll, Range swing, Range safe, const Swi
 
 void SwingController::OnEnable() {
   enabledAt_ = Time::time();
+  lastRoll_.reset();
   if (!cursor) return;
   Vector3 e = cursor->localEulerAngles();
   e.z = swingRange.max;
@@ -52,7 +53,14 @@ void SwingController::OnPointerDown(const PointerEventData&) {
 }
 
 void SwingController::Update() {
-  if (cursor && cursor->localEulerAngles().z < 1)
+  if (!cursor) return;
+  const float roll = cursor->localEulerAngles().z;
+  const float signedRoll = roll > 180 ? roll - 360 : roll;
+  // At a low frame rate the sweep can jump over the degree below the middle;
+  // a change of side between two frames is passing it too.
+  const bool crossed = lastRoll_ && (*lastRoll_ < 0) != (signedRoll < 0);
+  lastRoll_ = signedRoll;
+  if (roll < 1 || crossed)
     if (TutorialController* tutorial = TutorialController::Ins()) tutorial->ShowTutorial(1);
 }
 

@@ -4,6 +4,8 @@
 // boundaries apply, outside it the outer ones), then starts the run.
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Behaviour.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/PointerHandlers.h"
@@ -32,7 +34,8 @@ class SwingController : public strikeline::Behaviour, public strikeline::IPointe
 
   void OnEnable() override;
   void OnDisable() override;
-  // Shows the tutorial's first step while the pointer passes the middle.
+  // Shows the tutorial's first step when the pointer reaches the middle or
+  // crosses it between two frames.
   void Update() override;
 
   static void Reflect(strikeline::TypeBuilder<SwingController>& t) {
@@ -43,4 +46,5 @@ class SwingController : public strikeline::Behaviour, public strikeline::IPointe
 
  private:
   double enabledAt_ = 0;
+  std::optional<float> lastRoll_;  // signed roll at the last update, degrees
 };

@@ -13,6 +13,7 @@
 #include "_Core/Scripts/Features/Achievements/UIAchievementItem.h"
 #include "_Core/Scripts/UserData/UserAchievement.h"
 #include "_Core/Scripts/UserData/UserCurrency.h"
+#include "app/desktop/GameInput.h"
 #include "app/desktop/PlayWindow.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
@@ -20,7 +21,6 @@
 #include "engine/core/Paths.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/ui/ViewManager.h"
 #include "gameplay/screens/MainMenuView.h"
@@ -77,14 +77,7 @@ TEST(WindowSmoke, TheAchievementsButtonAndAClaimWorkThroughTheWindowsMouse) {
     o.frames = 600;
     o.width = 270;  // a small window draws quickly in software
     o.height = 480;
-    o.onPointer = [](float x, float y, int phase) {
-      const Vector2 p(x, y);
-      if (phase == static_cast<int>(PointerPhase::Began))
-        PointerEvents::PointerDown(0, p);
-      else if (phase == static_cast<int>(PointerPhase::Ended))
-        PointerEvents::PointerUp(0, p);
-    };
-    o.onKey = [](DesktopKey, bool) { return true; };
+    WireGameInput(o, nullptr);  // the window's own input path
     o.beforeStep = [&] {
       ++steps;
       if (steps == 2 && !ViewManager::Ins()->CurrentView()) ViewManager::Ins()->Show("MainMenu");

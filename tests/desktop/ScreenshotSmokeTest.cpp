@@ -121,15 +121,15 @@ TEST(WindowSmoke, ForwardsPointerAndKeysAndClosesOnAnUnhandledEsc) {
     int phase;
   };
   std::vector<Pointer> pointers;
-  std::vector<std::pair<DesktopKey, bool>> keys;
+  std::vector<std::pair<std::string, bool>> keys;
   int steps = 0;
   PlayOptions o;
   o.frames = 50;
   o.vsync = false;
   o.onPointer = [&](float x, float y, int phase) { pointers.push_back({x, y, phase}); };
-  o.onKey = [&](DesktopKey key, bool pressed) {
+  o.onKey = [&](const std::string& key, bool pressed) {
     keys.emplace_back(key, pressed);
-    return key != DesktopKey::Back;  // the root: Back goes unhandled
+    return key != "Escape";  // the root: Escape goes unhandled
   };
   o.beforeStep = [&] {
     ++steps;
@@ -149,7 +149,6 @@ TEST(WindowSmoke, ForwardsPointerAndKeysAndClosesOnAnUnhandledEsc) {
   EXPECT_FLOAT_EQ(pointers[0].y, h - 20 * h / 960.0f);
   EXPECT_EQ(pointers[0].phase, static_cast<int>(PointerPhase::Began));
   EXPECT_EQ(pointers[1].phase, static_cast<int>(PointerPhase::Ended));
-  const std::vector<std::pair<DesktopKey, bool>> expected{
-      {DesktopKey::Space, true}, {DesktopKey::Space, false}, {DesktopKey::Back, true}};
+  const std::vector<std::pair<std::string, bool>> expected{{"Space", true}, {"Space", false}, {"Escape", true}};
   EXPECT_EQ(keys, expected);
 }

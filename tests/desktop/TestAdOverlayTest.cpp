@@ -10,6 +10,7 @@
 
 #include "GameTypes.h"
 #include "ads/AdsManager.h"
+#include "app/desktop/GameInput.h"
 #include "app/desktop/PlayWindow.h"
 #include "app/desktop/Screenshot.h"
 #include "app/desktop/TestAdOverlay.h"
@@ -17,7 +18,6 @@
 #include "engine/core/Objects.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
-#include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "sdk/ads/AdsSimulation.h"
@@ -90,10 +90,7 @@ TEST(WindowSmoke, TheTestAdClosesThroughARealClickOnItsButtonOnceItsTimeIsUp) {
   o.sound = false;
   o.frames = 3000;
   o.overlays.push_back(ui);
-  o.onPointer = [](float x, float y, int phase) {
-    if (phase == static_cast<int>(PointerPhase::Began)) PointerEvents::PointerDown(0, {x, y});
-    if (phase == static_cast<int>(PointerPhase::Ended)) PointerEvents::PointerUp(0, {x, y});
-  };
+  WireGameInput(o, nullptr);  // the window's own input path
   int frame = 0;
   bool earlyClickIgnored = false, clicked = false;
   Vector2 button;

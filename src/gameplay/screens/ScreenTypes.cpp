@@ -16,6 +16,7 @@
 #include "gameplay/screens/SettingDialog.h"
 #include "gameplay/screens/StarController.h"
 #include "gameplay/screens/TurnDisplay.h"
+#include "gameplay/screens/TurnFailHint.h"
 #include "gameplay/screens/TutorialController.h"
 #include "gameplay/screens/UIUserLevel.h"
 #include "services/FirebaseManager.h"
@@ -41,6 +42,7 @@ void RegisterScreenTypes() {
   RegisterType<SettingDialog>();
   RegisterType<StarController>();
   RegisterType<TurnDisplay>();
+  RegisterType<TurnFailHint>();
   RegisterType<BowlingCountDisplay>();
   RegisterType<CoinUpdator>();
   RegisterType<UIUserLevel>();

@@ -190,10 +190,10 @@ TEST_F(BootTest, TheLoadFollowsTheProgressThenShowsTheViewFiresAndRemovesTheBoot
     std::vector<std::string> texts{text->text};
     Ref<Text> seen(text);
     while (Loader() && seen) {
-      run_->Step();
+      run_->Step(0.25f);  // the load takes 0.75 s: 0.9 of the bar over three such frames, then the switch
       if (seen && (texts.empty() || texts.back() != seen->text)) texts.push_back(seen->text);
     }
-    EXPECT_EQ(texts, (std::vector<std::string>{"00%", "30%", "60%", "90%"})) << view << ": one update per frame";
+    EXPECT_EQ(texts, (std::vector<std::string>{"00%", "30%", "60%"})) << view << ": one update per frame";
     EXPECT_EQ(textAtLoad, "100%") << view << ": the active scene change shows the load complete";
     EXPECT_FLOAT_EQ(barAtLoad, 1.0f) << view;
     EXPECT_EQ(fired, 1) << view;

@@ -1,0 +1,51 @@
+#include "gameplay/screens/TurnFailHint.h"
+
+#include "engine/core/Objects.h"
+#include "gameplay/GameBroker.h"
+
+using namespace strikeline;
+
+std::string TurnFailHint::TextFor(FailReason reason) {
+  switch (reason) {
+    case FailReason::TouchedTooEarly:
+      return "TOO EARLY!\nTOUCH WHEN YOU REACH THE TAP ZONE";
+    case FailReason::NoTouchInTapZone:
+      return "TOO LATE!\nTOUCH WHILE IN THE TAP ZONE";
+    case FailReason::HeldTooLong:
+      return "HELD TOO LONG!\nLET GO BEFORE THE RELEASE ZONE ENDS";
+    case FailReason::None:
+      break;
+  }
+  return "";
+}
+
+Text* TurnFailHint::Label() { return hintText ? hintText.get() : GetComponent<Text>(); }
+
+void TurnFailHint::OnEnable() {
+  if (Text* label = Label()) label->text.clear();
+  // Only a broker that exists: a view made at the end of a scene must not make one.
+  GameBroker* broker = FindObjectOfType<GameBroker>();
+  if (!broker) return;
+  broker_ = broker;
+  listener_ = broker->onTurnFailed += [this](FailReason reason) { Show(reason); };
+}
+
+void TurnFailHint::OnDisable() {
+  if (auto* broker = broker_.get(); broker && listener_) broker->onTurnFailed -= listener_;
+  listener_ = 0;
+}
+
+void TurnFailHint::Show(FailReason reason) {
+  Text* label = Label();
+  if (!label) return;
+  label->text = TextFor(reason);
+  if (clearing_) StopCoroutine(clearing_);
+  clearing_ = StartCoroutine(ClearLater());
+}
+
+// Stops with the behaviour, so `this` is alive at every resume.
+Routine TurnFailHint::ClearLater() {
+  co_await WaitForSecondsRealtime{kShowSeconds};
+  if (Text* label = Label()) label->text.clear();
+  clearing_ = {};
+}

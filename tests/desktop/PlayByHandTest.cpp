@@ -1,0 +1,219 @@
+// The shipped game in a real window, won by hand: the robot player looks at
+// what the game shows and answers with mouse or key events pushed into SDL's
+// event queue, the window reads them like any others. Level 1 from START to
+// NEXT, once with the mouse alone and once with the keyboard alone. The game
+// runs in real time here, so the robot acts on what it sees, never on sleeps.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <iostream>
+
+#include "GameTypes.h"
+#include "app/desktop/GameInput.h"
+#include "app/desktop/PlayWindow.h"
+#include "app/desktop/UiPass.h"
+#include "engine/assets/SceneManager.h"
+#include "engine/core/Objects.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Runtime.h"
+#include "framework/ui/ViewManager.h"
+#include "gameplay/UserSaveData.h"
+#include "gameplay/screens/MainMenuView.h"
+#include "gameplay/screens/SettingDialog.h"
+#include "support/PlayRobot.h"
+#include "support/TempDir.h"
+
+using namespace strikeline;
+using namespace strikeline::desktop;
+
+namespace {
+
+void Push(SDL_Event e) { SDL_PushEvent(&e); }
+
+// Screen pixels (origin bottom-left, drawable pixels) to window units (origin top-left).
+SDL_Point ToWindow(Vector2 screen) {
+  SDL_Window* window = SDL_GL_GetCurrentWindow();
+  int ww = 1, wh = 1, dw = 1, dh = 1;
+  SDL_GetWindowSize(window, &ww, &wh);
+  SDL_GL_GetDrawableSize(window, &dw, &dh);
+  return {static_cast<int>(screen.x * ww / dw), static_cast<int>((dh - screen.y) * wh / dh)};
+}
+
+class MouseHand : public test::Hand {
+ public:
+  void Press(Target, Vector2 at) override {
+    at_ = ToWindow(at);
+    Push(Button(SDL_MOUSEBUTTONDOWN));
+  }
+  void Release() override { Push(Button(SDL_MOUSEBUTTONUP)); }
+
+ private:
+  SDL_Event Button(Uint32 type) const {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = at_.x;
+    e.button.y = at_.y;
+    return e;
+  }
+  SDL_Point at_{0, 0};
+};
+
+// Return presses the screen's main button; Space the swing control, and on the lane it is the touch.
+class KeyboardHand : public test::Hand {
+ public:
+  void Press(Target target, Vector2) override {
+    key_ = target == Target::Button ? SDLK_RETURN : SDLK_SPACE;
+    Push(Key(SDL_KEYDOWN));
+  }
+  void Release() override { Push(Key(SDL_KEYUP)); }
+
+ private:
+  SDL_Event Key(Uint32 type) const {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.sym = key_;
+    return e;
+  }
+  SDL_Keycode key_ = SDLK_UNKNOWN;
+};
+
+class PlayByHandTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!HasDisplay()) {
+      if (std::getenv("STRIKELINE_REQUIRE_DISPLAY")) FAIL() << "no display, but this run needs one";
+      GTEST_SKIP() << "no display";
+    }
+    previousData_ = Paths::DataDirOverride();
+    Paths::SetDataDir(data_.path());
+  }
+  void TearDown() override {
+    if (previousData_) Paths::SetDataDir(*previousData_);
+  }
+
+  // Plays from the boot to NEXT on level 1 (or until the frame budget runs out); the saved level after.
+  int WinLevelOne(test::Hand& hand, std::string& log) {
+    RuntimeSettings settings;
+    settings.headless = false;
+    Runtime rt(settings);
+    RegisterGameTypes();
+    EXPECT_TRUE(SceneManager::LoadScene("Boot"));
+    test::PlayRobot robot(hand);
+    PlayOptions options;
+    options.width = 360;  // a small window draws faster under a software renderer
+    options.height = 640;
+    options.vsync = false;
+    options.sound = false;
+    options.frames = 20000;
+    auto ui = std::make_shared<UiPass>();
+    options.overlays.push_back(ui);
+    WireGameInput(options, ui);
+    int framesAfterNext = 0;
+    int savedLevel = 0;
+    options.beforeStep = [&] {
+      if (!robot.done()) {
+        robot.Act();
+      } else if (++framesAfterNext == 120) {  // lets the press land and the menu come back
+        savedLevel = UserSaveData::Ins()->level;
+        rt.Quit();
+      }
+    };
+    RunPlayWindow(rt, options);
+    log = robot.log();
+    std::cout << "robot: " << log << "\n";
+    EXPECT_TRUE(robot.done()) << log;
+    return savedLevel;
+  }
+
+  test::TempDir data_;
+  std::optional<std::filesystem::path> previousData_;
+};
+
+}  // namespace
+
+TEST_F(PlayByHandTest, TheMouseAloneWinsTheFirstLevel) {
+  MouseHand hand;
+  std::string log;
+  EXPECT_EQ(WinLevelOne(hand, log), 2) << log;
+}
+
+TEST_F(PlayByHandTest, TheKeyboardAloneWinsTheFirstLevel) {
+  KeyboardHand hand;
+  std::string log;
+  EXPECT_EQ(WinLevelOne(hand, log), 2) << log;
+}
+
+// Esc goes back: it closes the settings dialog, and only at the main menu does it quit.
+TEST_F(PlayByHandTest, EscapeClosesTheDialogAndQuitsOnlyFromTheMainMenu) {
+  RuntimeSettings settings;
+  settings.headless = false;
+  Runtime rt(settings);
+  RegisterGameTypes();
+  ASSERT_TRUE(SceneManager::LoadScene("Boot"));
+  PlayOptions options;
+  options.width = 360;
+  options.height = 640;
+  options.vsync = false;
+  options.sound = false;
+  options.frames = 3000;
+  auto ui = std::make_shared<UiPass>();
+  options.overlays.push_back(ui);
+  WireGameInput(options, ui);
+  MouseHand mouse;
+  enum class Stage { Boot, DialogAsked, DialogOpen, EscOnDialog, EscOnMenu } stage = Stage::Boot;
+  int wait = 0;
+  int frames = 0;
+  bool dialogClosedByEsc = false;
+  auto key = [](Uint32 type, SDL_Keycode sym) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.sym = sym;
+    Push(e);
+  };
+  options.beforeStep = [&] {
+    ++frames;
+    auto* views = FindObjectOfType<ViewManager>();
+    View* current = views ? views->CurrentView() : nullptr;
+    const bool menuUp = current && current->name == "MainMenu" &&
+                        current->uiElement()->visibility() == UIAnimatedElement::Visibility::Visible;
+    auto* dialog = FindObjectOfType<SettingDialog>();
+    if (wait > 0) {
+      --wait;
+      return;
+    }
+    switch (stage) {
+      case Stage::Boot:
+        if (!menuUp) return;
+        mouse.Press(
+            test::Hand::Target::Button,
+            dynamic_cast<MainMenuView*>(current)->settingBtn->GetComponent<RectTransform>()->GetWorldRect().center());
+        mouse.Release();
+        stage = Stage::DialogAsked;
+        return;
+      case Stage::DialogAsked:
+        if (!dialog || dialog->uiElement()->visibility() != UIAnimatedElement::Visibility::Visible) return;
+        key(SDL_KEYDOWN, SDLK_ESCAPE);
+        stage = Stage::DialogOpen;
+        wait = 2;
+        return;
+      case Stage::DialogOpen:
+        key(SDL_KEYUP, SDLK_ESCAPE);
+        stage = Stage::EscOnDialog;
+        return;
+      case Stage::EscOnDialog:
+        if (dialog) return;
+        dialogClosedByEsc = true;
+        key(SDL_KEYDOWN, SDLK_ESCAPE);  // at the main menu: quits
+        stage = Stage::EscOnMenu;
+        return;
+      case Stage::EscOnMenu:
+        return;
+    }
+  };
+  RunPlayWindow(rt, options);
+  EXPECT_TRUE(dialogClosedByEsc) << "Esc on the dialog closed it and left the window open";
+  EXPECT_EQ(stage, Stage::EscOnMenu);
+  EXPECT_LT(frames, options.frames) << "the window closed on Esc, not by running out of frames";
+}
