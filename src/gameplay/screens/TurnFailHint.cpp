@@ -8,11 +8,11 @@ using namespace strikeline;
 std::string TurnFailHint::TextFor(FailReason reason) {
   switch (reason) {
     case FailReason::TouchedTooEarly:
-      return "TOO EARLY!\nTOUCH WHEN YOU REACH THE TAP ZONE";
+      return "TOO EARLY!\nWAIT FOR THE TAP ZONE";
     case FailReason::NoTouchInTapZone:
-      return "TOO LATE!\nTOUCH WHILE IN THE TAP ZONE";
+      return "TOO LATE!\nTOUCH IN THE TAP ZONE";
     case FailReason::HeldTooLong:
-      return "HELD TOO LONG!\nLET GO BEFORE THE RELEASE ZONE ENDS";
+      return "HELD TOO LONG!\nLET GO IN THE RELEASE ZONE";
     case FailReason::None:
       break;
   }
