@@ -12,6 +12,7 @@
 #include "engine/util/AtomicFile.h"
 #include "sdk/core/Http.h"
 #include "sdk/core/ServiceSettings.h"
+#include "sdk/firebase/RemoteConfigAnswer.h"
 
 namespace strikeline::sdk::firebase {
 namespace {
@@ -35,24 +36,6 @@ WallTime FromUnixMs(int64_t ms) {
   return WallTime(std::chrono::duration_cast<WallTime::duration>(std::chrono::milliseconds(ms)));
 }
 
-// Only a JSON object whose every value is a text is taken; `why` says what was wrong otherwise.
-bool TextMap(const nlohmann::json& j, std::map<std::string, std::string>& out, std::string& why) {
-  if (!j.is_object()) {
-    why = "not a JSON object";
-    return false;
-  }
-  std::map<std::string, std::string> values;
-  for (auto it = j.begin(); it != j.end(); ++it) {
-    if (!it->is_string()) {
-      why = "the value of \"" + it.key() + "\" is not a text";
-      return false;
-    }
-    values[it.key()] = it->get<std::string>();
-  }
-  out = std::move(values);
-  return true;
-}
-
 void Load(RemoteState& s) {
   s.loaded = true;
   try {
@@ -61,8 +44,8 @@ void Load(RemoteState& s) {
     const nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
     std::string why;
     if (!j.is_object() || !j.contains("fetch_time_unix_ms") || !j["fetch_time_unix_ms"].is_number_integer() ||
-        !TextMap(j.value("fetched", nlohmann::json::object()), s.fetched, why) ||
-        !TextMap(j.value("active", nlohmann::json::object()), s.active, why)) {
+        !RemoteValuesFromJson(j.value("fetched", nlohmann::json::object()), s.fetched, why) ||
+        !RemoteValuesFromJson(j.value("active", nlohmann::json::object()), s.active, why)) {
       Log::Warning("remote config: " + StoreFile().string() + " is unreadable; nothing fetched is on record");
       s.fetched.clear();
       s.active.clear();
@@ -177,7 +160,7 @@ Task<FetchOutcome> FirebaseRemoteConfig::FetchAsync(std::chrono::seconds cacheEx
       o.error = "throttled by the server";
     } else if (r.status != 200) {
       o.error = "HTTP status " + std::to_string(r.status);
-    } else if (!TextMap(nlohmann::json::parse(r.body, nullptr, false), o.values, o.error)) {
+    } else if (!ParseRemoteConfigAnswer(r.body, o.values, o.error)) {
       o.error = "the answer is " + o.error;
     } else {
       t.status = TaskStatus::Completed;
