@@ -19,6 +19,7 @@
 #include "ScreenshotCommand.h"
 #include "ShopCommand.h"
 #include "SimCommand.h"
+#include "SpinCommand.h"
 #include "TimersCommand.h"
 #include "WindowHandOff.h"
 #include "_Core/Scripts/UserData/LocalData.h"
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
   app::AddTimersCommand(app, common, run);
   app::AddShopCommand(app, common, run);
   app::AddCheatCommand(app, common, run);
+  app::AddSpinCommand(app, common, run);
   // Every subcommand takes the common options too (`strikeline levels list --data-dir D`).
   std::function<void(CLI::App*)> fallthrough = [&](CLI::App* a) {
     for (CLI::App* sub : a->get_subcommands({})) {

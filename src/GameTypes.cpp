@@ -10,6 +10,7 @@ void RegisterScreenTypes();
 void RegisterServiceTypes();
 void RegisterShopWidgetTypes();
 void RegisterShopTypes();
+void RegisterLuckySpinTypes();
 
 void RegisterGameTypes() {
   strikeline::RegisterEngineTypes();
@@ -20,4 +21,5 @@ void RegisterGameTypes() {
   RegisterServiceTypes();
   RegisterShopWidgetTypes();
   RegisterShopTypes();
+  RegisterLuckySpinTypes();
 }

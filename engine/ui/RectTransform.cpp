@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -41,10 +42,10 @@ RectTransform::Frame RectTransform::WorldFrame() const {
   const bool rootCanvas = own && (!parent || !parent->canvas());
   if (rootCanvas) {
     const float s = std::max(own->scaleFactor(), 1e-6f);
-    return {pivot * screen, Vector2(s, s), screen / s};
+    return {pivot * screen, Vector2(s, s), screen / s, 0};
   }
   // The parent's frame; at the top of a hierarchy the screen itself, in pixels.
-  Frame p{Vector2(0, 0), Vector2(1, 1), screen};
+  Frame p{Vector2(0, 0), Vector2(1, 1), screen, 0};
   Vector2 parentPivot(0, 0);
   if (parent) {
     p = parent->WorldFrame();
@@ -56,7 +57,14 @@ RectTransform::Frame RectTransform::WorldFrame() const {
   const Vector2 size = (anchorMax - anchorMin) * p.size + sizeDelta;
   const Vector2 pivotLocal = regionMin + (regionMax - regionMin) * pivot + anchoredPosition;
   const Vector3 scale = transform().localScale();
-  return {p.origin + pivotLocal * p.scale, p.scale * Vector2(scale.x, scale.y), size};
+  Vector2 offset = pivotLocal * p.scale;
+  if (p.angle != 0) {
+    const float r = p.angle * 0.017453292f;
+    offset = Vector2(offset.x * std::cos(r) - offset.y * std::sin(r), offset.x * std::sin(r) + offset.y * std::cos(r));
+  }
+  float roll = transform().localEulerAngles().z;
+  if (roll > 180) roll -= 360;
+  return {p.origin + offset, p.scale * Vector2(scale.x, scale.y), size, p.angle + roll};
 }
 
 Rect RectTransform::rect() const {

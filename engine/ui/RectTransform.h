@@ -6,7 +6,9 @@
 // fractions of the parent's size). The size is sizeDelta plus the region's
 // span; anchoredPosition places the pivot relative to the anchors' reference
 // point (the region's point at the pivot fractions). The object's local
-// scale (x, y) scales it about its pivot; rotation plays no part in layout.
+// scale (x, y) scales it about its pivot. A parent turned about the axis out
+// of the screen carries its children round its pivot (a wheel's labels turn
+// with it); the rectangles themselves stay upright, turned only when drawn.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -69,6 +71,7 @@ class RectTransform : public Component {
     Vector2 origin;
     Vector2 scale;
     Vector2 size;
+    float angle = 0;  // degrees counter-clockwise, summed up the hierarchy
   };
   Frame WorldFrame() const;
 };

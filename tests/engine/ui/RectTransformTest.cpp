@@ -120,3 +120,30 @@ TEST(RectTransformTest, OffsetsMoveTheCornersAndFillParentCoversIt) {
   ExpectRect(r->GetWorldRect(), {0, 0, 540, 960});
   EXPECT_EQ(r->sizeDelta, Vector2(0, 0));
 }
+
+// A parent turned about the axis out of the screen carries its children round
+// its pivot (a wheel's labels); the children's rectangles stay upright.
+TEST(RectTransformTest, ChildrenOfATurnedParentOrbitItsPivot) {
+  Runtime rt;
+  ScreenGuard screen(540, 960);
+  RectTransform* root = CanvasRoot();
+  RectTransform* wheel = Child(*root, "Wheel");
+  wheel->sizeDelta = {300, 300};
+  RectTransform* label = Child(*wheel, "Label");
+  label->anchoredPosition = {0, 100};
+  label->sizeDelta = {40, 20};
+  ExpectRect(label->GetWorldRect(), {250, 570, 40, 20});
+  struct Case {
+    float roll;
+    Vector2 centre;
+  };
+  for (const Case& c : {Case{90, {170, 480}}, Case{180, {270, 380}}, Case{-90, {370, 480}}}) {
+    SCOPED_TRACE(c.roll);
+    wheel->transform().SetLocalEulerAngles({0, 0, c.roll});
+    const Rect r = label->GetWorldRect();
+    EXPECT_NEAR(r.center().x, c.centre.x, 1e-2);
+    EXPECT_NEAR(r.center().y, c.centre.y, 1e-2);
+    EXPECT_NEAR(r.width, 40, 1e-3);
+    EXPECT_NEAR(wheel->GetWorldRect().center().x, 270, 1e-3) << "the wheel itself stays where it is";
+  }
+}

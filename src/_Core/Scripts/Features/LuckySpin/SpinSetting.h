@@ -1,0 +1,19 @@
+// The authored wheels ("SpinSetting.json"), reached through Ins().
+#pragma once
+
+#include <vector>
+
+#include "_Core/Scripts/Features/LuckySpin/SpinConfig.h"
+#include "_Core/Scripts/UserData/FieldCodecs.h"
+#include "framework/core/SingletonScriptObject.h"
+
+class SpinSetting : public SingletonScriptObject<SpinSetting> {
+  STRIKELINE_TYPE(SpinSetting)
+ public:
+  std::vector<SpinConfig> spins;
+
+  // The first wheel with that id, or none.
+  SpinConfig* Find(int spinId);
+
+  static void Reflect(strikeline::TypeBuilder<SpinSetting>& t) { t.Field("spins", &SpinSetting::spins); }
+};

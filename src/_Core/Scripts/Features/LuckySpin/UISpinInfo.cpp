@@ -1,0 +1,48 @@
+#include "_Core/Scripts/Features/LuckySpin/UISpinInfo.h"
+
+#include "_Core/Scripts/Features/LuckySpin/SpinSetting.h"
+#include "engine/core/Objects.h"
+#include "engine/core/Time.h"
+#include "engine/util/Format.h"
+#include "engine/util/Random.h"
+#include "framework/util/ObjectExtension.h"
+
+using namespace strikeline;
+
+std::string UISpinInfo::PercentText(float ratioPercent, bool showDecimal) {
+  return showDecimal ? FormatPercent2(ratioPercent) : FormatPercentPad2(ratioPercent);
+}
+
+void UISpinInfo::SetData(const SpinItemConfig& data) {
+  if (icon) icon->sprite = data.icon.get();
+  if (nameText) nameText->text = data.name;
+  if (descriptionText) descriptionText->text = data.description;
+  if (percentText) percentText->text = PercentText(data.ratioPercent, showDecimal);
+  if (reward) reward->SetData(data.reward);
+}
+
+SpinConfig* UISpinInfoContainer::Config() const {
+  SpinSetting* setting = SpinSetting::Ins();
+  return setting ? setting->Find(spinId) : nullptr;
+}
+
+void UISpinInfoContainer::Awake() {
+  if (updateRuntime) UpdateChildren();
+}
+
+void UISpinInfoContainer::UpdateChildren() {
+  ObjectExtension::RemoveAllChildren(*this);
+  const SpinConfig* config = Config();
+  if (!rowTemplate || !config) return;
+  for (const SpinItemConfig& item : config->spinItems) Instantiate(*rowTemplate, &transform())->SetData(item);
+}
+
+void Spinner::Awake() {
+  _axis = axis + Vector3(Random::Range(-1.0f, 1.0f) * axisPadding.x, Random::Range(-1.0f, 1.0f) * axisPadding.y,
+                         Random::Range(-1.0f, 1.0f) * axisPadding.z);
+}
+
+void Spinner::Update() {
+  Transform& t = transform();
+  t.SetLocalEulerAngles(t.localEulerAngles() + _axis * Time::deltaTime());
+}
