@@ -75,8 +75,8 @@ int RunSpin(const CommonOptions& common, const SpinFlags& flags) {
     for (const auto& s : spins)
       std::cout << "spin " << s["spin"] << ": " << s["segment"].get<std::string>()
                 << (s["premium"].get<bool>() ? " (premium)" : "") << (s["via_ad"].get<bool>() ? " (after an ad)" : "")
-                << ", charged " << s["charged"] << ", paid " << s["paid"] << ", " << config.cost.currency
-                << " balance " << s["balance_after"] << "\n";
+                << ", charged " << s["charged"] << ", paid " << s["paid"] << ", " << config.cost.currency << " balance "
+                << s["balance_after"] << "\n";
   }
   if (!refusal.empty()) {
     std::cerr << "error: " << refusal << "\n";

@@ -18,8 +18,8 @@ class SpinItemConfig : public BaseData {
   strikeline::Ref<strikeline::Sprite> icon;
   RewardConfig reward = RewardConfig::Create();
   std::string unitName;
-  int ratio = 100;            // weight in the draw
-  float ratioPercent = 100;   // the chance the odds table shows, as a fraction (0.25: 25%)
+  int ratio = 100;           // weight in the draw
+  float ratioPercent = 100;  // the chance the odds table shows, as a fraction (0.25: 25%)
   std::string description;
 
   static void Reflect(strikeline::TypeBuilder<SpinItemConfig>& t) {

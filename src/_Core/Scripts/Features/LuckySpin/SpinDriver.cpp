@@ -92,7 +92,8 @@ SpinReport SpinDriver::Spin(UISpinController& wheel) {
   const UISpinItem* chosen = wheel.SelectedItem();
   const SpinItemConfig* item = chosen ? chosen->Config() : nullptr;
   report.premium = wheel.IsPremiumSpin() && !config->watchAd;
-  report.charged = config->watchAd ? 0 : static_cast<double>(report.premium ? config->premiumCost.value : config->cost.value);
+  report.charged =
+      config->watchAd ? 0 : static_cast<double>(report.premium ? config->premiumCost.value : config->cost.value);
   if (item) {
     report.segment = item->name;
     report.segmentId = item->id;

@@ -27,8 +27,8 @@ class UISpinController : public strikeline::Behaviour, public IObserver {
   STRIKELINE_TYPE(UISpinController)
  public:
   int spinId = -1;
-  float angleSpeed = 750;  // degrees per second
-  float round = 10;        // full turns added to every spin
+  float angleSpeed = 750;   // degrees per second
+  float round = 10;         // full turns added to every spin
   bool spinCursor = false;  // the pointer turns around a fixed wheel
   float anglePadding = 15;  // largest offset of the resting angle from the segment's centre line
   strikeline::Ref<strikeline::AudioSource> spinSfx;

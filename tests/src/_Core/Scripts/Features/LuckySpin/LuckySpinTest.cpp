@@ -84,8 +84,8 @@ TEST_F(LuckySpinTest, TheDrawWalksTheSegmentsByRatioAndTheTopEndGivesTheSmallest
     float r;
     int segment;
   };
-  for (const Case& c : {Case{0, 0}, Case{9.99f, 0}, Case{10, 1}, Case{39.99f, 1}, Case{40, 2}, Case{99.99f, 2},
-                        Case{100, 0}}) {
+  for (const Case& c :
+       {Case{0, 0}, Case{9.99f, 0}, Case{10, 1}, Case{39.99f, 1}, Case{40, 2}, Case{99.99f, 2}, Case{100, 0}}) {
     SCOPED_TRACE(c.r);
     EXPECT_EQ(UISpinController::Pick(items, c.r), items[c.segment]);
   }
