@@ -25,17 +25,28 @@ GameObject::~GameObject() = default;
 
 GameObject* GameObject::Create(const std::string& name) { return Runtime::Current().CreateObject(name); }
 
+namespace {
+uint64_t hierarchyVersion = 1;
+}  // namespace
+
+void GameObject::HierarchyChanged() { ++hierarchyVersion; }
+
 bool GameObject::activeInHierarchy() const {
   if (!scene_) return false;
-  for (const Transform* t = transform_; t; t = t->parent())
-    if (!t->gameObject().activeSelf_) return false;
-  return true;
+  if (activeVersion_ == hierarchyVersion) return activeCached_;
+  bool active = true;
+  for (const Transform* t = transform_; t && active; t = t->parent())
+    if (!t->gameObject().activeSelf_) active = false;
+  activeVersion_ = hierarchyVersion;
+  activeCached_ = active;
+  return active;
 }
 
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   const bool wasActive = activeInHierarchy();
   activeSelf_ = active;
+  HierarchyChanged();
   const bool nowActive = activeInHierarchy();
   if (wasActive != nowActive && runtime_) runtime_->OnActivationChanged(*this, nowActive);
 }

@@ -30,6 +30,8 @@ class GameObject : public Object {
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const;
   void SetActive(bool active);
+  // Called by the engine whenever an activation or a parent changes.
+  static void HierarchyChanged();
 
   int layer = 0;
   std::string tag = "Untagged";
@@ -113,6 +115,10 @@ class GameObject : public Object {
   Transform* transform_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
   bool activeSelf_ = true;
+  // activeInHierarchy is asked for every behaviour at every hook; the answer is
+  // kept until any object's activation or parent changes (HierarchyChanged).
+  mutable uint64_t activeVersion_ = 0;
+  mutable bool activeCached_ = false;
   bool destroyRequested_ = false;
 };
 

@@ -320,6 +320,7 @@ void Runtime::DestroyNow(std::vector<Object*> roots) {
           if (b->awoken_) SafeCall(*b, "OnDestroy", [&] { b->OnDestroy(); });
       if (Transform* p = g->transform().parent()) std::erase(p->children_, &g->transform());
       g->transform().parent_ = nullptr;
+      GameObject::HierarchyChanged();
       for (GameObject* o : tree)
         for (auto& c : o->components_)
           if (auto* b = dynamic_cast<Behaviour*>(c.get()))

@@ -47,6 +47,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   const Vector3 scale = lossyScale();
   if (parent_) std::erase(parent_->children_, this);
   parent_ = newParent;
+  GameObject::HierarchyChanged();
   if (parent_) parent_->children_.push_back(this);
   if (worldPositionStays) {
     SetPosition(pos);
