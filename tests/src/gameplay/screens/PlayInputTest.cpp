@@ -196,3 +196,20 @@ TEST_F(PlayInputTest, AViewComingInWaitsForTheOneGoingOut) {
   EXPECT_FALSE(overlapped);
   EXPECT_TRUE(Showing("Ingame"));
 }
+
+// The screens a main-menu button opens go back with Escape, through their own back button.
+TEST_F(PlayInputTest, EscapeTakesTheShopAndTheAchievementsBackToTheMenu) {
+  auto* menu = dynamic_cast<MainMenuView*>(Current());
+  for (const char* button : {"ShopButton", "AchievementsButton"}) {
+    Transform* opener = menu->transform().Find(button);
+    ASSERT_NE(opener, nullptr) << button;
+    Tap(CentreOf(opener->gameObject().transform()));
+    ASSERT_TRUE(run->StepUntil([] { return Current() && Current()->name != "MainMenu" && !Showing("MainMenu"); }, 5))
+        << button;
+    run->StepSeconds(1);
+    const auto back = KeyShortcut::PressPoint("Escape");
+    ASSERT_TRUE(back) << button << ": " << Current()->name << " has a way back";
+    Tap(*back);
+    EXPECT_TRUE(run->StepUntil([] { return Showing("MainMenu"); }, 5)) << button;
+  }
+}
