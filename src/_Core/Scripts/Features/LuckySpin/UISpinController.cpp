@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "_Core/Scripts/Features/Currencies/CurrencyConfig.h"
 #include "_Core/Scripts/Features/LuckySpin/SpinSetting.h"
 #include "_Core/Scripts/Features/LuckySpin/UISpinItem.h"
 #include "_Core/Scripts/Features/Rewards/RewardHandler.h"
@@ -13,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
 #include "engine/util/Random.h"
+#include "services/TrackingManager.h"
 
 using namespace strikeline;
 
@@ -121,8 +123,12 @@ void UISpinController::Spin(UISpinItem* selected) {
     isPremiumSpin = Running(premium);
     const int64_t amount = isPremiumSpin ? config->premiumCost.value : config->cost.value;
     if (UserCurrency* currencies = UserCurrency::Ins())
-      if (Currency* balance = currencies->Get(config->cost.currency))
+      if (Currency* balance = currencies->Get(config->cost.currency)) {
         balance->AddValue(-static_cast<double>(amount), true);
+        if (auto* tracking = TrackingManager::Ins())
+          tracking->sendTrackingCurrencySpent(config->cost.currency, static_cast<float>(amount), "LuckySpin",
+                                              config->name);
+      }
     DoSpin();
     return;
   }
@@ -207,6 +213,10 @@ void UISpinController::OnSpinDone(UISpinItem* spinItem) {
       reward.Multiply(config->multiplyValue);
     }
     if (RewardHandler* rewards = RewardHandler::Ins()) rewards->Apply({reward});
+    if (const CurrencyConfig* currency = reward.type == RewardType::Currency ? reward.CurrencyConfig() : nullptr)
+      if (auto* tracking = TrackingManager::Ins())
+        tracking->sendTrackingCurrencyEarn(currency->name, static_cast<float>(reward.amount), "LuckySpin",
+                                           config->name);
   }
   if (spinSfx) spinSfx->Stop();
   if (onEnded) onEnded(spinItem);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <optional>
 
 #include "GameTypes.h"
@@ -22,6 +23,7 @@
 #include "engine/util/Random.h"
 #include "framework/ui/DialogManager.h"
 #include "gameplay/UserSaveData.h"
+#include "sdk/analytics/Outbox.h"
 #include "support/TempDir.h"
 
 using namespace strikeline;
@@ -231,4 +233,18 @@ TEST_F(LuckySpinTest, ClosingTheWheelMidSpinFinishesThePaidSpinAtOnce) {
   // Shown again, the wheel takes spins as before.
   ASSERT_EQ(SpinDriver::Open("Cash Wheel"), wheel);
   EXPECT_TRUE(wheel->spinButton->gameObject().activeSelf());
+}
+
+TEST_F(LuckySpinTest, APaidSpinReportsTheSpendAndThePayoutToAnalytics) {
+  LoadGame();
+  SetCash(100);
+  UISpinController* wheel = SpinDriver::Open("Cash Wheel");
+  ASSERT_NE(wheel, nullptr);
+  const SpinReport spin = SpinDriver::Spin(*wheel);
+  ASSERT_TRUE(spin.ok()) << spin.error;
+  std::vector<std::string> events;
+  for (const std::string& line : sdk::AnalyticsOutbox::SentThisRun("gameanalytics"))
+    events.push_back(nlohmann::json::parse(line)["event"]);
+  EXPECT_NE(std::find(events.begin(), events.end(), "Sink:Cash:LuckySpin:Cash Wheel"), events.end());
+  EXPECT_NE(std::find(events.begin(), events.end(), "Source:Cash:LuckySpin:Cash Wheel"), events.end());
 }
