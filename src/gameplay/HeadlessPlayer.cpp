@@ -9,8 +9,10 @@
 #include "engine/core/Objects.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
-#include "engine/input/VirtualTouchSource.h"
+#include "engine/input/TouchInput.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/PointerEvents.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/boot/SceneLoader.h"
 #include "framework/ui/ViewManager.h"
 #include "gameplay/GameManager.h"
@@ -145,9 +147,36 @@ class Inputs {
   size_t next_ = 0;
 };
 
+// The player's hand: fingers on the screen, read by the game and its UI from
+// the frame's touches, as a front end feeds them. A press given between two
+// frames reaches the game at the start of the next one.
+constexpr int kPressFinger = 0;  // buttons and the swing control
+
+// The middle of the element's rectangle on the screen, when a press there
+// reaches it (nothing of the UI lies above it).
+std::optional<Vector2> CentreIfReachable(Component* c) {
+  if (!c || !c->gameObject().activeInHierarchy()) return std::nullopt;
+  auto* rect = c->GetComponent<RectTransform>();
+  if (!rect) return std::nullopt;
+  const Vector2 centre = rect->GetWorldRect().center();
+  GameObject* hit = PointerEvents::Raycast(centre);
+  for (const Transform* t = hit ? &hit->transform() : nullptr; t; t = t->parent())
+    if (&t->gameObject() == &c->gameObject()) return centre;
+  return std::nullopt;
+}
+
+// A tap: the finger comes down, stays one frame and comes up.
+void Tap(Vector2 at) {
+  TouchInput::Current().FingerDown(kPressFinger, at);
+  Step();
+  TouchInput::Current().FingerUp(kPressFinger);
+  Step();
+}
+
 void PressOrFail(Button* button, const char* what) {
-  if (!button || !button->IsInteractable()) throw FlowError(std::string("the ") + what + " button cannot be pressed");
-  button->Press();
+  const std::optional<Vector2> at = button && button->IsInteractable() ? CentreIfReachable(button) : std::nullopt;
+  if (!at) throw FlowError(std::string("the ") + what + " button cannot be pressed");
+  Tap(*at);
 }
 
 void Record(PlayReport& report, TurnReport turn, const GameManager* gm, int pinsStanding) {
@@ -158,27 +187,26 @@ void Record(PlayReport& report, TurnReport turn, const GameManager* gm, int pins
 
 // The run after Play: one finger down and up at the scripted times. True when
 // the turn was decided within the turn limit.
-bool Run(const TurnScript& turn, GameManager* gm, Inputs& inputs) {
+bool Run(const TurnScript& turn, GameManager* gm, Inputs& inputs, double played) {
   const Vector2 screenCentre(Camera::screenWidth() / 2.0f, Camera::screenHeight() / 2.0f);
-  const double played = Time::time();
   bool pressed = false, lifted = false;
   const bool ended = StepGameTime(HeadlessPlayer::kTurnLimit, [&] {
     if (Decided(gm)) return true;
     const double t = Time::time() - played;
     if (turn.down && !pressed && inputs.Due("down", [&] { return t >= *turn.down - kTimeSlack; })) {
-      VirtualTouchSource::Press(HeadlessPlayer::kFinger, screenCentre);
+      TouchInput::Current().FingerDown(HeadlessPlayer::kFinger, screenCentre);
       inputs.Given("down");
       pressed = true;
     }
     if (pressed && !lifted && turn.up && inputs.Due("up", [&] { return t >= *turn.up - kTimeSlack; })) {
-      VirtualTouchSource::Release(HeadlessPlayer::kFinger);
+      TouchInput::Current().FingerUp(HeadlessPlayer::kFinger);
       inputs.Given("up");
       lifted = true;
     }
     return false;
   });
   // A finger held to the end comes off once the turn is over; not an input of the plan.
-  if (pressed && !lifted) VirtualTouchSource::Release(HeadlessPlayer::kFinger);
+  if (pressed && !lifted) TouchInput::Current().FingerUp(HeadlessPlayer::kFinger);
   return ended;
 }
 
@@ -202,15 +230,22 @@ void PlayTurns(const std::vector<TurnScript>& script, GameManager* gm, SwingCont
         Record(report, out, gm, static_cast<int>(gm->bowlings.size()));
         break;
       }
-      swing->OnClick();
+      const std::optional<Vector2> dial = CentreIfReachable(swing);
+      if (!dial) throw std::runtime_error("the swing control cannot be pressed where it is on the screen");
+      // The press: the game reads it at the start of the next frame, before
+      // anything moves, so the heading is the pointer's as it is now, and DOWN
+      // and UP count from now. The finger comes up a frame later.
+      const double pressed = Time::time();
+      TouchInput::Current().FingerDown(kPressFinger, *dial);
       inputs.Given("swing");
+      Step();
+      TouchInput::Current().FingerUp(kPressFinger);
       if (gm->Started() && gm->MainCharacter()) out.angle = gm->MainCharacter()->desiredRot;
       if (stopAfterPress) {  // a moment of the run, not its end
-        const double pressed = Time::time();
         StepGameTime(*stopAfterPress + 1, [&] { return Time::time() - pressed >= *stopAfterPress - kTimeSlack; });
         return;
       }
-      if (!Run(turn, gm, inputs)) {
+      if (!Run(turn, gm, inputs, pressed)) {
         Record(report, out, gm, static_cast<int>(gm->bowlings.size()));
         break;
       }
@@ -254,8 +289,8 @@ PlayReport HeadlessPlayer::Play(const std::vector<TurnScript>& script, const Pla
   if (!inputs.WaitFor(
           "start", [] { return true; }, [] { return false; }, kScreenLimit))
     throw std::runtime_error("the recorded start press never came");
-  PressOrFail(menu->startBtn.get(), "start");
   inputs.Given("start");
+  PressOrFail(menu->startBtn.get(), "start");
   if (!StepRealTime([] { return Showing("Ingame"); }, kScreenLimit))
     throw std::runtime_error("the in-game view did not come up after start");
   auto* ingame = views->FindView<IngameView>("Ingame");
@@ -286,8 +321,8 @@ PlayReport HeadlessPlayer::Play(const std::vector<TurnScript>& script, const Pla
     if (!inputs.WaitFor(
             kind, [] { return true; }, [] { return false; }, kScreenLimit))
       throw std::runtime_error(std::string("the recorded ") + kind + " press never came");
-    PressOrFail(then == EndButton::Next ? end->nextBtn.get() : end->retryBtn.get(), kind);
     inputs.Given(kind);
+    PressOrFail(then == EndButton::Next ? end->nextBtn.get() : end->retryBtn.get(), kind);
     StepRealTime([] { return Showing("MainMenu"); }, kScreenLimit);
     report.savedLevelAfter = save ? save->level : 0;
     report.interstitialRequested = ads && ads->interstitialRequests.size() > before;

@@ -1,6 +1,8 @@
 // The one scripted player for headless runs (sim, play's demo, screenshot,
-// the level bot, replays). It boots the program (boot scene, loading steps,
-// the game scene), presses start on the main menu, and for every scripted
+// the level bot, replays). It plays as a person does, with fingers on the
+// screen that the game and its UI read from the frame's touches (what the
+// window feeds from the mouse): it boots the program (boot scene, loading
+// steps, the game scene), taps start on the main menu, and for every scripted
 // turn waits for the in-game view to enable the swing control, presses it,
 // touches and lets go at the scripted game times; the last turn is played
 // until the next turn starts or the level ends. Then it reads what the
@@ -85,8 +87,9 @@ class HeadlessPlayer {
   static constexpr double kBootLimit = 30;
   static constexpr double kScreenLimit = 10;
   static constexpr double kTurnLimit = 120;
-  // The finger of the run; it touches the middle of the screen.
-  static constexpr int kFinger = 0;
+  // The finger of the run's touch (the middle of the screen); presses of
+  // buttons and of the swing control use another, as a second finger would.
+  static constexpr int kFinger = 1;
 
   // Throws std::runtime_error when the program does not come up as authored
   // (or a replay's input never comes), FlowError when `then` cannot be pressed.
