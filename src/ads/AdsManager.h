@@ -64,6 +64,8 @@ class AdsManager : public SingletonMono<AdsManager>, public AdsEnums {
   // otherwise `refused` (may be empty) learns why.
   void RunAfterRewardedAd(std::function<void()> action, std::function<void(AdError)> refused = {});
   bool HasShowAdsThisTime() const { return m_showedAdsAtLeastOnce; }
+  // Whether InitAds has started the networks in this run.
+  bool AdsStarted() const { return started_; }
   void ShowBanner();
   void HideBanner(bool instant);
   strikeline::Routine ShowBannerCouroutine(float waitTime);

@@ -146,6 +146,14 @@ void UISpinController::Spin(UISpinItem* selected) {
   DoSpin();
 }
 
+void UISpinController::CancelAdSpin() {
+  if (!spining || spinTween) return;  // only a spin still waiting for its advertisement
+  spining = false;
+  watchAdSpin = false;
+  selectedItem_ = nullptr;
+  UpdateUI();
+}
+
 void UISpinController::DoSpin() {
   if (spinSfx) spinSfx->Play();
   if (spinCursor)

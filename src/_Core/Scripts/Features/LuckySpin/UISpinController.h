@@ -62,6 +62,9 @@ class UISpinController : public strikeline::Behaviour, public IObserver {
   bool WatchAdSpin() const { return watchAdSpin; }
   const strikeline::TweenPtr& SpinTween() const { return spinTween; }
 
+  // The advertisement a spin waited for was not watched to its end: no spin,
+  // the buttons come back.
+  void CancelAdSpin();
   void AddSpinItem(UISpinItem* spinItem);
   // A spin with a drawn result (the spin and ad buttons).
   void Spin() { Spin(nullptr); }
