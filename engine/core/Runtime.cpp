@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -321,19 +323,30 @@ void Runtime::DestroyNow(std::vector<Object*> roots) {
       if (Transform* p = g->transform().parent()) std::erase(p->children_, &g->transform());
       g->transform().parent_ = nullptr;
       GameObject::HierarchyChanged();
+      // One pass over the run's lists, not one per component or object (a
+      // scene change destroys hundreds of objects at once).
+      std::unordered_set<const Behaviour*> goneBehaviours;
       for (GameObject* o : tree)
         for (auto& c : o->components_)
-          if (auto* b = dynamic_cast<Behaviour*>(c.get()))
-            std::replace(behaviours_.begin(), behaviours_.end(), b, (Behaviour*)nullptr);
+          if (auto* b = dynamic_cast<Behaviour*>(c.get())) goneBehaviours.insert(b);
+      for (Behaviour*& b : behaviours_)
+        if (b && goneBehaviours.count(b)) b = nullptr;
+      std::unordered_map<const GameObject*, std::unique_ptr<GameObject>> released;
+      const std::unordered_set<const GameObject*> doomed(tree.begin(), tree.end());
+      std::erase_if(objects_, [&](std::unique_ptr<GameObject>& u) {
+        if (!doomed.count(u.get())) return false;
+        const GameObject* key = u.get();
+        released.emplace(key, std::move(u));
+        return true;
+      });
       // Children first, so a child never outlives its parent's memory.
       for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
-        GameObject* o = *it;
-        auto pos = std::find_if(objects_.begin(), objects_.end(), [o](auto& u) { return u.get() == o; });
-        if (pos != objects_.end()) {
-          // Release components in reverse order of addition, the transform last.
-          while (!o->components_.empty()) o->components_.pop_back();
-          objects_.erase(pos);
-        }
+        auto owned = released.find(*it);
+        if (owned == released.end()) continue;
+        GameObject* o = owned->second.get();
+        // Release components in reverse order of addition, the transform last.
+        while (!o->components_.empty()) o->components_.pop_back();
+        owned->second.reset();
       }
     } else if (auto* c = dynamic_cast<Component*>(object)) {
       GameObject& owner = c->gameObject();
