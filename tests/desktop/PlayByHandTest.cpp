@@ -93,7 +93,7 @@ class PlayByHandTest : public ::testing::Test {
     if (previousData_) Paths::SetDataDir(*previousData_);
   }
 
-  // Plays from the boot to NEXT on level 1 (or until the frame budget runs out); the saved level after.
+  // Plays from the boot to NEXT on the saved level (or until the frame budget runs out); the saved level after.
   int WinLevelOne(test::Hand& hand, std::string& log) {
     RuntimeSettings settings;
     settings.headless = false;
@@ -137,6 +137,18 @@ TEST_F(PlayByHandTest, TheMouseAloneWinsTheFirstLevel) {
   MouseHand hand;
   std::string log;
   EXPECT_EQ(WinLevelOne(hand, log), 2) << log;
+}
+
+TEST_F(PlayByHandTest, TheMouseWinsALaterLevelOfItsOwnPlace) {
+  {  // level 3 saved first, as a player who got there
+    Runtime rt;
+    RegisterGameTypes();
+    UserSaveData::Ins()->level = 3;
+    UserSaveData::Ins()->SaveAndNotify();
+  }
+  MouseHand hand;
+  std::string log;
+  EXPECT_EQ(WinLevelOne(hand, log), 4) << log;
 }
 
 TEST_F(PlayByHandTest, TheKeyboardAloneWinsTheFirstLevel) {
