@@ -31,8 +31,8 @@ const std::filesystem::path& Folder() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::filesystem::path& folder = Folder();
-  std::ofstream(folder / "Fuzz.json", std::ios::binary).write(reinterpret_cast<const char*>(data),
-                                                             static_cast<std::streamsize>(size));
+  std::ofstream(folder / "Fuzz.json", std::ios::binary)
+      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   strikeline::Runtime run;
   if (strikeline::Object* loaded = strikeline::Resources::Load("Fuzz")) {
     if (auto* root = dynamic_cast<strikeline::GameObject*>(loaded)) strikeline::Instantiate(*root);

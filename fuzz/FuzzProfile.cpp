@@ -22,8 +22,8 @@
 namespace {
 const std::filesystem::path& Folder() {
   static const std::filesystem::path folder = [] {
-    std::filesystem::path f = std::filesystem::temp_directory_path() / ("strikeline-fuzz-profile-" +
-                                                                        std::to_string(::getpid()));
+    std::filesystem::path f =
+        std::filesystem::temp_directory_path() / ("strikeline-fuzz-profile-" + std::to_string(::getpid()));
     strikeline::Paths::SetDataDir(f);
     strikeline::Log::SetConsole(false);
     RegisterGameTypes();
@@ -36,8 +36,7 @@ const std::filesystem::path& Folder() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::filesystem::path& folder = Folder();
-  const nlohmann::json profile =
-      nlohmann::json::parse(data, data + size, nullptr, /*allow_exceptions=*/false);
+  const nlohmann::json profile = nlohmann::json::parse(data, data + size, nullptr, /*allow_exceptions=*/false);
   if (profile.is_discarded() || !profile.is_object()) return 0;
   bool allAccepted = true;
   for (auto it = profile.begin(); it != profile.end(); ++it) {
@@ -56,7 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const strikeline::SaveSettings settings = strikeline::SaveSettings::Default();
   {
     strikeline::SaveStore store(folder, settings, [](const std::string&) {});
-    for (auto it = profile.begin(); it != profile.end(); ++it) store.Write(LocalData::EncodeString(it.key()), it.value());
+    for (auto it = profile.begin(); it != profile.end(); ++it)
+      store.Write(LocalData::EncodeString(it.key()), it.value());
   }
   {
     strikeline::Runtime run;

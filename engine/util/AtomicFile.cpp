@@ -127,6 +127,9 @@ void PreserveFileAs(const std::filesystem::path& existing, const std::filesystem
     ::unlink(temporary.c_str());
     throw FileError("Cannot replace file", copy, error);
   }
+  // When `copy` already was a name of the same file (a write killed after keeping
+  // its backup), rename does nothing and leaves the temporary name behind.
+  ::unlink(temporary.c_str());
   if (options.durable) SyncFolder(copy.parent_path(), copy);
 }
 

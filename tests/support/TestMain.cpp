@@ -6,9 +6,11 @@
 #ifdef STRIKELINE_TESTS_WITH_SDK
 #include "sdk/core/ServiceSettings.h"
 #endif
+#include "support/ChildProcess.h"
 #include "support/TempDir.h"
 
 int main(int argc, char** argv) {
+  if (const int code = strikeline::test::RunChildIfAsked(argc, argv); code >= 0) return code;
   ::testing::InitGoogleTest(&argc, argv);
   // Tests read log lines through captures; keep the console quiet.
   strikeline::Log::SetConsole(false);

@@ -73,6 +73,13 @@ TEST(AtomicFileTest, PreservedCopyKeepsTheOldContentsThroughLaterWrites) {
   EXPECT_THROW(PreserveFileAs(folder.Path() / "none", copy), std::runtime_error);
   EXPECT_EQ(ReadFile(copy), "two");
   EXPECT_EQ(folder.Names(), (std::vector<std::string>{"record", "record.bak"}));
+
+  // Kept twice with no write between (a write killed after keeping its backup): the
+  // copy is already that file, and no temporary name is left behind.
+  PreserveFileAs(file, copy);
+  PreserveFileAs(file, copy);
+  EXPECT_EQ(ReadFile(copy), "three");
+  EXPECT_EQ(folder.Names(), (std::vector<std::string>{"record", "record.bak"}));
 }
 
 TEST(AtomicFileTest, ReadTellsMissingFromUnreadable) {
