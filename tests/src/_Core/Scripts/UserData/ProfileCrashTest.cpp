@@ -34,7 +34,8 @@ int WriteForEver(const std::string& folder) {
   for (;;) {
     save->UpdateNextLevel();
     cash->AddValue(1.0, true);
-    const std::string line = std::to_string(save->level) + " " + std::to_string(static_cast<long long>(cash->Value())) + "\n";
+    const std::string line =
+        std::to_string(save->level) + " " + std::to_string(static_cast<long long>(cash->Value())) + "\n";
     if (::write(STDOUT_FILENO, line.data(), line.size()) < 0) return 4;
   }
 }
