@@ -2,6 +2,8 @@
 // `strikeline profile show --json` prints): each record's reader must accept it or
 // name the field, never crash; when every record is accepted, a run loads the
 // profile from sealed files, and what it saves must verify.
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
