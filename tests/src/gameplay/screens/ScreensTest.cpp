@@ -197,7 +197,7 @@ TEST_F(ScreensTest, NextAndRetryAskForAnInterstitialOnlyFromTheirLevels) {
     std::vector<int> starts;
     for (const std::string& line : sdk::AnalyticsOutbox::SentThisRun("gameanalytics")) {
       const nlohmann::json j = nlohmann::json::parse(line);
-      if (j["status"] == "Start" && j["event"].get<std::string>().starts_with("level_"))
+      if (j.value("status", "") == "Start" && j.value("event", "").starts_with("level_"))
         starts.push_back(std::stoi(j["event"].get<std::string>().substr(6)));
     }
     const std::vector<int> reported =

@@ -11,7 +11,11 @@ void UICurrency::OnEnable() {
 }
 
 void UICurrency::OnDisable() {
-  if (currency_ && RecordsReachable()) currency_->Unsubcribe(this);
+  // The balance is looked up again: the one held since OnEnable may be gone (the
+  // record loaded anew), and calling it would touch freed memory.
+  UserCurrency* record = currency_ && RecordsReachable() ? UserCurrency::Ins() : nullptr;
+  if (::Currency* current = record ? record->Get(currencyName) : nullptr) current->Unsubcribe(this);
+  currency_ = nullptr;
 }
 
 void UICurrency::OnNotify(IObservable*, const std::vector<std::string>&) { UpdateUI(); }
