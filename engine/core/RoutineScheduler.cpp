@@ -55,7 +55,9 @@ RoutineId RoutineScheduler::Start(Behaviour* owner, Routine routine, uint64_t fr
   tasks_.push_back(std::move(task));
   const RoutineId id{t.id};
   Resume(t);  // synchronously up to the first wait
-  return IsRunning(id) ? id : RoutineId{t.id};
+  // The id even when it already ended: stopping it then does nothing. (No scan
+  // of every routine here; starting many at once stays linear.)
+  return id;
 }
 
 void RoutineScheduler::Resume(RoutineTask& task) {
