@@ -18,13 +18,13 @@ Table& TheTable() {
 std::atomic<int> nextInstanceId{1};
 }  // namespace
 
-bool HandleTable::IsAlive(uint32_t slot, uint32_t generation) {
+bool detail::HandleTable::IsAlive(uint32_t slot, uint32_t generation) {
   auto& t = TheTable();
   // Objects live on the main thread; reads race only with other main-thread work.
   return slot < t.generations.size() && t.generations[slot] == generation;
 }
 
-void HandleTable::Acquire(uint32_t& slot, uint32_t& generation) {
+void detail::HandleTable::Acquire(uint32_t& slot, uint32_t& generation) {
   auto& t = TheTable();
   std::lock_guard lock(t.mutex);
   if (!t.freeSlots.empty()) {
@@ -37,14 +37,14 @@ void HandleTable::Acquire(uint32_t& slot, uint32_t& generation) {
   generation = ++t.generations[slot];
 }
 
-void HandleTable::Release(uint32_t slot) {
+void detail::HandleTable::Release(uint32_t slot) {
   auto& t = TheTable();
   std::lock_guard lock(t.mutex);
   ++t.generations[slot];
   t.freeSlots.push_back(slot);
 }
 
-Object::Object() : instanceId_(nextInstanceId++) { HandleTable::Acquire(slot_, generation_); }
-Object::~Object() { HandleTable::Release(slot_); }
+Object::Object() : instanceId_(nextInstanceId++) { detail::HandleTable::Acquire(slot_, generation_); }
+Object::~Object() { detail::HandleTable::Release(slot_); }
 
 }  // namespace strikeline

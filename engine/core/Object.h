@@ -10,6 +10,8 @@
 namespace strikeline {
 
 struct TypeInfo;
+template <class T>
+class Ref;
 
 class Object {
  public:
@@ -26,22 +28,27 @@ class Object {
   // The reflected description of the concrete class.
   virtual const TypeInfo& GetType() const;
 
+ private:
+  template <class T>
+  friend class Ref;
   uint32_t HandleSlot() const { return slot_; }
   uint32_t HandleGeneration() const { return generation_; }
 
- private:
   std::string name_;
   int instanceId_;
   uint32_t slot_;
   uint32_t generation_;
 };
 
-// The process-wide table behind every Ref.
+namespace detail {
+// The process-wide table behind every Ref: Object takes and gives back its
+// slot, Ref asks whether a slot still holds the generation it saw.
 class HandleTable {
  public:
   static bool IsAlive(uint32_t slot, uint32_t generation);
   static void Acquire(uint32_t& slot, uint32_t& generation);
   static void Release(uint32_t slot);
 };
+}  // namespace detail
 
 }  // namespace strikeline

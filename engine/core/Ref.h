@@ -28,7 +28,7 @@ class Ref {
   template <class U>
   requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) { Bind(other.get()); }
 
-  T* get() const { return ptr_ && HandleTable::IsAlive(slot_, generation_) ? ptr_ : nullptr; }
+  T* get() const { return ptr_ && detail::HandleTable::IsAlive(slot_, generation_) ? ptr_ : nullptr; }
   T* operator->() const { return Checked(); }
   T& operator*() const { return *Checked(); }
   explicit operator bool() const { return get() != nullptr; }

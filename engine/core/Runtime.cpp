@@ -10,6 +10,8 @@
 #include "engine/core/Log.h"
 
 namespace strikeline {
+using detail::SafeCall;
+
 namespace {
 Runtime* current = nullptr;
 }
@@ -49,7 +51,7 @@ Runtime& Runtime::Current() {
 }
 bool Runtime::HasCurrent() { return current != nullptr; }
 
-void Runtime::SafeCall(const Behaviour& b, const char* hook, const std::function<void()>& call) {
+void detail::SafeCall(const Behaviour& b, const char* hook, const std::function<void()>& call) {
   try {
     call();
   } catch (const std::exception& e) {

@@ -111,15 +111,14 @@ class Runtime {
     return *static_cast<S*>(slot.get());
   }
 
-  // Hook plumbing for GameObject and Behaviour.
+ private:
+  // Hook plumbing: only GameObject and Behaviour report these.
+  friend class GameObject;
+  friend class Behaviour;
   void OnActivationChanged(GameObject& root, bool nowActive);
   void OnComponentAdded(GameObject& owner, Component& component);
   void OnBehaviourEnabledChanged(Behaviour& b, bool enabled);
 
-  // Calls a hook, turning an escaping error into one log line.
-  static void SafeCall(const Behaviour& b, const char* hook, const std::function<void()>& call);
-
- private:
   void Activate(GameObject& g);
   void Deactivate(GameObject& g);
   void RunStarts();
@@ -146,5 +145,11 @@ class Runtime {
   bool quitting_ = false;
   bool tearingDown_ = false;
 };
+
+namespace detail {
+// Calls a hook, turning an escaping error into one log line (the runtime and
+// the physics world's contact delivery call hooks this way).
+void SafeCall(const Behaviour& b, const char* hook, const std::function<void()>& call);
+}  // namespace detail
 
 }  // namespace strikeline

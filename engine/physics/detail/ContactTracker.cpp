@@ -99,14 +99,14 @@ void ContactTracker::ReportSide(const Side& self, const Side& other, const Touch
       if (!b || !b->awoken()) continue;
       if (t.trigger) {
         if (enter)
-          Runtime::SafeCall(*b, "OnTriggerEnter", [&] { b->OnTriggerEnter(otherCollider); });
+          detail::SafeCall(*b, "OnTriggerEnter", [&] { b->OnTriggerEnter(otherCollider); });
         else
-          Runtime::SafeCall(*b, "OnTriggerExit", [&] { b->OnTriggerExit(otherCollider); });
+          detail::SafeCall(*b, "OnTriggerExit", [&] { b->OnTriggerExit(otherCollider); });
       } else {
         if (enter)
-          Runtime::SafeCall(*b, "OnCollisionEnter", [&] { b->OnCollisionEnter(collision); });
+          detail::SafeCall(*b, "OnCollisionEnter", [&] { b->OnCollisionEnter(collision); });
         else
-          Runtime::SafeCall(*b, "OnCollisionExit", [&] { b->OnCollisionExit(collision); });
+          detail::SafeCall(*b, "OnCollisionExit", [&] { b->OnCollisionExit(collision); });
       }
     }
   }
