@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "ConsoleErrors.h"
 #include "_Core/Scripts/Features/Achievements/AchievementHandler.h"
 #include "_Core/Scripts/Features/Achievements/AchievementSetting.h"
 #include "_Core/Scripts/Features/Currencies/CurrencySetting.h"
@@ -163,10 +164,7 @@ int Claim(int id, bool json) {
 
 int Run(const CommonOptions& common, const AchievementsOptions& options) {
   // Game lines would mix with the report: only errors reach the console.
-  Log::SetConsole(false);
-  const int listener = Log::AddListener([](const LogLine& line) {
-    if (line.level == LogLevel::Error) std::cerr << "error: " << line.text << "\n";
-  });
+  const ConsoleErrors errors;
   int code = 1;
   {
     HeadlessGame game(common);
@@ -179,7 +177,6 @@ int Run(const CommonOptions& common, const AchievementsOptions& options) {
     }
     game.runtime().Quit();  // the quit save keeps progress and claims
   }
-  Log::RemoveListener(listener);
   return code;
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <sstream>
 
+#include "ConsoleErrors.h"
 #include "ads/AdsManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -102,10 +103,7 @@ int RunAds(const CommonOptions& common, const AdsRunOptions& o) {
   if (o.seed) settings.seed = *o.seed;
 
   // Game lines would mix with the report: only errors reach the console.
-  Log::SetConsole(false);
-  const int listener = Log::AddListener([](const LogLine& line) {
-    if (line.level == LogLevel::Error) std::cerr << "error: " << line.text << "\n";
-  });
+  std::optional<ConsoleErrors> errors(std::in_place);
   HeadlessGame game(common);
   Runtime& rt = game.runtime();
   sdk::ads::AdsSimulation::Get().Configure(settings);
@@ -162,7 +160,7 @@ int RunAds(const CommonOptions& common, const AdsRunOptions& o) {
   }
   rt.StepSeconds(0.1);
   if (!requests.empty()) requests.back().timeScaleAfter = Time::timeScale();
-  Log::RemoveListener(listener);
+  errors.reset();
   if (stuck) {
     std::cerr << "error: the game stayed paused for " << stallLimit << " seconds while an ad was up\n";
     return 1;

@@ -13,9 +13,9 @@
 #include <regex>
 #include <thread>
 
-#include "TempFolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/util/TempFolder.h"
 #include "gameplay/GameConfig.h"
 #include "gameplay/LevelBot.h"
 

@@ -10,12 +10,12 @@
 #include <stdexcept>
 
 #include "SimCommand.h"
-#include "TempFolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/util/Random.h"
+#include "engine/util/TempFolder.h"
 #include "gameplay/HeadlessPlayer.h"
 #if STRIKELINE_HAS_DESKTOP
 #include "app/desktop/GifWriter.h"

@@ -5,7 +5,9 @@
 #include <iostream>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 
+#include "ConsoleErrors.h"
 #include "engine/core/Log.h"
 #include "engine/util/Random.h"
 #include "sdk/notifications/LocalNotifications.h"
@@ -59,10 +61,7 @@ int Plan(const CommonOptions& common, const PlanOptions& options) {
     ParseCustom(spec, c);
     customs.push_back(c);
   }
-  Log::SetConsole(false);
-  const int listener = Log::AddListener([](const LogLine& line) {
-    if (line.level == LogLevel::Error) std::cerr << "error: " << line.text << "\n";
-  });
+  std::optional<ConsoleErrors> errors(std::in_place);
   HeadlessGame game(common);
   if (options.seed) Random::InitState(*options.seed);
   PushNotificationManager* push = PushNotificationManager::Ins();
@@ -70,7 +69,7 @@ int Plan(const CommonOptions& common, const PlanOptions& options) {
   push->initNotification();
   for (const Custom& c : customs) push->addScheduleNotify(std::chrono::seconds(c.seconds), c.text);
   push->OnApplicationPause(true);
-  Log::RemoveListener(listener);
+  errors.reset();
 
   nlohmann::ordered_json out = nlohmann::ordered_json::array();
   for (const sdk::PlannedNotification& n : sdk::LocalNotifications::Planned())

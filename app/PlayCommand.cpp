@@ -3,11 +3,11 @@
 #include <iostream>
 #include <optional>
 
-#include "TempFolder.h"
 #include "_Core/Scripts/UserData/QuitSignal.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/util/TempFolder.h"
 #include "gameplay/HeadlessPlayer.h"
 #include "gameplay/UserSaveData.h"
 #if STRIKELINE_HAS_DESKTOP

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "_Core/Scripts/ProfileTypes.h"
 #include "_Core/Scripts/UserData/LocalData.h"
@@ -35,15 +36,23 @@ int Show(const CommonOptions& common, bool json, std::ostream& out, std::ostream
   return 0;
 }
 
-int Verify(const CommonOptions& common, std::ostream& out, std::ostream& err) {
+// The folder of the profile, or none (said on `err`) when there is no such folder.
+std::optional<std::filesystem::path> ProfileFolder(const CommonOptions& common, std::ostream& err) {
   RegisterProfileTypes();
   const std::filesystem::path folder =
       common.dataDir.empty() ? Paths::DataDir() : std::filesystem::path(common.dataDir);
   std::error_code error;
   if (!std::filesystem::is_directory(folder, error)) {
     err << "error: no profile folder '" << folder.string() << "'\n";
-    return 1;
+    return std::nullopt;
   }
+  return folder;
+}
+
+int Verify(const CommonOptions& common, std::ostream& out, std::ostream& err) {
+  const std::optional<std::filesystem::path> found = ProfileFolder(common, err);
+  if (!found) return 1;
+  const std::filesystem::path& folder = *found;
   ProfileCheck check;
   try {
     check = VerifyProfileFolder(folder, SaveSettings::Default());
@@ -78,14 +87,9 @@ const char* OutcomeName(RecordRecovery::Outcome outcome) {
 }
 
 int Recover(const CommonOptions& common, bool json, std::ostream& out, std::ostream& err) {
-  RegisterProfileTypes();
-  const std::filesystem::path folder =
-      common.dataDir.empty() ? Paths::DataDir() : std::filesystem::path(common.dataDir);
-  std::error_code error;
-  if (!std::filesystem::is_directory(folder, error)) {
-    err << "error: no profile folder '" << folder.string() << "'\n";
-    return 1;
-  }
+  const std::optional<std::filesystem::path> found = ProfileFolder(common, err);
+  if (!found) return 1;
+  const std::filesystem::path& folder = *found;
   ProfileRecovery recovery;
   try {
     recovery = RecoverProfileFolder(folder, SaveSettings::Default());

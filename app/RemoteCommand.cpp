@@ -4,6 +4,7 @@
 #include <iostream>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <thread>
 
 #include "engine/core/Application.h"
@@ -25,7 +26,7 @@ int Show(const CommonOptions& common, const RemoteOptions& options) {
   if (!options.url.empty()) sdk::ServiceSettings::OverrideRemoteConfigUrl(options.url);
   Log::SetConsole(false);
   bool versionFailed = false;
-  const int listener = Log::AddListener([&](const LogLine& line) {
+  std::optional<LogListening> listening(std::in_place, [&](const LogLine& line) {
     if (line.text == "ZORVA - ValidateForceUpdate FAILED") versionFailed = true;
   });
   HeadlessGame game(common);
@@ -40,7 +41,7 @@ int Show(const CommonOptions& common, const RemoteOptions& options) {
     std::this_thread::sleep_for(std::chrono::milliseconds(16));
   }
   game.runtime().Step();
-  Log::RemoveListener(listener);
+  listening.reset();
 
   const bool fetched = task.IsCompletedSuccessfully();
   const bool cached = fetched && task.Result().fromCache;

@@ -5,7 +5,7 @@
 
 #include "Replay.h"
 #include "SimCommand.h"
-#include "TempFolder.h"
+#include "engine/util/TempFolder.h"
 
 namespace strikeline::app {
 

@@ -6,17 +6,18 @@
 #include <regex>
 #include <stdexcept>
 
-#include "TempFolder.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/util/TempFolder.h"
 #include "framework/ui/DialogManager.h"
 #include "framework/ui/ViewManager.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/HeadlessPlayer.h"
+#include "gameplay/MenuBoot.h"
 #include "gameplay/UserSaveData.h"
 #include "gameplay/screens/StarController.h"
 #if STRIKELINE_HAS_DESKTOP
@@ -36,9 +37,8 @@ struct ScreenshotFlags {
   std::string size = "540x960";
 };
 
-constexpr double kBootLimit = 30;  // seconds of game time for the boot scene to reach the game
-constexpr double kSettle = 0.6;    // seconds for show animations to finish
-constexpr double kRunTime = 0.9;   // seconds into a run for the in-game picture
+constexpr double kSettle = 0.6;   // seconds for show animations to finish
+constexpr double kRunTime = 0.9;  // seconds into a run for the in-game picture
 
 bool ParseSize(const std::string& text, int& w, int& h) {
   static const std::regex pattern("([0-9]{1,5})x([0-9]{1,5})");
@@ -52,23 +52,6 @@ bool ParseSize(const std::string& text, int& w, int& h) {
 // The drive to each view, for the windowed build only.
 #if STRIKELINE_HAS_DESKTOP
 void Settle(double seconds) { Runtime::Current().StepSeconds(seconds); }
-
-bool GameSceneIn() { return FindObjectOfType<GameManager>() && FindObjectOfType<ViewManager>(); }
-
-// The game scene with its managers, through the boot scene when there is one.
-void LoadGame() {
-  const bool hasBoot = std::filesystem::exists(Resources::FileFor("Scenes/Boot"));
-  if (!Resources::LoadSceneInto(hasBoot ? "Boot" : "Game"))
-    throw std::runtime_error(std::string("the ") + (hasBoot ? "boot" : "game") + " scene could not be loaded");
-  if (hasBoot && !Runtime::Current().StepUntil(GameSceneIn, kBootLimit))
-    throw std::runtime_error("the boot scene did not reach the game scene in " + std::to_string(int(kBootLimit)) +
-                             " s");
-  Runtime::Current().Step();
-  if (!GameSceneIn()) throw std::runtime_error("the game scene has no level controller or view manager");
-  ViewManager* views = ViewManager::Ins();
-  if (!views->CurrentView()) views->Show("MainMenu");
-  Settle(kSettle);
-}
 
 void DriveToIngame() {
   // The whole flow from the boot on; the aim swings a little, then a moment of the run.
@@ -95,7 +78,7 @@ void DriveTo(const std::string& view, std::optional<int> level) {
   desktop::TestAdOverlay::Install(false);  // the banner strip; full-screen ads end by themselves
   if (view == "EndGame") return DriveToEndGame(level);
   if (view == "Ingame") return DriveToIngame();
-  LoadGame();
+  BootToMainMenu();
   if (view == "MainMenu") return;
   if (view == "Settings" || view == "LuckySpin") {
     const std::string dialog = view == "Settings" ? "Setting" : view;

@@ -9,6 +9,7 @@
 #include <random>
 #include <sstream>
 
+#include "ConsoleErrors.h"
 #include "Replay.h"
 #include "_Core/Scripts/UserData/LocalData.h"
 #include "engine/core/Application.h"
@@ -190,16 +191,8 @@ int PlaySim(const CommonOptions& common, const SimRun& what, std::string* printe
     script.push_back(t);
   }
   // Game lines would mix with the report: only errors reach the console.
-  Log::SetConsole(false);
-  const int listener = Log::AddListener([](const LogLine& line) {
-    // A failed save is reported once, at the end, by the command's exit.
-    if (line.level == LogLevel::Error && !line.text.starts_with("LocalData: cannot save "))
-      std::cerr << "error: " << line.text << "\n";
-  });
-  struct Unlisten {
-    int id;
-    ~Unlisten() { Log::RemoveListener(id); }
-  } unlisten{listener};
+  // A failed save is reported once, at the end, by the command's exit.
+  const ConsoleErrors errors([](const LogLine& line) { return !line.text.starts_with("LocalData: cannot save "); });
   HeadlessGame game(common);
   if (what.seed) Random::InitState(*what.seed);
   PlayOptions play;

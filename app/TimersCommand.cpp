@@ -4,6 +4,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "ConsoleErrors.h"
 #include "NowOption.h"
 #include "_Core/Scripts/Features/Timers/TimerSetting.h"
 #include "_Core/Scripts/Features/Timers/UITimer.h"
@@ -121,10 +122,7 @@ int Start(const std::string& id, bool json) {
 }
 
 int Run(const CommonOptions& common, const TimersOptions& options) {
-  Log::SetConsole(false);
-  const int listener = Log::AddListener([](const LogLine& line) {
-    if (line.level == LogLevel::Error) std::cerr << "error: " << line.text << "\n";
-  });
+  const ConsoleErrors errors;
   int code = 1;
   {
     HeadlessGame game(common);
@@ -136,7 +134,6 @@ int Run(const CommonOptions& common, const TimersOptions& options) {
     }
     game.runtime().Quit();  // the quit save keeps a started timer
   }
-  Log::RemoveListener(listener);
   return code;
 }
 

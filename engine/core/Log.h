@@ -33,6 +33,19 @@ class Log {
   static void RemoveListener(int id);
 };
 
+// A listener for as long as the object lives: removed on every way out,
+// so a listener that refers to the caller's locals never outlives them.
+class LogListening {
+ public:
+  explicit LogListening(Log::Listener listener) : id_(Log::AddListener(std::move(listener))) {}
+  ~LogListening() { Log::RemoveListener(id_); }
+  LogListening(const LogListening&) = delete;
+  LogListening& operator=(const LogListening&) = delete;
+
+ private:
+  int id_;
+};
+
 // Collects every line written while it lives.
 class LogCapture {
  public:

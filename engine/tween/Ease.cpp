@@ -2,10 +2,11 @@
 
 #include <cmath>
 
+#include "engine/core/Math.h"
+
 namespace strikeline {
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 constexpr float kBack = 1.70158f;  // the usual overshoot of the back curves (about 10 %)
 
 float OutBounce(float t) {
@@ -33,11 +34,11 @@ float EaseValue(Ease ease, float t) {
     case Ease::Linear:
       return t;
     case Ease::InSine:
-      return 1 - std::cos(t * kPi / 2);
+      return 1 - std::cos(t * Mathf::PI / 2);
     case Ease::OutSine:
-      return std::sin(t * kPi / 2);
+      return std::sin(t * Mathf::PI / 2);
     case Ease::InOutSine:
-      return -(std::cos(kPi * t) - 1) / 2;
+      return -(std::cos(Mathf::PI * t) - 1) / 2;
     case Ease::InQuad:
       return t * t;
     case Ease::Unset:
@@ -76,11 +77,11 @@ float EaseValue(Ease ease, float t) {
     case Ease::InOutCirc:
       return t < 0.5f ? (1 - std::sqrt(1 - 4 * t * t)) / 2 : (std::sqrt(1 - std::pow(-2 * t + 2, 2.0f)) + 1) / 2;
     case Ease::InElastic:
-      return -std::pow(2.0f, 10 * t - 10) * std::sin((t * 10 - 10.75f) * (2 * kPi / 3));
+      return -std::pow(2.0f, 10 * t - 10) * std::sin((t * 10 - 10.75f) * (2 * Mathf::PI / 3));
     case Ease::OutElastic:
-      return std::pow(2.0f, -10 * t) * std::sin((t * 10 - 0.75f) * (2 * kPi / 3)) + 1;
+      return std::pow(2.0f, -10 * t) * std::sin((t * 10 - 0.75f) * (2 * Mathf::PI / 3)) + 1;
     case Ease::InOutElastic: {
-      const float c = 2 * kPi / 4.5f;
+      const float c = 2 * Mathf::PI / 4.5f;
       return t < 0.5f ? -(std::pow(2.0f, 20 * t - 10) * std::sin((20 * t - 11.125f) * c)) / 2
                       : std::pow(2.0f, -20 * t + 10) * std::sin((20 * t - 11.125f) * c) / 2 + 1;
     }

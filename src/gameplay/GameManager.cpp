@@ -137,7 +137,7 @@ void GameManager::Dress(::MainCharacter& character) {
 
 void GameManager::Play(float angle) {
   started_ = true;
-  const Vector3 direction(std::sin(angle * 0.017453292f), 0, std::cos(angle * 0.017453292f));
+  const Vector3 direction(std::sin(angle * Mathf::Deg2Rad), 0, std::cos(angle * Mathf::Deg2Rad));
   if (mainCharacter_) {
     mainCharacter_->desiredRot = angle;
     mainCharacter_->Move(direction);

@@ -22,9 +22,9 @@
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/util/TempFolder.h"
 #include "framework/ui/ViewManager.h"
 #include "gameplay/screens/MainMenuView.h"
-#include "support/TempDir.h"
 
 using namespace strikeline;
 using namespace strikeline::desktop;
@@ -57,7 +57,7 @@ TEST(WindowSmoke, TheAchievementsButtonAndAClaimWorkThroughTheWindowsMouse) {
     if (std::getenv("STRIKELINE_REQUIRE_DISPLAY")) FAIL() << "no display, but this run needs one";
     GTEST_SKIP() << "no display";
   }
-  test::TempDir data;
+  TempFolder data;
   const std::optional<std::filesystem::path> previous = Paths::DataDirOverride();
   Paths::SetDataDir(data.path());
   RegisterGameTypes();

@@ -17,12 +17,12 @@
 #include "engine/core/Objects.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Runtime.h"
+#include "engine/util/TempFolder.h"
 #include "framework/ui/ViewManager.h"
 #include "gameplay/UserSaveData.h"
 #include "gameplay/screens/MainMenuView.h"
 #include "gameplay/screens/SettingDialog.h"
 #include "support/PlayRobot.h"
-#include "support/TempDir.h"
 
 using namespace strikeline;
 using namespace strikeline::desktop;
@@ -127,7 +127,7 @@ class PlayByHandTest : public ::testing::Test {
     return savedLevel;
   }
 
-  test::TempDir data_;
+  TempFolder data_;
   std::optional<std::filesystem::path> previousData_;
 };
 

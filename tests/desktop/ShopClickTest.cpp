@@ -22,11 +22,11 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/util/TempFolder.h"
 #include "framework/ui/ViewManager.h"
 #include "gameplay/UserSaveData.h"
 #include "gameplay/screens/MainMenuView.h"
 #include "gameplay/shop/ShopView.h"
-#include "support/TempDir.h"
 
 using namespace strikeline;
 using namespace strikeline::desktop;
@@ -60,7 +60,7 @@ TEST(WindowSmoke, ASkinIsBoughtWithClicksOnTheShopButtonItsTileAndTheBuyButton) 
     if (std::getenv("STRIKELINE_REQUIRE_DISPLAY")) FAIL() << "no display, but this run needs one";
     GTEST_SKIP() << "no display";
   }
-  test::TempDir data;
+  TempFolder data;
   const std::optional<std::filesystem::path> previous = Paths::DataDirOverride();
   Paths::SetDataDir(data.path());
   {

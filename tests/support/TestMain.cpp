@@ -6,8 +6,8 @@
 #ifdef STRIKELINE_TESTS_WITH_SDK
 #include "sdk/core/ServiceSettings.h"
 #endif
+#include "engine/util/TempFolder.h"
 #include "support/ChildProcess.h"
-#include "support/TempDir.h"
 
 int main(int argc, char** argv) {
   if (const int code = strikeline::test::RunChildIfAsked(argc, argv); code >= 0) return code;
@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
   strikeline::Log::SetConsole(false);
   // No test may touch the user's real profile: the default data folder is a
   // fresh one for this process (tests that need their own set it).
-  strikeline::test::TempDir data;
+  strikeline::TempFolder data;
   strikeline::Paths::SetDataDir(data.path());
   // The game's random stream starts from entropy; the suite pins it so a failure repeats.
   strikeline::Random::InitState(20261223);

@@ -19,24 +19,13 @@ void DialogManager::EnsureLoaded() {
 }
 
 void DialogManager::LoadFromChildren() {
-  std::vector<Ref<Dialog>> found;
-  for (Dialog* d : gameObject().GetComponentsInChildren<Dialog>())
-    if (&d->gameObject() != &gameObject() && d->enabled()) found.emplace_back(d);
-  for (const Ref<Dialog>& d : found)
-    if (d) RegisterDialog(*d);
+  screen_loading::RegisterChildren<Dialog>(gameObject(), [this](Dialog& d) { RegisterDialog(d); });
 }
 
 void DialogManager::LoadFromResources() {
-  for (const std::string& path : screen_loading::TemplatesIn("Dialogs/")) {
-    const strikeline::GameObject* source = screen_loading::LoadTemplate(path);
-    if (!source) continue;
-    const Dialog* dialog = source->GetComponent<Dialog>();
-    if (!dialog || dialog->name.empty() || !source->GetComponent<strikeline::RectTransform>() ||
-        dialogs_.count(dialog->name))
-      continue;
-    strikeline::GameObject* copy = screen_loading::CopyAsChild(*source, transform());
-    if (Dialog* made = copy ? copy->GetComponent<Dialog>() : nullptr) RegisterDialog(*made);
-  }
+  screen_loading::RegisterTemplatesIn<Dialog>(
+      "Dialogs/", transform(), [this](const std::string& name) { return dialogs_.count(name) > 0; },
+      [this](Dialog& d) { RegisterDialog(d); });
 }
 
 Dialog* DialogManager::FindInChildren(const std::string& dialogName) {

@@ -28,23 +28,13 @@ void ViewManager::EnsureChildrenLoaded() {
 }
 
 void ViewManager::LoadFromChildren() {
-  std::vector<Ref<View>> found;
-  for (View* v : gameObject().GetComponentsInChildren<View>())
-    if (&v->gameObject() != &gameObject() && v->enabled()) found.emplace_back(v);
-  for (const Ref<View>& v : found)
-    if (v) RegisterView(*v);
+  screen_loading::RegisterChildren<View>(gameObject(), [this](View& v) { RegisterView(v); });
 }
 
 void ViewManager::LoadFromResources() {
-  for (const std::string& path : screen_loading::TemplatesIn("UI/Views/")) {
-    const strikeline::GameObject* source = screen_loading::LoadTemplate(path);
-    if (!source) continue;
-    const View* view = source->GetComponent<View>();
-    if (!view || view->name.empty() || !source->GetComponent<strikeline::RectTransform>() || views_.count(view->name))
-      continue;
-    strikeline::GameObject* copy = screen_loading::CopyAsChild(*source, transform());
-    if (View* made = copy ? copy->GetComponent<View>() : nullptr) RegisterView(*made);
-  }
+  screen_loading::RegisterTemplatesIn<View>(
+      "UI/Views/", transform(), [this](const std::string& name) { return views_.count(name) > 0; },
+      [this](View& v) { RegisterView(v); });
 }
 
 void ViewManager::LoadView(const std::string& viewName) {

@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Paths.h"
-#include "support/TempDir.h"
+#include "engine/util/TempFolder.h"
 
 using namespace strikeline;
 
@@ -42,7 +42,7 @@ class ResourcesTest : public ::testing::Test {
     std::filesystem::create_directories((dir.path() / path).parent_path());
     std::ofstream(dir.path() / (path + ".json")) << text;
   }
-  test::TempDir dir;
+  TempFolder dir;
   Runtime rt;
 };
 }  // namespace

@@ -6,12 +6,12 @@
 #include "engine/core/Objects.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Time.h"
-#include "support/TempDir.h"
+#include "engine/util/TempFolder.h"
 
 using namespace strikeline;
 
 TEST(SceneManagerTest, AsyncLoadReportsProgressThenSwitchesKeepingPersistentObjects) {
-  test::TempDir dir;
+  TempFolder dir;
   std::filesystem::create_directories(dir.path() / "Scenes");
   std::ofstream(dir.path() / "Scenes" / "Next.json") << R"({"objects": [{"name": "Arrived"}]})";
   Paths::SetAssetDir(dir.path());
@@ -43,7 +43,7 @@ TEST(SceneManagerTest, AsyncLoadReportsProgressThenSwitchesKeepingPersistentObje
 
 // A load lasts the same real time at any frame rate, so its bar moves as long at 15 frames a second as at 60.
 TEST(SceneManagerTest, AsyncLoadTakesTheSameTimeAtEveryFrameRate) {
-  test::TempDir dir;
+  TempFolder dir;
   std::filesystem::create_directories(dir.path() / "Scenes");
   std::ofstream(dir.path() / "Scenes" / "Next.json") << R"({"objects": []})";
   Paths::SetAssetDir(dir.path());

@@ -12,7 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Runtime.h"
-#include "support/TempDir.h"
+#include "engine/util/TempFolder.h"
 
 using namespace strikeline;
 
@@ -69,7 +69,7 @@ TEST(AudioClipTest, SynthesisedClipsHaveTheirLengthsAndStayInRange) {
 
 TEST(AudioClipTest, AnUnknownWaveformIsReportedWithItsFileAndField) {
   RegisterAudioTypes();
-  test::TempDir assets;
+  TempFolder assets;
   const auto original = Paths::AssetDir();
   Paths::SetAssetDir(assets.path());
   std::ofstream(assets.path() / "Bad.json") << R"({"type": "AudioClip", "synth": {"waveform": "zigzag"}})";

@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Prefs.h"
-#include "support/TempDir.h"
+#include "engine/util/TempFolder.h"
 
 using namespace strikeline;
 
@@ -21,7 +21,7 @@ class PrefsTest : public ::testing::Test {
     if (previous) Paths::SetDataDir(*previous);
     Prefs::Reload();
   }
-  test::TempDir dir;
+  TempFolder dir;
   std::optional<std::filesystem::path> previous;
 };
 }  // namespace

@@ -11,7 +11,7 @@
 #include "engine/core/Paths.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/SkinnedMeshRenderer.h"
-#include "support/TempDir.h"
+#include "engine/util/TempFolder.h"
 
 using namespace strikeline;
 
@@ -24,7 +24,7 @@ class SkinnedMeshRendererTest : public ::testing::Test {
   }
   void TearDown() override { Paths::SetAssetDir(STRIKELINE_DEFAULT_ASSET_DIR); }
   void Write(const std::string& path, const std::string& text) { std::ofstream(dir.path() / (path + ".json")) << text; }
-  test::TempDir dir;
+  TempFolder dir;
   Runtime rt;
 };
 

@@ -25,7 +25,6 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::MatchesRegex;
 using ::testing::Not;
-using testing::TempFolder;
 
 const std::string kId = "VXNlckN1cnJlbmN5";
 const std::string kPassword = "first secret";
@@ -39,9 +38,9 @@ class SaveStoreTest : public ::testing::Test {
     return settings;
   }
   SaveStore Store(const std::string& password = kPassword) {
-    return SaveStore(folder_.Path(), Settings(password), [this](const std::string& line) { errors_.push_back(line); });
+    return SaveStore(folder_.path(), Settings(password), [this](const std::string& line) { errors_.push_back(line); });
   }
-  std::filesystem::path File(const std::string& name) const { return folder_.Path() / name; }
+  std::filesystem::path File(const std::string& name) const { return folder_.path() / name; }
   std::string Text(const std::string& name) const { return ReadFile(File(name)).value(); }
   json Decoded(const std::string& name, const std::string& password = kPassword) {
     return DecodeSaveRecord(Text(name), Settings(password)).value.value();
@@ -154,7 +153,7 @@ TEST_F(SaveStoreTest, FailedWriteLeavesThePreviousRecordReadable) {
   failing.write.failBeforeReplace = [](const std::filesystem::path& temporary) {
     return temporary.filename().string().rfind(kId + ".tmp", 0) == 0;  // the record, not .bak
   };
-  SaveStore store(folder_.Path(), failing, [this](const std::string& l) { errors_.push_back(l); });
+  SaveStore store(folder_.path(), failing, [this](const std::string& l) { errors_.push_back(l); });
   try {
     store.Write(kId, json{{"level", 4}});
     ADD_FAILURE() << "the write did not fail";

@@ -9,11 +9,9 @@
 namespace strikeline {
 namespace {
 
-using testing::TempFolder;
-
 TEST(AtomicFileTest, WritesAndReplacesWholeContents) {
   TempFolder folder;
-  const auto file = folder.Path() / "record";
+  const auto file = folder.path() / "record";
   const std::string binary("a\0b\xff", 4);
   for (const std::string& contents : {std::string("first"), std::string(), binary, std::string(100000, 'x')}) {
     WriteFileAtomically(file, contents);
@@ -24,7 +22,7 @@ TEST(AtomicFileTest, WritesAndReplacesWholeContents) {
 
 TEST(AtomicFileTest, FailureAfterTemporaryFileLeavesOldFileAndNoLeftovers) {
   TempFolder folder;
-  const auto file = folder.Path() / "record";
+  const auto file = folder.path() / "record";
   WriteFileAtomically(file, "old");
 
   AtomicWriteOptions options;
@@ -40,14 +38,14 @@ TEST(AtomicFileTest, FailureAfterTemporaryFileLeavesOldFileAndNoLeftovers) {
   } catch (const std::runtime_error& error) {
     EXPECT_NE(std::string(error.what()).find(file.string()), std::string::npos) << error.what();
   }
-  EXPECT_EQ(seenTemporary.parent_path(), folder.Path());
+  EXPECT_EQ(seenTemporary.parent_path(), folder.path());
   EXPECT_EQ(ReadFile(file), "old");
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"record"});
 }
 
 TEST(AtomicFileTest, WriteIntoMissingFolderFailsNamingTheFile) {
   TempFolder folder;
-  const auto file = folder.Path() / "missing" / "record";
+  const auto file = folder.path() / "missing" / "record";
   try {
     WriteFileAtomically(file, "x");
     ADD_FAILURE() << "the write did not fail";
@@ -59,8 +57,8 @@ TEST(AtomicFileTest, WriteIntoMissingFolderFailsNamingTheFile) {
 
 TEST(AtomicFileTest, PreservedCopyKeepsTheOldContentsThroughLaterWrites) {
   TempFolder folder;
-  const auto file = folder.Path() / "record";
-  const auto copy = folder.Path() / "record.bak";
+  const auto file = folder.path() / "record";
+  const auto copy = folder.path() / "record.bak";
   WriteFileAtomically(file, "one");
   PreserveFileAs(file, copy);
   WriteFileAtomically(file, "two");
@@ -70,7 +68,7 @@ TEST(AtomicFileTest, PreservedCopyKeepsTheOldContentsThroughLaterWrites) {
   EXPECT_EQ(ReadFile(copy), "two");
   EXPECT_EQ(ReadFile(file), "three");
 
-  EXPECT_THROW(PreserveFileAs(folder.Path() / "none", copy), std::runtime_error);
+  EXPECT_THROW(PreserveFileAs(folder.path() / "none", copy), std::runtime_error);
   EXPECT_EQ(ReadFile(copy), "two");
   EXPECT_EQ(folder.Names(), (std::vector<std::string>{"record", "record.bak"}));
 
@@ -84,8 +82,8 @@ TEST(AtomicFileTest, PreservedCopyKeepsTheOldContentsThroughLaterWrites) {
 
 TEST(AtomicFileTest, ReadTellsMissingFromUnreadable) {
   TempFolder folder;
-  EXPECT_EQ(ReadFile(folder.Path() / "none"), std::nullopt);
-  EXPECT_THROW(ReadFile(folder.Path()), std::runtime_error);  // a folder, not a file
+  EXPECT_EQ(ReadFile(folder.path() / "none"), std::nullopt);
+  EXPECT_THROW(ReadFile(folder.path()), std::runtime_error);  // a folder, not a file
 }
 
 }  // namespace

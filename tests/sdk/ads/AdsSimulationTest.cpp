@@ -7,12 +7,12 @@
 #include <fstream>
 
 #include "engine/core/Runtime.h"
+#include "engine/util/TempFolder.h"
 #include "sdk/ads/AdNetworksFile.h"
 #include "sdk/ads/Admob.h"
 #include "sdk/ads/AdsSimulation.h"
 #include "sdk/ads/MaxSdk.h"
 #include "sdk/ads/UnityAds.h"
-#include "support/TempDir.h"
 
 using namespace strikeline;
 using namespace strikeline::sdk;
@@ -109,7 +109,7 @@ TEST(AdsSimulation, ApplovinRaisesItsEventsOnTheMainThreadAfterInitialising) {
 }
 
 TEST(AdNetworksFile, TheFileOverridesTheDefaultsAndABadFieldIsNamed) {
-  test::TempDir dir;
+  TempFolder dir;
   const auto file = dir.path() / "AdNetworks.json";
   EXPECT_EQ(ads::LoadAdNetworksSettings(file).unity.inter.front().placement, "video") << "no file: the defaults";
   std::ofstream(file) << R"({"seed": 9, "UNITY": {"fill": 0.25, "rewarded": ["r1", {"placement": "r2", "value": 3}]},

@@ -10,10 +10,10 @@
 #include "engine/core/Paths.h"
 #include "engine/core/Runtime.h"
 #include "engine/util/AtomicFile.h"
+#include "engine/util/TempFolder.h"
 #include "sdk/analytics/Outbox.h"
 #include "sdk/analytics/Uploader.h"
 #include "support/LocalHttpServer.h"
-#include "support/TempDir.h"
 
 using namespace strikeline;
 using nlohmann::json;
@@ -43,7 +43,7 @@ class UploaderTest : public ::testing::Test {
     return true;
   }
 
-  test::TempDir data_;
+  TempFolder data_;
   std::optional<std::filesystem::path> previous_;
   std::unique_ptr<Runtime> run_ = std::make_unique<Runtime>();
 };

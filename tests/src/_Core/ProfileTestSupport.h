@@ -22,7 +22,7 @@
 #include "engine/save/SaveSettings.h"
 #include "engine/save/SaveStore.h"
 #include "engine/util/AtomicFile.h"
-#include "support/TempDir.h"
+#include "engine/util/TempFolder.h"
 
 namespace strikeline::test {
 
@@ -120,8 +120,8 @@ class ProfileTest : public ::testing::Test {
   }
 
  private:
-  TempDir data_;
-  TempDir assets_;
+  TempFolder data_;
+  TempFolder assets_;
   std::filesystem::path originalAssets_;
   std::optional<std::filesystem::path> originalData_;
   std::unique_ptr<Runtime> run_;

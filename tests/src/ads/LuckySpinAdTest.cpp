@@ -13,9 +13,9 @@
 #include "ads/AdsTestSupport.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Paths.h"
+#include "engine/util/TempFolder.h"
 #include "gameplay/UserSaveData.h"
 #include "sdk/ads/AdsSimulation.h"
-#include "support/TempDir.h"
 
 using namespace strikeline;
 using strikeline::test::QuickNetworks;
@@ -46,7 +46,7 @@ class LuckySpinAd : public ::testing::Test {
     run_->StepSeconds(0.5);
     return wheel;
   }
-  test::TempDir data_;
+  TempFolder data_;
   std::optional<std::filesystem::path> previous_;
   std::unique_ptr<Runtime> run_ = std::make_unique<Runtime>();
 };

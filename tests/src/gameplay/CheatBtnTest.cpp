@@ -5,10 +5,10 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Paths.h"
+#include "engine/util/TempFolder.h"
 #include "gameplay/CheatBtn.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/UserSaveData.h"
-#include "support/TempDir.h"
 
 using namespace strikeline;
 
@@ -34,7 +34,7 @@ class CheatBtnTest : public ::testing::Test {
     holder->SetActive(true);
     return btn;
   }
-  test::TempDir data;
+  TempFolder data;
   std::optional<std::filesystem::path> previous;
   Runtime rt;
   InputField* input = nullptr;

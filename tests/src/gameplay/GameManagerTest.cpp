@@ -8,12 +8,12 @@
 #include "engine/core/Objects.h"
 #include "engine/core/Paths.h"
 #include "engine/util/Format.h"
+#include "engine/util/TempFolder.h"
 #include "framework/ui/ViewManager.h"
 #include "gameplay/GameBroker.h"
 #include "gameplay/GameConfig.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/UserSaveData.h"
-#include "support/TempDir.h"
 
 using namespace strikeline;
 
@@ -49,7 +49,7 @@ class LevelTest : public ::testing::Test {
     if (previousData) Paths::SetDataDir(*previousData);
   }
 
-  test::TempDir data;
+  TempFolder data;
   std::optional<std::filesystem::path> previousData;
   Runtime rt;
   GameManager* gm = nullptr;

@@ -12,9 +12,9 @@
 #include "engine/core/Paths.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Runtime.h"
+#include "engine/util/TempFolder.h"
 #include "sdk/notifications/LocalNotifications.h"
 #include "services/PushNotificationManager.h"
-#include "support/TempDir.h"
 
 using namespace strikeline;
 using std::chrono::hours;
@@ -71,7 +71,7 @@ class PushNotificationTest : public ::testing::Test {
     return out;
   }
 
-  test::TempDir data_;
+  TempFolder data_;
   std::optional<std::filesystem::path> previous_;
   std::unique_ptr<Runtime> run_;
 };

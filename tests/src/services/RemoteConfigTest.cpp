@@ -12,12 +12,12 @@
 #include "engine/core/Paths.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Runtime.h"
+#include "engine/util/TempFolder.h"
 #include "sdk/core/ServiceSettings.h"
 #include "services/InternetConntectionWatcher.h"
 #include "services/RatingManager.h"
 #include "services/RemoteConfigManager.h"
 #include "support/LocalHttpServer.h"
-#include "support/TempDir.h"
 
 using namespace strikeline;
 
@@ -73,7 +73,7 @@ class RemoteConfigTest : public ::testing::Test {
     run_->Step();
   }
 
-  test::TempDir data_;
+  TempFolder data_;
   std::optional<std::filesystem::path> previous_;
   std::unique_ptr<Runtime> run_;
 };

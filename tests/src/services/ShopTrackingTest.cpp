@@ -10,16 +10,16 @@
 #include "engine/core/Objects.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Runtime.h"
+#include "engine/util/TempFolder.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/UserSaveData.h"
 #include "gameplay/shop/ShopDriver.h"
 #include "sdk/analytics/Outbox.h"
-#include "support/TempDir.h"
 
 using namespace strikeline;
 
 TEST(ShopTracking, ABuyReportsTheSpendToTheThreeServices) {
-  test::TempDir data;
+  TempFolder data;
   const auto previous = Paths::DataDirOverride();
   Paths::SetDataDir(data.path());
   {

@@ -14,13 +14,13 @@
 #include "engine/ui/GameEvents.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UISounds.h"
+#include "engine/util/TempFolder.h"
 #include "framework/audio/AudioChannelManager.h"
 #include "framework/audio/HapticManager.h"
 #include "framework/audio/MusicController.h"
 #include "framework/audio/SfxPlayer.h"
 #include "framework/audio/SfxSingleChannelPlayer.h"
 #include "framework/ui/UIMusicToggle.h"
-#include "support/TempDir.h"
 
 using namespace strikeline;
 
@@ -73,7 +73,7 @@ class AudioTest : public ::testing::Test {
     return v;
   }
 
-  test::TempDir data_, assets_;
+  TempFolder data_, assets_;
   std::filesystem::path originalAssets_;
   std::unique_ptr<Runtime> rt_;
 };

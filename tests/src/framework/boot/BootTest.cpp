@@ -19,6 +19,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
+#include "engine/util/TempFolder.h"
 #include "framework/boot/BootLoader.h"
 #include "framework/boot/InitAds.h"
 #include "framework/boot/InitTracking.h"
@@ -30,7 +31,6 @@
 #include "services/FirebaseManager.h"
 #include "services/PushNotificationManager.h"
 #include "services/TrackingManager.h"
-#include "support/TempDir.h"
 
 using namespace strikeline;
 
@@ -86,7 +86,7 @@ class BootTest : public ::testing::Test {
     return Time::time();
   }
 
-  test::TempDir assets_;
+  TempFolder assets_;
   std::filesystem::path originalAssets_;
   std::unique_ptr<Runtime> run_;
   std::vector<ProbeStep*> probes_;

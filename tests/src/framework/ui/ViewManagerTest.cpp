@@ -11,9 +11,9 @@
 #include "engine/core/Paths.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/util/TempFolder.h"
 #include "framework/ui/DialogManager.h"
 #include "framework/ui/ViewManager.h"
-#include "support/TempDir.h"
 
 using namespace strikeline;
 
@@ -69,7 +69,7 @@ class ViewManagerTest : public ::testing::Test {
     std::ofstream(assets_.path() / (path + ".json")) << json;
   }
 
-  test::TempDir assets_;
+  TempFolder assets_;
   std::filesystem::path originalAssets_;
   std::unique_ptr<Runtime> rt_;
   ViewManager* manager_;

@@ -11,9 +11,9 @@
 #include "engine/core/Paths.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/TouchInput.h"
+#include "engine/util/TempFolder.h"
 #include "gameplay/UserSaveData.h"
 #include "support/PlayRobot.h"
-#include "support/TempDir.h"
 
 using namespace strikeline;
 
@@ -36,7 +36,7 @@ class PlayByTouchTest : public ::testing::Test {
     run.reset();
     if (previousData_) Paths::SetDataDir(*previousData_);
   }
-  test::TempDir data_;
+  TempFolder data_;
   std::optional<std::filesystem::path> previousData_;
   std::unique_ptr<Runtime> run = std::make_unique<Runtime>();
 };

@@ -15,6 +15,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/KeyShortcut.h"
 #include "engine/ui/PointerEvents.h"
+#include "engine/util/TempFolder.h"
 #include "framework/ui/DialogManager.h"
 #include "framework/ui/ViewManager.h"
 #include "gameplay/GameManager.h"
@@ -25,7 +26,6 @@
 #include "gameplay/screens/SettingDialog.h"
 #include "gameplay/screens/TurnFailHint.h"
 #include "gameplay/screens/TutorialController.h"
-#include "support/TempDir.h"
 
 using namespace strikeline;
 
@@ -70,7 +70,7 @@ class PlayInputTest : public ::testing::Test {
     return ingame;
   }
 
-  test::TempDir data_;
+  TempFolder data_;
   std::optional<std::filesystem::path> previousData_;
   std::unique_ptr<Runtime> run = std::make_unique<Runtime>();
 };

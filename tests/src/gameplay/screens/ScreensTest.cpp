@@ -20,6 +20,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/util/TempFolder.h"
 #include "framework/audio/MusicController.h"
 #include "framework/ui/DialogManager.h"
 #include "framework/ui/ViewManager.h"
@@ -39,7 +40,6 @@
 #include "gameplay/screens/UIUserLevel.h"
 #include "sdk/analytics/Outbox.h"
 #include "services/TrackingManager.h"
-#include "support/TempDir.h"
 
 using namespace strikeline;
 
@@ -78,7 +78,7 @@ class ScreensTest : public ::testing::Test {
     return db;
   }
 
-  test::TempDir data_;
+  TempFolder data_;
   std::optional<std::filesystem::path> previousData_;
   // A fresh game: the previous run ends first.
   void NewRun() {

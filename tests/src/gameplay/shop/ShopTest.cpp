@@ -14,11 +14,11 @@
 #include "engine/core/Objects.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Runtime.h"
+#include "engine/util/TempFolder.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/UserSaveData.h"
 #include "gameplay/shop/ShopDriver.h"
 #include "gameplay/shop/ShopView.h"
-#include "support/TempDir.h"
 
 using namespace strikeline;
 
@@ -55,7 +55,7 @@ class ShopTest : public ::testing::Test {
     return model ? model->name() : "";
   }
 
-  test::TempDir data_;
+  TempFolder data_;
   std::optional<std::filesystem::path> previousData_;
   std::unique_ptr<Runtime> run_ = std::make_unique<Runtime>();
 };

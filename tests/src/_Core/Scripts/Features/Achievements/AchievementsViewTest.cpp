@@ -19,9 +19,9 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/util/TempFolder.h"
 #include "framework/ui/ViewManager.h"
 #include "gameplay/screens/MainMenuView.h"
-#include "support/TempDir.h"
 
 namespace strikeline::test {
 namespace {
@@ -61,7 +61,7 @@ class AchievementsViewTest : public ::testing::Test {
   }
   static double Cash() { return UserCurrency::Ins()->Cash()->Value(); }
 
-  TempDir data_;
+  TempFolder data_;
   std::optional<std::filesystem::path> previous_;
   std::unique_ptr<Runtime> run_;
 };

@@ -21,10 +21,10 @@
 #include "engine/core/Paths.h"
 #include "engine/core/Runtime.h"
 #include "engine/util/Random.h"
+#include "engine/util/TempFolder.h"
 #include "framework/ui/DialogManager.h"
 #include "gameplay/UserSaveData.h"
 #include "sdk/analytics/Outbox.h"
-#include "support/TempDir.h"
 
 using namespace strikeline;
 
@@ -73,7 +73,7 @@ class LuckySpinTest : public ::testing::Test {
     return items;
   }
 
-  test::TempDir data_;
+  TempFolder data_;
   std::optional<std::filesystem::path> previousData_;
   std::unique_ptr<Runtime> run_ = std::make_unique<Runtime>();
 };
