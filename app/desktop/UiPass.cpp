@@ -142,7 +142,7 @@ void UiPass::Draw(const FrameTarget& target) {
     }
     Color color = item.color;
     if (auto it = owners.find(item.graphic); it != owners.end())
-      color = ButtonTint(color, it->second->IsInteractable(), HeldDown(*it->second, pointer_));
+      color = ButtonTint(color, it->second->isInteractable(), HeldDown(*it->second, pointer_));
     if (const auto* image = dynamic_cast<const Image*>(item.graphic))
       DrawImage(*image, item.rect, color, item.rotation, target);
     else if (const auto* text = dynamic_cast<const Text*>(item.graphic))
@@ -170,7 +170,7 @@ void UiPass::DrawImage(const Image& image, const Rect& rect, Color color, float 
 void UiPass::DrawText(const Text& text, const Rect& rect, Color color, float rotation, const FrameTarget& target) {
   if (text.text.empty()) return;
   const RectTransform* rt = text.rectTransform();
-  const float scale = rt ? rt->WorldScale().y : 1.0f;
+  const float scale = rt ? rt->worldScale().y : 1.0f;
   const int pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(text.fontSize) * scale)));
   FontCache& fonts = gpu_->fonts;
   if (!fonts.Available(pixelSize, text.bold)) return;

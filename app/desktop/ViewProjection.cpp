@@ -10,7 +10,7 @@ ViewProjection ViewProjection::For(const Camera& camera, int width, int height) 
   ViewProjection vp;
   vp.width = std::max(width, 1);
   vp.height = std::max(height, 1);
-  vp.view = camera.ViewMatrix();
+  vp.view = camera.viewMatrix();
   vp.projection = camera.ProjectionMatrix(static_cast<float>(vp.width) / static_cast<float>(vp.height));
   vp.viewProjection = vp.projection * vp.view;
   const Transform& t = camera.transform();

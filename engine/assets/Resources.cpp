@@ -149,7 +149,7 @@ GameObject* BuildNode(const nlohmann::json& node, Transform* parent, TreeContext
         FieldCodec<bool>::Read(*en, enabled, ctx);
         if (auto* b = dynamic_cast<Behaviour*>(component)) b->SetEnabled(enabled);
       }
-      pending.push_back({component, &c, ctx.Steps()});
+      pending.push_back({component, &c, ctx.steps()});
     }
   }
   if (auto it = node.find("children"); it != node.end()) {

@@ -11,7 +11,7 @@ SceneManager& Module() { return Runtime::Current().Module<SceneManager>(); }
 
 Event<Scene&, LoadSceneMode>& SceneManager::sceneLoaded() { return Module().sceneLoaded_; }
 Event<Scene&, Scene&>& SceneManager::activeSceneChanged() { return Module().activeSceneChanged_; }
-Scene& SceneManager::GetActiveScene() { return Runtime::Current().ActiveScene(); }
+Scene& SceneManager::GetActiveScene() { return Runtime::Current().activeScene(); }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
   auto op = std::make_shared<AsyncOperation>();
@@ -25,7 +25,7 @@ bool SceneManager::LoadScene(const std::string& name) { return Switch(name); }
 
 bool SceneManager::Switch(const std::string& name) {
   Runtime& rt = Runtime::Current();
-  Scene& previous = rt.ActiveScene();
+  Scene& previous = rt.activeScene();
   const std::string previousName = previous.name();
   bool ok = true;
   Scene& next = rt.ReplaceActiveScene(name, [&](Scene&) { ok = Resources::LoadSceneInto(name); });

@@ -65,7 +65,7 @@ class AudioMixer : public ScriptableObject {
   AudioMixerGroup* AddGroup(const std::string& name, const std::string& parent = "",
                             const std::string& exposedVolume = "", float volumeDb = 0);
   AudioMixerGroup* FindGroup(const std::string& name) const;
-  const std::vector<std::unique_ptr<AudioMixerGroup>>& Groups() const { return built_; }
+  const std::vector<std::unique_ptr<AudioMixerGroup>>& builtGroups() const { return built_; }
 
   // Exposed parameters, in dB, kept within -80..20. False when no parameter has that name.
   bool SetFloat(const std::string& name, float value);

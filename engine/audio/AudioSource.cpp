@@ -12,7 +12,7 @@ AudioMixerGroup* AudioSource::output() const {
   if (AudioMixerGroup* g = outputOverride_.get()) return g;
   AudioMixer* m = outputMixer.get();
   if (!m) return nullptr;
-  if (outputGroup.empty()) return m->Groups().empty() ? nullptr : m->Groups().front().get();
+  if (outputGroup.empty()) return m->builtGroups().empty() ? nullptr : m->builtGroups().front().get();
   return m->FindGroup(outputGroup);
 }
 

@@ -65,7 +65,7 @@ void AudioSystem::PlayOneShot(const AudioClip& clip, float volume, AudioMixerGro
   if (v->playing) voices_.push_back(v);
 }
 
-int AudioSystem::PlayingVoiceCount() const {
+int AudioSystem::playingVoiceCount() const {
   std::lock_guard lock(lock_);
   return static_cast<int>(std::count_if(voices_.begin(), voices_.end(), [](const auto& v) { return v->playing; }));
 }

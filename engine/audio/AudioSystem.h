@@ -56,7 +56,7 @@ class AudioSystem : public RuntimeModule {
 
   // A sound that needs no component; it ends by itself.
   void PlayOneShot(const AudioClip& clip, float volume, AudioMixerGroup* group);
-  int PlayingVoiceCount() const;
+  int playingVoiceCount() const;
 
   // For AudioSource.
   std::shared_ptr<Voice> AddVoice();

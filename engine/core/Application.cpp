@@ -23,7 +23,7 @@ void Application::OpenURL(const std::string& url) {
   std::lock_guard lock(urlMutex);
   Urls().push_back(url);
 }
-const std::vector<std::string>& Application::OpenedURLs() { return Urls(); }
+const std::vector<std::string>& Application::openedURLs() { return Urls(); }
 NetworkReachability Application::internetReachability() { return reachability; }
 void Application::SetInternetReachability(NetworkReachability r) { reachability = r; }
 

@@ -22,7 +22,7 @@ class Application {
 
   // Recorded; the desktop front end hands them to the system browser.
   static void OpenURL(const std::string& url);
-  static const std::vector<std::string>& OpenedURLs();
+  static const std::vector<std::string>& openedURLs();
 
   static NetworkReachability internetReachability();
   static void SetInternetReachability(NetworkReachability r);

@@ -17,13 +17,13 @@ RoutineId Behaviour::StartCoroutine(Routine routine) {
   Runtime& rt = Runtime::Current();
   // An inactive behaviour cannot run routines; the routine is dropped.
   if (!isActiveAndEnabled()) return {};
-  return rt.Routines().Start(this, std::move(routine), rt.time.frameCount);
+  return rt.routines().Start(this, std::move(routine), rt.time.frameCount);
 }
 
 void Behaviour::StopCoroutine(RoutineId id) {
-  if (id) Runtime::Current().Routines().Stop(id);
+  if (id) Runtime::Current().routines().Stop(id);
 }
 
-void Behaviour::StopAllCoroutines() { Runtime::Current().Routines().StopAll(this); }
+void Behaviour::StopAllCoroutines() { Runtime::Current().routines().StopAll(this); }
 
 }  // namespace strikeline

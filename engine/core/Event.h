@@ -33,7 +33,7 @@ class Event {
     for (const auto& e : snapshot) e.callback(args...);
   }
   void operator()(Args... args) const { Invoke(args...); }
-  size_t Count() const { return listeners_.size(); }
+  size_t count() const { return listeners_.size(); }
 
  private:
   struct Entry {

@@ -25,7 +25,7 @@ class GameObject : public Object {
 
   Transform& transform() const { return *transform_; }
   Scene* scene() const { return scene_; }
-  bool IsAsset() const { return scene_ == nullptr; }
+  bool isAsset() const { return scene_ == nullptr; }
 
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const;

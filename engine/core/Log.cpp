@@ -50,7 +50,7 @@ void Log::SetEnabled(bool enabled) {
   std::lock_guard lock(State().mutex);
   State().enabled = enabled;
 }
-bool Log::Enabled() {
+bool Log::enabled() {
   std::lock_guard lock(State().mutex);
   return State().enabled;
 }

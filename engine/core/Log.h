@@ -24,7 +24,7 @@ class Log {
 
   // The run-wide switch (the boot loader sets it from a scene setting).
   static void SetEnabled(bool enabled);
-  static bool Enabled();
+  static bool enabled();
   // Whether lines reach stderr; listeners get them either way while enabled.
   static void SetConsole(bool on);
 
@@ -54,7 +54,7 @@ class LogCapture {
   LogCapture(const LogCapture&) = delete;
   LogCapture& operator=(const LogCapture&) = delete;
 
-  const std::vector<LogLine>& Lines() const { return lines_; }
+  const std::vector<LogLine>& lines() const { return lines_; }
   bool Contains(const std::string& text, LogLevel level) const;
   bool Contains(const std::string& text) const;
   int Count(LogLevel level) const;

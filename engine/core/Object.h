@@ -31,8 +31,8 @@ class Object {
  private:
   template <class T>
   friend class Ref;
-  uint32_t HandleSlot() const { return slot_; }
-  uint32_t HandleGeneration() const { return generation_; }
+  uint32_t handleSlot() const { return slot_; }
+  uint32_t handleGeneration() const { return generation_; }
 
   std::string name_;
   int instanceId_;

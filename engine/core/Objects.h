@@ -39,15 +39,15 @@ void DontDestroyOnLoad(GameObject& object);
 template <class T>
 std::vector<T*> FindObjectsOfType() {
   std::vector<T*> out;
-  for (auto& g : Runtime::Current().Objects())
-    if (!g->IsAsset() && !g->destroyRequested() && g->activeInHierarchy())
+  for (auto& g : Runtime::Current().objects())
+    if (!g->isAsset() && !g->destroyRequested() && g->activeInHierarchy())
       for (T* c : g->GetComponents<T>()) out.push_back(c);
   return out;
 }
 template <class T>
 T* FindObjectOfType() {
-  for (auto& g : Runtime::Current().Objects())
-    if (!g->IsAsset() && !g->destroyRequested() && g->activeInHierarchy())
+  for (auto& g : Runtime::Current().objects())
+    if (!g->isAsset() && !g->destroyRequested() && g->activeInHierarchy())
       if (T* c = g->GetComponent<T>()) return c;
   return nullptr;
 }

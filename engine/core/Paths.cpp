@@ -26,7 +26,7 @@ void Paths::ClearDataDir() {
   dataOverride.reset();
 }
 
-std::optional<std::filesystem::path> Paths::DataDirOverride() {
+std::optional<std::filesystem::path> Paths::dataDirOverride() {
   std::lock_guard lock(mutex);
   return dataOverride;
 }

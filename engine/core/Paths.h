@@ -13,7 +13,7 @@ class Paths {
   static void SetDataDir(std::filesystem::path dir);
   static void ClearDataDir();
   // The folder set by SetDataDir, if any (so a test can put it back).
-  static std::optional<std::filesystem::path> DataDirOverride();
+  static std::optional<std::filesystem::path> dataDirOverride();
   // The persistent-data folder, created on first use.
   static std::filesystem::path DataDir();
   // The authored resources: $STRIKELINE_ASSETS, else the build's asset folder.

@@ -28,11 +28,11 @@ class ReadContext {
   // A loaded asset by resource path: an object template's root object or a configuration asset.
   virtual Object* LoadAsset(const std::string& path) = 0;
 
-  const std::string& File() const { return file_; }
-  std::string JsonPath() const;
+  const std::string& file() const { return file_; }
+  std::string jsonPath() const;
   void Push(const std::string& key) { path_.push_back(key); }
   void Pop() { path_.pop_back(); }
-  const std::vector<std::string>& Steps() const { return path_; }
+  const std::vector<std::string>& steps() const { return path_; }
   void SetSteps(std::vector<std::string> steps) { path_ = std::move(steps); }
   [[noreturn]] void Fail(const std::string& problem) const;
 

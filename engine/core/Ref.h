@@ -47,8 +47,8 @@ class Ref {
   void Bind(T* object) {
     ptr_ = object;
     if (object) {
-      slot_ = static_cast<const Object*>(object)->HandleSlot();
-      generation_ = static_cast<const Object*>(object)->HandleGeneration();
+      slot_ = static_cast<const Object*>(object)->handleSlot();
+      generation_ = static_cast<const Object*>(object)->handleGeneration();
     }
   }
   T* Checked() const {

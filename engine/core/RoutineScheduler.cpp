@@ -100,7 +100,7 @@ bool RoutineScheduler::IsRunning(RoutineId id) const {
   return std::any_of(tasks_.begin(), tasks_.end(), [&](auto& t) { return t->id == id.value && !t->stopped; });
 }
 
-size_t RoutineScheduler::Count() const {
+size_t RoutineScheduler::count() const {
   return std::count_if(tasks_.begin(), tasks_.end(), [](auto& t) { return !t->stopped; });
 }
 

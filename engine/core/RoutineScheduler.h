@@ -38,7 +38,7 @@ class RoutineScheduler {
   void Run(Phase phase, uint64_t frame, double scaledNow, double realNow);
 
   bool IsRunning(RoutineId id) const;
-  size_t Count() const;
+  size_t count() const;
 
  private:
   void Resume(RoutineTask& task);

@@ -155,7 +155,7 @@ void Runtime::Quit() {
       SafeCall(*b, "OnApplicationQuit", [&] { b->OnApplicationQuit(); });
   std::vector<Object*> roots;
   for (auto& g : objects_)
-    if (!g->IsAsset() && !g->transform().parent()) roots.push_back(g.get());
+    if (!g->isAsset() && !g->transform().parent()) roots.push_back(g.get());
   DestroyNow(roots);
 }
 
@@ -193,7 +193,7 @@ GameObject* Runtime::CreateObject(const std::string& name, bool asset) {
 }
 
 void Runtime::MarkPersistent(GameObject* object) {
-  if (!object || object->IsAsset()) return;
+  if (!object || object->isAsset()) return;
   GameObject& root = object->transform().root()->gameObject();
   root.VisitHierarchy(true, [&](const GameObject& g) {
     const_cast<GameObject&>(g).scene_ = persistentScene_;
@@ -204,7 +204,7 @@ void Runtime::MarkPersistent(GameObject* object) {
 void Runtime::OnComponentAdded(GameObject& owner, Component& component) {
   auto* b = dynamic_cast<Behaviour*>(&component);
   if (!b) return;
-  if (owner.IsAsset()) return;
+  if (owner.isAsset()) return;
   behaviours_.push_back(b);
   if (owner.activeInHierarchy()) {
     b->awoken_ = true;
@@ -217,7 +217,7 @@ void Runtime::OnComponentAdded(GameObject& owner, Component& component) {
 }
 
 void Runtime::OnBehaviourEnabledChanged(Behaviour& b, bool enabled) {
-  if (b.gameObject().IsAsset() || !b.gameObject().activeInHierarchy()) return;
+  if (b.gameObject().isAsset() || !b.gameObject().activeInHierarchy()) return;
   if (enabled && !b.enabledCalled_) {
     if (!b.awoken_) {
       b.awoken_ = true;
@@ -241,7 +241,7 @@ void Runtime::OnActivationChanged(GameObject& root, bool nowActive) {
 
 // Parent first; each behaviour gets Awake (once) then OnEnable.
 void Runtime::Activate(GameObject& g) {
-  if (!g.activeSelf_ || g.IsAsset()) return;
+  if (!g.activeSelf_ || g.isAsset()) return;
   const auto components = g.GetComponents<Behaviour>();
   for (Behaviour* b : components) {
     if (!g.activeInHierarchy()) return;  // a hook switched it off again

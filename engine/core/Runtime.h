@@ -65,8 +65,8 @@ class Runtime {
   void Quit();
   bool quitting() const { return quitting_; }
 
-  Scene& ActiveScene() { return *activeScene_; }
-  Scene& PersistentScene() { return *persistentScene_; }
+  Scene& activeScene() { return *activeScene_; }
+  Scene& persistentScene() { return *persistentScene_; }
   std::vector<Scene*> LoadedScenes();
   // Destroys the objects of the active scene (not the persistent ones),
   // makes a new active scene and lets `build` fill it.
@@ -79,9 +79,9 @@ class Runtime {
   void MarkPersistent(GameObject* object);
   void FlushDestroys();
   // Every scene object and asset object, in creation order.
-  const std::vector<std::unique_ptr<GameObject>>& Objects() const { return objects_; }
+  const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
 
-  RoutineScheduler& Routines() { return routines_; }
+  RoutineScheduler& routines() { return routines_; }
 
   // A module of type M, made on first use.
   template <class M>

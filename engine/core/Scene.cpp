@@ -7,7 +7,7 @@ namespace strikeline {
 
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
   std::vector<GameObject*> roots;
-  for (auto& g : runtime_.Objects())
+  for (auto& g : runtime_.objects())
     if (g->scene() == this && !g->transform().parent()) roots.push_back(g.get());
   return roots;
 }

@@ -4,7 +4,7 @@
 
 namespace strikeline {
 
-float ColliderShape::Volume() const {
+float ColliderShape::volume() const {
   constexpr float kBall = 4.0f / 3.0f * Mathf::PI;
   switch (kind) {
     case Kind::Box:

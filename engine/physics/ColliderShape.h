@@ -16,7 +16,7 @@ struct ColliderShape {
   int axis = 1;                           // capsule, cylinder: 0 = x, 1 = y, 2 = z
 
   // Cubic metres; the body's mass is shared among its colliders by volume.
-  float Volume() const;
+  float volume() const;
 
   friend bool operator==(const ColliderShape&, const ColliderShape&) = default;
 };

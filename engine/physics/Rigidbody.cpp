@@ -24,7 +24,7 @@ void Rigidbody::OnDisable() {
 
 Vector3 Rigidbody::velocity() const {
   if (!state_) return pendingVelocity_;
-  if (IsSleeping()) return Vector3(0);
+  if (isSleeping()) return Vector3(0);
   return FromBt(state_->body->getLinearVelocity());
 }
 
@@ -40,7 +40,7 @@ void Rigidbody::SetVelocity(Vector3 v) {
 
 Vector3 Rigidbody::angularVelocity() const {
   if (!state_) return pendingAngularVelocity_;
-  if (IsSleeping()) return Vector3(0);
+  if (isSleeping()) return Vector3(0);
   return FromBt(state_->body->getAngularVelocity());
 }
 
@@ -136,7 +136,7 @@ void Rigidbody::WakeUp() {
   if (state_) state_->body->activate(true);
 }
 
-bool Rigidbody::IsSleeping() const {
+bool Rigidbody::isSleeping() const {
   if (!state_ || !state_->built) return sleepRequested_;
   return state_->body->getActivationState() == ISLAND_SLEEPING;
 }

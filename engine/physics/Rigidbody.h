@@ -72,7 +72,7 @@ class Rigidbody : public Behaviour {
   // they stay slow (PhysicsSettings).
   void Sleep();
   void WakeUp();
-  bool IsSleeping() const;
+  bool isSleeping() const;
 
   void OnEnable() override;
   void OnDisable() override;

@@ -26,7 +26,7 @@ int Camera::screenHeight() { return screenH; }
 
 // Our axes are left-handed (+z forward); the view matrix mirrors z so that the
 // usual right-handed projection applies.
-glm::mat4 Camera::ViewMatrix() const {
+glm::mat4 Camera::viewMatrix() const {
   const Vector3 eye = transform().position();
   const Quaternion q = transform().rotation();
   glm::mat4 world = glm::translate(glm::mat4(1), eye) * glm::mat4_cast(q);
@@ -40,7 +40,7 @@ glm::mat4 Camera::ProjectionMatrix(float aspect) const {
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
   const float aspect = static_cast<float>(screenW) / static_cast<float>(screenH);
-  const glm::vec4 clip = ProjectionMatrix(aspect) * ViewMatrix() * glm::vec4(world, 1);
+  const glm::vec4 clip = ProjectionMatrix(aspect) * viewMatrix() * glm::vec4(world, 1);
   if (clip.w == 0) return {0, 0, 0};
   const Vector3 ndc = Vector3(clip) / clip.w;
   return {(ndc.x + 1) / 2 * screenW, (ndc.y + 1) / 2 * screenH, clip.w};

@@ -31,7 +31,7 @@ class Camera : public Behaviour {
 
   Vector3 WorldToScreenPoint(Vector3 world) const;
   Ray ScreenPointToRay(Vector2 screen) const;
-  glm::mat4 ViewMatrix() const;
+  glm::mat4 viewMatrix() const;
   glm::mat4 ProjectionMatrix(float aspect) const;
 
   static void Reflect(TypeBuilder<Camera>& t) {

@@ -26,8 +26,8 @@ class CameraBrain : public Behaviour {
   std::vector<CameraBlend> customBlends;
   float defaultBlendTime = 0.5f;  // seconds, for pairs the table does not name
 
-  VirtualCamera* ActiveVirtualCamera() const { return live_.get(); }
-  bool IsBlending() const { return blendDuration_ > 0 && blendElapsed_ < blendDuration_; }
+  VirtualCamera* activeVirtualCamera() const { return live_.get(); }
+  bool isBlending() const { return blendDuration_ > 0 && blendElapsed_ < blendDuration_; }
   // The blend time for a pair, or the default.
   float BlendTimeFor(const std::string& from, const std::string& to) const;
 

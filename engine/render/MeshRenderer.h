@@ -43,13 +43,13 @@ class MeshRenderer : public Behaviour {
   bool castsShadow = true;
 
   // The mesh to draw: the shared procedural one, or the one set in code.
-  std::shared_ptr<const Mesh> SharedMesh() const;
+  std::shared_ptr<const Mesh> sharedMesh() const;
   // Shows a mesh made in code (the shape becomes Custom); null clears it.
   void SetMesh(std::shared_ptr<const Mesh> custom);
-  MeshShapeParams ShapeParams() const { return {mesh, size, radius, height}; }
+  MeshShapeParams shapeParams() const { return {mesh, size, radius, height}; }
 
   // Mesh space -> world: the object's transform with `center` applied first.
-  glm::mat4 MeshToWorld() const;
+  glm::mat4 meshToWorld() const;
   // The world-space box around the mesh (the corners of its bounds, transformed).
   virtual MeshBounds WorldBounds() const;
   // What to draw: this renderer's one mesh; a renderer made of parts gives one piece each.

@@ -28,13 +28,13 @@ void VirtualCamera::OnDisable() {
 
 const std::vector<Ref<VirtualCamera>>& VirtualCamera::Enabled() { return EnabledList(); }
 
-Vector3 VirtualCamera::DesiredPosition() const {
+Vector3 VirtualCamera::desiredPosition() const {
   return Follow ? Follow->position() + followOffset : transform().position();
 }
 
-Quaternion VirtualCamera::DesiredRotation() const {
+Quaternion VirtualCamera::desiredRotation() const {
   if (!LookAt) return transform().rotation();
-  const Vector3 dir = LookAt->position() + lookAtOffset - DesiredPosition();
+  const Vector3 dir = LookAt->position() + lookAtOffset - desiredPosition();
   return Vec3::SqrMagnitude(dir) > 1e-8f ? Quat::LookRotation(dir) : transform().rotation();
 }
 
@@ -67,8 +67,8 @@ void CameraBrain::LateUpdate() {
     blendElapsed_ = 0;
     live_ = next;
   }
-  const Vector3 targetPos = next->DesiredPosition();
-  const Quaternion targetRot = next->DesiredRotation();
+  const Vector3 targetPos = next->desiredPosition();
+  const Quaternion targetRot = next->desiredRotation();
   next->transform().SetPosition(targetPos);
   next->transform().SetRotation(targetRot);
   float t = 1;

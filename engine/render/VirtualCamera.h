@@ -22,8 +22,8 @@ class VirtualCamera : public Behaviour {
   float fieldOfView = 60;
 
   // Where this camera wants to be this frame.
-  Vector3 DesiredPosition() const;
-  Quaternion DesiredRotation() const;
+  Vector3 desiredPosition() const;
+  Quaternion desiredRotation() const;
   uint64_t activationSerial() const { return activationSerial_; }
 
   void OnEnable() override;

@@ -67,7 +67,7 @@ class SaveStore {
   // hold '/'; file names cannot). Throws std::invalid_argument for identifiers that
   // are empty, "." or "..", or that hold a NUL character.
   std::filesystem::path FileFor(const std::string& identifier) const;
-  const std::filesystem::path& Folder() const { return folder_; }
+  const std::filesystem::path& folder() const { return folder_; }
 
  private:
   std::filesystem::path MoveAside(const std::filesystem::path& file) const;

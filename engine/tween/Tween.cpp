@@ -8,55 +8,55 @@ namespace strikeline {
 
 TweenPtr Tween::SetEase(Ease ease) {
   ease_ = ease == Ease::Unset ? kDefaultEase : ease;
-  return Self();
+  return self();
 }
 TweenPtr Tween::SetLoops(int loops, LoopType type) {
   loops_ = loops < 0 ? -1 : (loops == 0 ? 1 : loops);
   loopType_ = type;
-  return Self();
+  return self();
 }
 TweenPtr Tween::SetDelay(float seconds) {
   delay_ = seconds > 0 ? seconds : 0;
   if (!begun_) delayLeft_ = delay_;
-  return Self();
+  return self();
 }
 TweenPtr Tween::SetUpdate(bool ignoreTimeScale) {
   ignoreTimeScale_ = ignoreTimeScale;
-  return Self();
+  return self();
 }
 TweenPtr Tween::SetUpdate(UpdateType type, bool ignoreTimeScale) {
   updateType_ = type;
   ignoreTimeScale_ = ignoreTimeScale;
-  return Self();
+  return self();
 }
 TweenPtr Tween::SetTarget(const Object* target) {
   target_ = const_cast<Object*>(target);
   hasTarget_ = target != nullptr;
-  return Self();
+  return self();
 }
 TweenPtr Tween::SetId(std::string id) {
   id_ = std::move(id);
-  return Self();
+  return self();
 }
 TweenPtr Tween::OnStart(Callback callback) {
   onStart_ = std::move(callback);
-  return Self();
+  return self();
 }
 TweenPtr Tween::OnUpdate(Callback callback) {
   onUpdate_ = std::move(callback);
-  return Self();
+  return self();
 }
 TweenPtr Tween::OnStepComplete(Callback callback) {
   onStepComplete_ = std::move(callback);
-  return Self();
+  return self();
 }
 TweenPtr Tween::OnComplete(Callback callback) {
   onComplete_ = std::move(callback);
-  return Self();
+  return self();
 }
 TweenPtr Tween::OnKill(Callback callback) {
   onKill_ = std::move(callback);
-  return Self();
+  return self();
 }
 
 void Tween::Fire(const Callback& callback) {

@@ -70,23 +70,23 @@ class Tween : public std::enable_shared_from_this<Tween> {
   void Pause() { paused_ = true; }
   void Play() { paused_ = false; }
 
-  bool IsActive() const { return active_; }
-  bool IsPlaying() const { return active_ && !paused_ && delayLeft_ <= 0; }
-  bool IsComplete() const { return completed_; }
-  float Duration() const { return duration_; }
+  bool isActive() const { return active_; }
+  bool isPlaying() const { return active_ && !paused_ && delayLeft_ <= 0; }
+  bool isComplete() const { return completed_; }
+  float duration() const { return duration_; }
   // Seconds into the current loop.
-  float Elapsed() const { return elapsed_; }
-  int CompletedLoops() const { return completedLoops_; }
-  int Loops() const { return loops_; }
+  float elapsed() const { return elapsed_; }
+  int completedLoops() const { return completedLoops_; }
+  int loops() const { return loops_; }
   LoopType loopType() const { return loopType_; }
   Ease ease() const { return ease_; }
-  float Delay() const { return delay_; }
+  float delay() const { return delay_; }
   bool ignoreTimeScale() const { return ignoreTimeScale_; }
   UpdateType updateType() const { return updateType_; }
-  const std::string& Id() const { return id_; }
+  const std::string& id() const { return id_; }
   // The target given with SetTarget; none once it has been destroyed.
-  Object* Target() const { return target_.get(); }
-  bool HasTarget() const { return hasTarget_; }
+  Object* target() const { return target_.get(); }
+  bool hasTarget() const { return hasTarget_; }
 
   // Moves the tween on by `seconds` (the engine calls this; tests may too).
   void Advance(float seconds);
@@ -100,7 +100,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
   virtual void Apply(float progress, int loop) = 0;
 
  private:
-  TweenPtr Self() { return shared_from_this(); }
+  TweenPtr self() { return shared_from_this(); }
   void Begin();
   void ApplyAt(float fraction, int loopIndex);
   void ApplyLoopEnd(int loopIndex);

@@ -12,7 +12,7 @@ namespace strikeline {
 TweenEngine& TweenEngine::Get() { return Runtime::Current().Module<TweenEngine>(); }
 
 TweenPtr TweenEngine::Add(TweenPtr tween) {
-  if (tween && tween->IsActive()) tweens_.push_back(tween);
+  if (tween && tween->isActive()) tweens_.push_back(tween);
   return tween;
 }
 
@@ -20,8 +20,8 @@ void TweenEngine::Tick(UpdateType slot, float scaledSeconds, float realSeconds) 
   // A snapshot: tweens made by callbacks start with the next pass.
   const std::vector<TweenPtr> snapshot = tweens_;
   for (const TweenPtr& t : snapshot) {
-    if (!t->IsActive() || t->updateType() != slot) continue;
-    if (t->HasTarget() && !t->Target()) {
+    if (!t->isActive() || t->updateType() != slot) continue;
+    if (t->hasTarget() && !t->target()) {
       t->Kill(false);
       continue;
     }
@@ -32,7 +32,7 @@ void TweenEngine::Tick(UpdateType slot, float scaledSeconds, float realSeconds) 
       t->Kill(false);
     }
   }
-  std::erase_if(tweens_, [](const TweenPtr& t) { return !t->IsActive(); });
+  std::erase_if(tweens_, [](const TweenPtr& t) { return !t->isActive(); });
 }
 
 void TweenEngine::AfterRoutines() { Tick(UpdateType::Normal, Time::deltaTime(), Time::unscaledDeltaTime()); }
@@ -46,7 +46,7 @@ int TweenEngine::Kill(const Object* target, bool complete) {
   if (!target) return 0;
   int n = 0;
   for (const TweenPtr& t : std::vector<TweenPtr>(tweens_))
-    if (t->IsActive() && t->Target() == target) {
+    if (t->isActive() && t->target() == target) {
       t->Kill(complete);
       ++n;
     }
@@ -56,7 +56,7 @@ int TweenEngine::Kill(const Object* target, bool complete) {
 int TweenEngine::KillById(const std::string& id, bool complete) {
   int n = 0;
   for (const TweenPtr& t : std::vector<TweenPtr>(tweens_))
-    if (t->IsActive() && t->Id() == id) {
+    if (t->isActive() && t->id() == id) {
       t->Kill(complete);
       ++n;
     }
@@ -66,26 +66,26 @@ int TweenEngine::KillById(const std::string& id, bool complete) {
 int TweenEngine::KillAll(bool complete) {
   int n = 0;
   for (const TweenPtr& t : std::vector<TweenPtr>(tweens_))
-    if (t->IsActive()) {
+    if (t->isActive()) {
       t->Kill(complete);
       ++n;
     }
-  std::erase_if(tweens_, [](const TweenPtr& t) { return !t->IsActive(); });
+  std::erase_if(tweens_, [](const TweenPtr& t) { return !t->isActive(); });
   return n;
 }
 
 bool TweenEngine::IsTweening(const Object* target) const {
   return target && std::any_of(tweens_.begin(), tweens_.end(),
-                               [&](const TweenPtr& t) { return t->IsActive() && t->Target() == target; });
+                               [&](const TweenPtr& t) { return t->isActive() && t->target() == target; });
 }
 
 std::vector<TweenPtr> TweenEngine::Active() const {
   std::vector<TweenPtr> out;
   for (const TweenPtr& t : tweens_)
-    if (t->IsActive()) out.push_back(t);
+    if (t->isActive()) out.push_back(t);
   return out;
 }
 
-int TweenEngine::ActiveCount() const { return static_cast<int>(Active().size()); }
+int TweenEngine::activeCount() const { return static_cast<int>(Active().size()); }
 
 }  // namespace strikeline

@@ -27,7 +27,7 @@ class TweenEngine : public RuntimeModule {
   bool IsTweening(const Object* target) const;
   // Live tweens, in the order they were made.
   std::vector<TweenPtr> Active() const;
-  int ActiveCount() const;
+  int activeCount() const;
 
   // Advances the manual tweens by the given seconds.
   void ManualUpdate(float scaledSeconds, float realSeconds);

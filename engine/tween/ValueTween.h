@@ -46,15 +46,15 @@ class ValueTween : public Tween {
     return std::shared_ptr<ValueTween>(new ValueTween({}, std::move(setter), start, end, duration));
   }
 
-  T StartValue() const { return start_.value_or(end_); }
-  T EndValue() const { return end_; }
+  T startValue() const { return start_.value_or(end_); }
+  T endValue() const { return end_; }
 
  protected:
   void OnBegin() override {
     if (getter_) start_ = getter_();
   }
   void Apply(float progress, int loop) override {
-    const T start = StartValue();
+    const T start = startValue();
     T value = tween_detail::Mix(start, end_, progress);
     if (loop != 0) value = tween_detail::Add(value, tween_detail::Step(start, end_), loop);
     if (setter_) setter_(value);

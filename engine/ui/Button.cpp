@@ -3,7 +3,7 @@
 namespace strikeline {
 
 void Button::Press() {
-  if (!IsInteractable()) return;
+  if (!isInteractable()) return;
   PlayClickSound();
   onClick.Invoke();
 }

@@ -9,7 +9,7 @@
 
 namespace strikeline {
 
-Vector2 Canvas::ScreenSize() {
+Vector2 Canvas::screenSize() {
   return Vector2(static_cast<float>(Camera::screenWidth()), static_cast<float>(Camera::screenHeight()));
 }
 
@@ -19,7 +19,7 @@ void Canvas::Awake() {
 }
 
 float Canvas::scaleFactor() const {
-  const Vector2 screen = ScreenSize();
+  const Vector2 screen = screenSize();
   if (referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
   const float sx = screen.x / referenceResolution.x;
   const float sy = screen.y / referenceResolution.y;

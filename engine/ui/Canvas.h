@@ -28,7 +28,7 @@ class Canvas : public Behaviour {
   // Screen pixels per canvas unit for the current screen size.
   float scaleFactor() const;
   // The screen in pixels (the front end sets it on Camera).
-  static Vector2 ScreenSize();
+  static Vector2 screenSize();
 
   // A canvas lays out through its own rectangle; one is added when missing.
   void Awake() override;

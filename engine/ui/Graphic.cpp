@@ -5,7 +5,7 @@
 
 namespace strikeline {
 
-Color Graphic::EffectiveColor() const {
+Color Graphic::effectiveColor() const {
   Color c = color;
   c.a *= CanvasGroup::EffectiveAlpha(gameObject());
   return c;

@@ -20,7 +20,7 @@ class Graphic : public Behaviour {
   float alpha() const { return color.a; }
   void SetAlpha(float a) { color.a = a; }
   // The colour as drawn: alpha times the canvas groups above.
-  Color EffectiveColor() const;
+  Color effectiveColor() const;
   RectTransform* rectTransform() const;
 };
 

@@ -26,7 +26,7 @@ std::optional<Vector2> KeyShortcut::PressPoint(const std::string& key) {
     if (shortcut->key != key || !shortcut->isActiveAndEnabled()) continue;
     const auto* rect = shortcut->GetComponent<RectTransform>();
     if (!rect) continue;
-    if (const auto* selectable = shortcut->GetComponent<Selectable>(); selectable && !selectable->IsInteractable())
+    if (const auto* selectable = shortcut->GetComponent<Selectable>(); selectable && !selectable->isInteractable())
       continue;
     const Vector2 centre = rect->GetWorldRect().center();
     GameObject* hit = PointerEvents::Raycast(centre);

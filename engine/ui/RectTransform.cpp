@@ -35,8 +35,8 @@ RectTransform* RectTransform::parentRect() const {
 
 Canvas* RectTransform::canvas() const { return gameObject().GetComponentInParent<Canvas>(); }
 
-RectTransform::Frame RectTransform::WorldFrame() const {
-  const Vector2 screen = Canvas::ScreenSize();
+RectTransform::Frame RectTransform::worldFrame() const {
+  const Vector2 screen = Canvas::screenSize();
   Canvas* own = gameObject().GetComponent<Canvas>();
   RectTransform* parent = parentRect();
   const bool rootCanvas = own && (!parent || !parent->canvas());
@@ -48,7 +48,7 @@ RectTransform::Frame RectTransform::WorldFrame() const {
   Frame p{Vector2(0, 0), Vector2(1, 1), screen, 0};
   Vector2 parentPivot(0, 0);
   if (parent) {
-    p = parent->WorldFrame();
+    p = parent->worldFrame();
     parentPivot = parent->pivot;
   }
   const Vector2 parentMin = -parentPivot * p.size;
@@ -68,26 +68,26 @@ RectTransform::Frame RectTransform::WorldFrame() const {
 }
 
 Rect RectTransform::rect() const {
-  const Vector2 size = WorldFrame().size;
+  const Vector2 size = worldFrame().size;
   return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
   if (axis < 0 || axis > 1) return;
   RectTransform* parent = parentRect();
-  Vector2 parentSize = Canvas::ScreenSize();
+  Vector2 parentSize = Canvas::screenSize();
   if (parent) parentSize = parent->size();
   sizeDelta[axis] = size - parentSize[axis] * (anchorMax[axis] - anchorMin[axis]);
 }
 
 Rect RectTransform::GetWorldRect() const {
-  const Frame f = WorldFrame();
+  const Frame f = worldFrame();
   const Vector2 a = f.origin - pivot * f.size * f.scale;
   const Vector2 b = a + f.size * f.scale;
   return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
-Vector2 RectTransform::WorldPivot() const { return WorldFrame().origin; }
-Vector2 RectTransform::WorldScale() const { return WorldFrame().scale; }
+Vector2 RectTransform::worldPivot() const { return worldFrame().origin; }
+Vector2 RectTransform::worldScale() const { return worldFrame().scale; }
 
 }  // namespace strikeline

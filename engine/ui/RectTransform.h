@@ -47,9 +47,9 @@ class RectTransform : public Component {
   // The rectangle on the screen, in pixels.
   Rect GetWorldRect() const;
   // The pivot on the screen, in pixels.
-  Vector2 WorldPivot() const;
+  Vector2 worldPivot() const;
   // Screen pixels per unit of this rectangle (canvas scale times local scales).
-  Vector2 WorldScale() const;
+  Vector2 worldScale() const;
   bool ContainsScreenPoint(Vector2 screen) const { return GetWorldRect().Contains(screen); }
 
   // The rectangle of the parent, or none at the top of a hierarchy.
@@ -73,7 +73,7 @@ class RectTransform : public Component {
     Vector2 size;
     float angle = 0;  // degrees counter-clockwise, summed up the hierarchy
   };
-  Frame WorldFrame() const;
+  Frame worldFrame() const;
 };
 
 }  // namespace strikeline

@@ -6,7 +6,7 @@
 
 namespace strikeline {
 
-bool Selectable::IsInteractable() const {
+bool Selectable::isInteractable() const {
   return interactable && isActiveAndEnabled() && CanvasGroup::AllowsInteraction(gameObject());
 }
 

@@ -22,7 +22,7 @@ class Selectable : public Behaviour {
   std::string clickSound;
 
   // Interactable, enabled, active, and not locked by a canvas group.
-  bool IsInteractable() const;
+  bool isInteractable() const;
   // The target graphic as an image (none when it is not one); when no target
   // graphic is set, the image on the same object.
   Image* image() const;

@@ -15,7 +15,7 @@ void Toggle::SetIsOnWithoutNotify(bool on) {
 }
 
 void Toggle::Press() {
-  if (!IsInteractable()) return;
+  if (!isInteractable()) return;
   PlayClickSound();
   SetIsOn(!isOn_);
 }

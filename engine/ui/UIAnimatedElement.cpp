@@ -10,7 +10,7 @@
 
 namespace strikeline {
 
-CanvasGroup& UIAnimatedElement::Group() {
+CanvasGroup& UIAnimatedElement::group() {
   if (auto* g = GetComponent<CanvasGroup>()) return *g;
   return *gameObject().AddComponent<CanvasGroup>();
 }
@@ -31,14 +31,14 @@ void UIAnimatedElement::StopAnimation() {
 
 void UIAnimatedElement::Apply(float shown) {
   shown_ = shown;
-  if (Fades()) Group().alpha = shown;
-  if (Scales()) transform().SetLocalScale(Vector3(shown, shown, 1));
+  if (fades()) group().alpha = shown;
+  if (scales()) transform().SetLocalScale(Vector3(shown, shown, 1));
 }
 
 void UIAnimatedElement::SetShownState() {
   visibility_ = Visibility::Visible;
   Apply(1);
-  CanvasGroup& g = Group();
+  CanvasGroup& g = group();
   g.alpha = 1;
   g.interactable = true;
   g.blocksRaycasts = true;
@@ -47,8 +47,8 @@ void UIAnimatedElement::SetShownState() {
 void UIAnimatedElement::SetHiddenState() {
   visibility_ = Visibility::Hidden;
   Apply(0);
-  CanvasGroup& g = Group();
-  if (Fades()) g.alpha = 0;
+  CanvasGroup& g = group();
+  if (fades()) g.alpha = 0;
   g.interactable = false;
   g.blocksRaycasts = false;
   if (deactivateWhenHidden) gameObject().SetActive(false);
@@ -66,11 +66,11 @@ void UIAnimatedElement::Show(bool instant) {
     return;
   }
   visibility_ = Visibility::Showing;
-  CanvasGroup& g = Group();
+  CanvasGroup& g = group();
   g.interactable = true;
   g.blocksRaycasts = true;
   Apply(from);
-  const float wait = Fades() ? SiblingFadeOutLeft() : 0;
+  const float wait = fades() ? SiblingFadeOutLeft() : 0;
   AnimateTo(from, 1, showDuration * (1 - from), wait, &UIAnimatedElement::SetShownState, &UIAnimatedElement::onShown);
 }
 
@@ -83,7 +83,7 @@ void UIAnimatedElement::Hide(bool instant) {
   }
   if (!hideSound.empty() && !instant) UISoundManager::Get().Play(hideSound);
   // No presses while it goes.
-  CanvasGroup& g = Group();
+  CanvasGroup& g = group();
   g.interactable = false;
   g.blocksRaycasts = false;
   if (instant || hideDuration <= 0 || animation == Animation::None) {
@@ -103,7 +103,7 @@ float UIAnimatedElement::SiblingFadeOutLeft() const {
   double left = 0;
   for (int i = 0; i < parent->childCount(); ++i) {
     const auto* other = parent->GetChild(i)->gameObject().GetComponent<UIAnimatedElement>();
-    if (other && other != this && other->visibility_ == Visibility::Hiding && other->Fades())
+    if (other && other != this && other->visibility_ == Visibility::Hiding && other->fades())
       left = std::max(left, other->hideEndsAt_ - other->Now());
   }
   return static_cast<float>(left);

@@ -46,11 +46,11 @@ class UIAnimatedElement : public Behaviour {
   void Hide(bool instant = false);
   Visibility visibility() const { return visibility_; }
   // Shown or on its way in.
-  bool IsVisible() const { return visibility_ == Visibility::Visible || visibility_ == Visibility::Showing; }
-  bool IsHidden() const { return visibility_ == Visibility::Hidden; }
+  bool isVisible() const { return visibility_ == Visibility::Visible || visibility_ == Visibility::Showing; }
+  bool isHidden() const { return visibility_ == Visibility::Hidden; }
 
   // The canvas group that carries the fade, added when missing.
-  CanvasGroup& Group();
+  CanvasGroup& group();
 
   void Start() override;
   void OnDestroy() override;
@@ -70,8 +70,8 @@ class UIAnimatedElement : public Behaviour {
   void StopAnimation();
   void SetShownState();
   void SetHiddenState();
-  bool Fades() const { return animation == Animation::Fade || animation == Animation::FadeAndScale; }
-  bool Scales() const { return animation == Animation::Scale || animation == Animation::FadeAndScale; }
+  bool fades() const { return animation == Animation::Fade || animation == Animation::FadeAndScale; }
+  bool scales() const { return animation == Animation::Scale || animation == Animation::FadeAndScale; }
   void Apply(float shown);
   // Tweens the shown amount from `from` to `to`; at the end `settle` sets the final state and `done` fires.
   double Now() const;  // the clock the animations run on, seconds

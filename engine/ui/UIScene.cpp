@@ -73,7 +73,7 @@ std::vector<UIDrawItem> UIScene::DrawList() {
     if (!rt) return;
     for (Graphic* graphic : g.GetComponents<Graphic>()) {
       if (!graphic->enabled()) continue;
-      const Color c = graphic->EffectiveColor();
+      const Color c = graphic->effectiveColor();
       if (c.a <= 0) continue;
       out.push_back({graphic, rt->GetWorldRect(), c, RollOf(g), ClipOf(g)});
     }

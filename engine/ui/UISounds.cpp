@@ -10,14 +10,14 @@ namespace strikeline {
 
 UISoundManager& UISoundManager::Get() { return Runtime::Current().Module<UISoundManager>(); }
 
-AudioMixer& UISoundManager::Mixer() {
+AudioMixer& UISoundManager::mixer() {
   if (AudioMixer* m = mixer_.get()) return *m;
   if (!ownMixer_) ownMixer_ = AudioMixer::CreateDefault();
   mixer_ = ownMixer_.get();
   return *ownMixer_;
 }
 
-AudioMixerGroup* UISoundManager::OutputGroup() { return Mixer().FindGroup(outputGroup_); }
+AudioMixerGroup* UISoundManager::outputGroup() { return mixer().FindGroup(outputGroup_); }
 
 void UISoundManager::SetMixer(AudioMixer* mixer, const std::string& outputGroup) {
   mixer_ = mixer;
@@ -61,7 +61,7 @@ const UISound* UISoundManager::Find(const std::string& name) {
 bool UISoundManager::Play(const std::string& name) {
   const UISound* s = Find(name);
   if (!s) return false;
-  AudioSystem::Get().PlayOneShot(*s->clip, s->volume, OutputGroup());
+  AudioSystem::Get().PlayOneShot(*s->clip, s->volume, outputGroup());
   return true;
 }
 

@@ -45,8 +45,8 @@ class UISoundManager : public RuntimeModule {
   static UISoundManager& Get();
 
   // The mixer behind the UI's sounds, and the group they play through.
-  AudioMixer& Mixer();
-  AudioMixerGroup* OutputGroup();
+  AudioMixer& mixer();
+  AudioMixerGroup* outputGroup();
   // Uses another mixer (kept by its owner, e.g. a loaded asset) and its group of that name.
   void SetMixer(AudioMixer* mixer, const std::string& outputGroup = "SFX");
 

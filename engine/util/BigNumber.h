@@ -28,8 +28,8 @@ class BigNumber {
   // Saturates at the int64 limits.
   int64_t ToInt64() const;
 
-  bool IsZero() const { return limbs_.empty(); }
-  bool IsNegative() const { return negative_; }
+  bool isZero() const { return limbs_.empty(); }
+  bool isNegative() const { return negative_; }
 
   BigNumber operator-() const;
   BigNumber& operator+=(const BigNumber& other);

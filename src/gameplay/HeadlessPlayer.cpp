@@ -174,7 +174,7 @@ void Tap(Vector2 at) {
 }
 
 void PressOrFail(Button* button, const char* what) {
-  const std::optional<Vector2> at = button && button->IsInteractable() ? CentreIfReachable(button) : std::nullopt;
+  const std::optional<Vector2> at = button && button->isInteractable() ? CentreIfReachable(button) : std::nullopt;
   if (!at) throw FlowError(std::string("the ") + what + " button cannot be pressed");
   Tap(*at);
 }

@@ -19,8 +19,8 @@ strikeline::Button* LineAimController::Button() {
 }
 
 Rect LineAimController::RectTransformToScreenSpace(const strikeline::RectTransform& rect) {
-  const Vector2 size = rect.size() * rect.WorldScale();
-  const Vector2 world = rect.WorldPivot();
+  const Vector2 size = rect.size() * rect.worldScale();
+  const Vector2 world = rect.worldPivot();
   const float x = world.x - size.x * rect.pivot.x;
   const float y = static_cast<float>(Camera::screenHeight()) - world.y - size.y * (1 - rect.pivot.y);
   return {x, y, size.x, size.y};

@@ -58,7 +58,7 @@ TEST(WindowSmoke, TheAchievementsButtonAndAClaimWorkThroughTheWindowsMouse) {
     GTEST_SKIP() << "no display";
   }
   TempFolder data;
-  const std::optional<std::filesystem::path> previous = Paths::DataDirOverride();
+  const std::optional<std::filesystem::path> previous = Paths::dataDirOverride();
   Paths::SetDataDir(data.path());
   RegisterGameTypes();
   {

@@ -86,7 +86,7 @@ class PlayByHandTest : public ::testing::Test {
       if (std::getenv("STRIKELINE_REQUIRE_DISPLAY")) FAIL() << "no display, but this run needs one";
       GTEST_SKIP() << "no display";
     }
-    previousData_ = Paths::DataDirOverride();
+    previousData_ = Paths::dataDirOverride();
     Paths::SetDataDir(data_.path());
   }
   void TearDown() override {

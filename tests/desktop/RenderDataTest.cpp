@@ -48,7 +48,7 @@ TEST_F(RenderDataTest, MeshRendererReadsShapeSizeAndMaterialAndCopiesWithItsObje
   copy->material.SetTexture(Material::kDiffuse, &skin);
   EXPECT_EQ(copy->material.mainTexture(), "skin_blue");
   EXPECT_EQ(r->material.mainTexture(), "pin");
-  EXPECT_EQ(copy->SharedMesh(), r->SharedMesh()) << "same shape and size share one mesh";
+  EXPECT_EQ(copy->sharedMesh(), r->sharedMesh()) << "same shape and size share one mesh";
 }
 
 TEST_F(RenderDataTest, CodeMeshesAreSharedByCopies) {
@@ -57,7 +57,7 @@ TEST_F(RenderDataTest, CodeMeshesAreSharedByCopies) {
   auto mesh = std::make_shared<const Mesh>(MeshLibrary::Build({MeshShape::Sphere}));
   r->SetMesh(mesh);
   EXPECT_EQ(r->mesh, MeshShape::Custom);
-  EXPECT_EQ(Instantiate(*r)->SharedMesh(), mesh);
+  EXPECT_EQ(Instantiate(*r)->sharedMesh(), mesh);
 }
 
 TEST_F(RenderDataTest, BadRenderDataNamesTheField) {

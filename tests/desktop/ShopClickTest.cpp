@@ -61,7 +61,7 @@ TEST(WindowSmoke, ASkinIsBoughtWithClicksOnTheShopButtonItsTileAndTheBuyButton) 
     GTEST_SKIP() << "no display";
   }
   TempFolder data;
-  const std::optional<std::filesystem::path> previous = Paths::DataDirOverride();
+  const std::optional<std::filesystem::path> previous = Paths::dataDirOverride();
   Paths::SetDataDir(data.path());
   {
     Runtime rt;

@@ -108,7 +108,7 @@ class PlayRobot {
       if (&t->gameObject() == &c->gameObject()) return centre;
     return std::nullopt;
   }
-  static bool Reachable(Button* b) { return b && b->IsInteractable() && CentreIfReachable(b); }
+  static bool Reachable(Button* b) { return b && b->isInteractable() && CentreIfReachable(b); }
 
   bool Click(Button* button, const char* what) {
     if (!Reachable(button)) return false;

@@ -110,11 +110,11 @@ void PhysicsWorld::Impl::BuildBodyShape(BodyState& bs, float mass) {
     shape->calculateLocalInertia(mass, bs.inertia);
   } else {
     float totalVolume = 0;
-    for (Collider* c : bs.children) totalVolume += c->state_->shape.Volume();
+    for (Collider* c : bs.children) totalVolume += c->state_->shape.volume();
     std::vector<btScalar> masses;
     for (Collider* c : bs.children) {
       compound->addChildShape(ToBt(c->state_->pose), c->state_->btShape.get());
-      masses.push_back(totalVolume > 0 ? mass * c->state_->shape.Volume() / totalVolume
+      masses.push_back(totalVolume > 0 ? mass * c->state_->shape.volume() / totalVolume
                                        : mass / static_cast<float>(bs.children.size()));
     }
     compound->calculatePrincipalAxisTransform(masses.data(), bs.principal, bs.inertia);

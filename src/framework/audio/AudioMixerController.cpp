@@ -5,10 +5,10 @@
 
 using strikeline::UISoundManager;
 
-void AudioMixerController::SetVolume(float val) { UISoundManager::Get().Mixer().SetFloat(volumeParam, val); }
+void AudioMixerController::SetVolume(float val) { UISoundManager::Get().mixer().SetFloat(volumeParam, val); }
 
 bool AudioMixerController::GetVolume(float& val) const {
-  return UISoundManager::Get().Mixer().GetFloat(volumeParam, val);
+  return UISoundManager::Get().mixer().GetFloat(volumeParam, val);
 }
 
 void AudioMixerController::StopFade() {
@@ -26,6 +26,6 @@ void AudioMixerController::SetVolume(float value, float duration) {
           })->SetTarget(this);
 }
 
-bool AudioMixerController::IsFading() const { return fade_ && fade_->IsActive(); }
+bool AudioMixerController::IsFading() const { return fade_ && fade_->isActive(); }
 
 void AudioMixerController::OnDestroy() { StopFade(); }

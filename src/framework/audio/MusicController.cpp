@@ -21,7 +21,7 @@ std::vector<const MusicConfig*> Entries(const std::vector<MusicConfig>& list) {
 void PlayClip(strikeline::AudioSource* source, const MusicConfig& music) {
   if (!source) return;
   // Music goes through the mixer's music group, so that the music switch reaches it.
-  if (!source->output()) source->SetOutput(strikeline::UISoundManager::Get().Mixer().FindGroup("Music"));
+  if (!source->output()) source->SetOutput(strikeline::UISoundManager::Get().mixer().FindGroup("Music"));
   source->clip = music.audioClip;
   source->Play();
 }

@@ -56,7 +56,7 @@ float SfxPlayer::Play(const std::string& sfxName) {
   if (!sound) return 0;
   if (auto* source = audioSource.get()) {
     // Effects go through the UI's effect group, so that the effect switch reaches them.
-    if (!source->output()) source->SetOutput(sounds.OutputGroup());
+    if (!source->output()) source->SetOutput(sounds.outputGroup());
     source->clip = sound->clip;
     source->Play();
   } else {

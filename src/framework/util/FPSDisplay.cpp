@@ -33,7 +33,7 @@ void FPSDisplay::Awake() {
 }
 
 void FPSDisplay::Update() {
-  if (!Log::Enabled()) {
+  if (!Log::enabled()) {
     ShowOverlay(false);
     return;
   }
@@ -42,7 +42,7 @@ void FPSDisplay::Update() {
   ShowOverlay(true);
 }
 
-bool FPSDisplay::Visible() const { return isActiveAndEnabled() && Log::Enabled(); }
+bool FPSDisplay::Visible() const { return isActiveAndEnabled() && Log::enabled(); }
 
 std::string FPSDisplay::Label() const {
   char buf[64];

@@ -13,8 +13,8 @@ using strikeline::Ref;
 namespace {
 // The scene's swing control, also while it is switched off.
 SwingController* FindSwingControl() {
-  for (auto& g : strikeline::Runtime::Current().Objects())
-    if (!g->IsAsset() && !g->destroyRequested())
+  for (auto& g : strikeline::Runtime::Current().objects())
+    if (!g->isAsset() && !g->destroyRequested())
       if (auto* s = g->GetComponent<SwingController>()) return s;
   return nullptr;
 }

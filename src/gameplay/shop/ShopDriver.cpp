@@ -156,7 +156,7 @@ ShopResult ShopDriver::Buy(const std::string& name) {
   Select(*tile);
   ShopView& view = Open();
   Button* buy = view.buyButton.get();
-  if (!buy || !buy->gameObject().activeInHierarchy() || !buy->IsInteractable()) {
+  if (!buy || !buy->gameObject().activeInHierarchy() || !buy->isInteractable()) {
     result.error = "cannot afford '" + name + "': it costs " + std::to_string(config.price.value) + " " +
                    config.price.currency + ", the balance is " + FormatBalance(result.balanceAfter);
     return result;

@@ -43,7 +43,7 @@ void UIShopHandler::OnBuyItem(UIShopItem* item) {
 }
 
 void UIShopHandler::SelectEquipped(int equippedId) {
-  if (onItemSelected.Count() == 0) return;
+  if (onItemSelected.count() == 0) return;
   for (UIShopItem* entry : ShopItems())
     if (entry->Config() && entry->Config()->id == equippedId) {
       onItemSelected(entry);

@@ -55,7 +55,7 @@ TEST_F(ResourcesTest, LoadsTemplatesWithNestedTemplatesAndLocalReferences) {
                       {"template": "Pin", "name": "B", "position": [2, 0, 0]}]}]})");
   auto* lane = Resources::Load<GameObject>("Lane");
   ASSERT_NE(lane, nullptr);
-  EXPECT_TRUE(lane->IsAsset());
+  EXPECT_TRUE(lane->isAsset());
   GameObject* copy = Instantiate(*lane);
   auto* b = &copy->transform().Find("Pins/B")->gameObject();
   EXPECT_EQ(copy->GetComponent<Marker>()->buddy.get(), b);
@@ -93,12 +93,12 @@ TEST_F(ResourcesTest, BadAssetsGiveOneErrorLineNamingFileAndField) {
   for (auto c : cases) {
     LogCapture capture;
     EXPECT_EQ(Resources::Load(c.path), nullptr) << c.path;
-    ASSERT_EQ(capture.Lines().size(), 1u) << c.path;
-    EXPECT_EQ(capture.Lines()[0].text, c.line);
+    ASSERT_EQ(capture.lines().size(), 1u) << c.path;
+    EXPECT_EQ(capture.lines()[0].text, c.line);
   }
   LogCapture capture;
   EXPECT_EQ(Resources::Load("Broken"), nullptr);
-  EXPECT_EQ(capture.Lines()[0].text.rfind("Broken.json: /: not valid JSON", 0), 0u);
+  EXPECT_EQ(capture.lines()[0].text.rfind("Broken.json: /: not valid JSON", 0), 0u);
 }
 
 TEST_F(ResourcesTest, ScenesResolveReferencesAcrossRootObjects) {
@@ -106,8 +106,8 @@ TEST_F(ResourcesTest, ScenesResolveReferencesAcrossRootObjects) {
       {"name": "Holder", "components": [{"type": "Marker", "buddy": {"ref": "Other/Leaf"}}]},
       {"name": "Other", "children": [{"name": "Leaf"}]}]})");
   ASSERT_TRUE(Resources::LoadSceneInto("Test"));
-  auto roots = rt.ActiveScene().GetRootGameObjects();
+  auto roots = rt.activeScene().GetRootGameObjects();
   ASSERT_EQ(roots.size(), 2u);
   EXPECT_EQ(roots[0]->GetComponent<Marker>()->buddy.get(), &roots[1]->transform().GetChild(0)->gameObject());
-  EXPECT_FALSE(roots[0]->IsAsset());
+  EXPECT_FALSE(roots[0]->isAsset());
 }

@@ -36,7 +36,7 @@ TEST(SceneManagerTest, AsyncLoadReportsProgressThenSwitchesKeepingPersistentObje
     EXPECT_EQ(events, (std::vector<std::string>{"active:Next", "loaded:Next", "done"}));
     EXPECT_TRUE(stays);
     EXPECT_FALSE(goes);
-    EXPECT_EQ(rt.ActiveScene().GetRootGameObjects().front()->name(), "Arrived");
+    EXPECT_EQ(rt.activeScene().GetRootGameObjects().front()->name(), "Arrived");
   }
   Paths::SetAssetDir(STRIKELINE_DEFAULT_ASSET_DIR);
 }

@@ -76,9 +76,9 @@ TEST(AudioClipTest, AnUnknownWaveformIsReportedWithItsFileAndField) {
   Runtime rt;
   LogCapture log;
   EXPECT_EQ(Resources::Load("Bad"), nullptr);
-  ASSERT_EQ(log.Lines().size(), 1u);
-  EXPECT_NE(log.Lines()[0].text.find("Bad.json"), std::string::npos) << log.Lines()[0].text;
-  EXPECT_NE(log.Lines()[0].text.find("waveform"), std::string::npos) << log.Lines()[0].text;
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_NE(log.lines()[0].text.find("Bad.json"), std::string::npos) << log.lines()[0].text;
+  EXPECT_NE(log.lines()[0].text.find("waveform"), std::string::npos) << log.lines()[0].text;
   Paths::SetAssetDir(original);
 }
 

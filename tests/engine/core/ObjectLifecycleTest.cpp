@@ -141,7 +141,7 @@ TEST(SceneTest, PersistentObjectsSurviveASceneChange) {
   rt.ReplaceActiveScene("Next", {});
   EXPECT_FALSE(gone);
   EXPECT_TRUE(kept);
-  EXPECT_EQ(keep->scene(), &rt.PersistentScene());
+  EXPECT_EQ(keep->scene(), &rt.persistentScene());
 }
 
 TEST_F(LifecycleTest, ADisabledComponentIsCopiedDisabledAndGetsAwakeButNoEnable) {

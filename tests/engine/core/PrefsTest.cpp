@@ -13,7 +13,7 @@ namespace {
 class PrefsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    previous = Paths::DataDirOverride();
+    previous = Paths::dataDirOverride();
     Paths::SetDataDir(dir.path());
     Prefs::Reload();
   }

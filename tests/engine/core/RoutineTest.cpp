@@ -89,7 +89,7 @@ TEST(RoutineTest, StopsWhenOwnerIsDisabledDeactivatedOrDestroyed) {
     if (how == 2) Destroy(&host->gameObject());
     rt.StepSeconds(1);
     EXPECT_FALSE(fired) << "case " << how;
-    EXPECT_EQ(rt.Routines().Count(), 0u);
+    EXPECT_EQ(rt.routines().count(), 0u);
   }
 }
 

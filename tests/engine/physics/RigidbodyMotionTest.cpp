@@ -114,13 +114,13 @@ TEST(RigidbodyMotion, SleepingBodyStaysStillUntilAPushWakesIt) {
   Rigidbody* rb = Ball("ball", {0, 10, 0});
   rb->Sleep();  // before the body is built, as a component's OnEnable may do
   StepPhysics(rt, 30);
-  EXPECT_TRUE(rb->IsSleeping());
+  EXPECT_TRUE(rb->isSleeping());
   EXPECT_EQ(rb->position(), Vector3(0, 10, 0));
   EXPECT_EQ(rb->speed(), 0);
 
   rb->AddForce({0, 0, 1}, ForceMode::VelocityChange);
   StepPhysics(rt, 5);
-  EXPECT_FALSE(rb->IsSleeping());
+  EXPECT_FALSE(rb->isSleeping());
   EXPECT_LT(rb->position().y, 10);
   EXPECT_NEAR(rb->velocity().z, 1, 1e-4);
 }
@@ -134,10 +134,10 @@ TEST(RigidbodyMotion, SleepingBodyIsWokenByAContact) {
   const Vector3 asleepAt = sleeper->position();
   Rigidbody* ball = Ball("ball", {0, 2.6f, 0}, 0.5f);
   StepPhysics(rt, 10);
-  EXPECT_TRUE(sleeper->IsSleeping()) << "nothing has come near it yet";
+  EXPECT_TRUE(sleeper->isSleeping()) << "nothing has come near it yet";
   EXPECT_EQ(sleeper->position(), asleepAt);
   StepPhysics(rt, 35);
-  EXPECT_FALSE(sleeper->IsSleeping());
+  EXPECT_FALSE(sleeper->isSleeping());
   EXPECT_LT(sleeper->position().y, 0.9f);
   EXPECT_LT(ball->position().y, 2.0f);
 }
@@ -148,9 +148,9 @@ TEST(RigidbodyMotion, BodyFallsAsleepAfterComingToRest) {
   Rigidbody* box = Place("box", {0, 1.01f, 0})->AddComponent<Rigidbody>();
   box->gameObject().AddComponent<BoxCollider>();
   StepPhysics(rt, 20);
-  EXPECT_FALSE(box->IsSleeping());
+  EXPECT_FALSE(box->isSleeping());
   StepPhysics(rt, 150);  // 3 s more: past the 2 s below the sleep speeds
-  EXPECT_TRUE(box->IsSleeping());
+  EXPECT_TRUE(box->isSleeping());
   EXPECT_NEAR(box->position().y, 1.0f, 0.02f);
 }
 

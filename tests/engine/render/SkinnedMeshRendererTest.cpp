@@ -108,7 +108,7 @@ TEST_F(SkinnedMeshRendererTest, BadRegionsNameFileAndField) {
   for (auto c : cases) {
     LogCapture capture;
     EXPECT_EQ(Resources::Load(c.path), nullptr) << c.path;
-    ASSERT_EQ(capture.Lines().size(), 1u) << c.path;
-    EXPECT_EQ(capture.Lines()[0].text, c.line);
+    ASSERT_EQ(capture.lines().size(), 1u) << c.path;
+    EXPECT_EQ(capture.lines()[0].text, c.line);
   }
 }

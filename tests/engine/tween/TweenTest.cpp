@@ -43,7 +43,7 @@ TEST(TweenTest, DefaultEaseIsOutQuadAndCompletionFiresOnceAtTheEnd) {
   t->Advance(0.6f);
   EXPECT_FLOAT_EQ(value, 10);
   EXPECT_EQ(completions, 1);
-  EXPECT_FALSE(t->IsActive());
+  EXPECT_FALSE(t->isActive());
   t->Advance(1);
   EXPECT_EQ(completions, 1);
 }
@@ -104,7 +104,7 @@ TEST(TweenTest, KillWithCompleteJumpsToTheEndAndWithoutLeavesTheValue) {
     EXPECT_FLOAT_EQ(value, c.expected) << c.complete << " " << c.loops;
     EXPECT_EQ(completions, c.completions);
     EXPECT_EQ(kills, 1);
-    EXPECT_FALSE(t->IsActive());
+    EXPECT_FALSE(t->isActive());
   }
 }
 
@@ -154,7 +154,7 @@ TEST(TweenTest, DestroyingTheTargetStopsItsTweensWithoutCompleting) {
   rt.StepSeconds(0.2);
   Destroy(g);
   rt.StepSeconds(1);
-  EXPECT_FALSE(t->IsActive());
+  EXPECT_FALSE(t->isActive());
   EXPECT_FALSE(completed);
 }
 

@@ -27,10 +27,10 @@ TEST(UIAnimatedElementTest, StartHiddenHidesAtTheFirstFrameUnlessClearedOrComman
   UIAnimatedElement* shown = Element(true);
   shown->Show(true);
   rt.StepFrames(1);
-  EXPECT_TRUE(hidden->IsHidden());
+  EXPECT_TRUE(hidden->isHidden());
   EXPECT_FALSE(hidden->gameObject().activeSelf());
-  EXPECT_TRUE(cleared->IsVisible());
-  EXPECT_TRUE(shown->IsVisible());
+  EXPECT_TRUE(cleared->isVisible());
+  EXPECT_TRUE(shown->isVisible());
 }
 
 TEST(UIAnimatedElementTest, AnimatedHideLocksAtOnceAndDeactivatesAtTheEndEvenWhenTheGameIsPaused) {
@@ -44,10 +44,10 @@ TEST(UIAnimatedElementTest, AnimatedHideLocksAtOnceAndDeactivatesAtTheEndEvenWhe
   EXPECT_EQ(e->visibility(), UIAnimatedElement::Visibility::Hiding);
   EXPECT_FALSE(CanvasGroup::AllowsInteraction(e->gameObject()));
   rt.StepSeconds(0.15);
-  EXPECT_GT(e->Group().alpha, 0);
-  EXPECT_LT(e->Group().alpha, 1);
+  EXPECT_GT(e->group().alpha, 0);
+  EXPECT_LT(e->group().alpha, 1);
   rt.StepSeconds(0.2);
-  EXPECT_TRUE(e->IsHidden());
+  EXPECT_TRUE(e->isHidden());
   EXPECT_FALSE(e->gameObject().activeSelf());
   EXPECT_EQ(hidden, 1);
 
@@ -56,7 +56,7 @@ TEST(UIAnimatedElementTest, AnimatedHideLocksAtOnceAndDeactivatesAtTheEndEvenWhe
   EXPECT_EQ(e->visibility(), UIAnimatedElement::Visibility::Showing);
   rt.StepSeconds(0.35);
   EXPECT_EQ(e->visibility(), UIAnimatedElement::Visibility::Visible);
-  EXPECT_FLOAT_EQ(e->Group().alpha, 1);
+  EXPECT_FLOAT_EQ(e->group().alpha, 1);
   EXPECT_TRUE(CanvasGroup::AllowsInteraction(e->gameObject()));
 }
 

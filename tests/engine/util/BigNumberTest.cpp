@@ -117,7 +117,7 @@ TEST(BigNumberTest, AddAndSubtractAcrossSignsAndLimbs) {
     EXPECT_EQ(a - b, BigNumber::Parse(c.difference));
   }
   // Zero from a cancelling sum is plain zero, not "-0".
-  EXPECT_FALSE((BigNumber(-5) + BigNumber(5)).IsNegative());
+  EXPECT_FALSE((BigNumber(-5) + BigNumber(5)).isNegative());
 }
 
 TEST(BigNumberTest, ArithmeticMatchesInt64OnRandomValues) {

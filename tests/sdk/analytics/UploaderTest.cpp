@@ -22,7 +22,7 @@ namespace {
 
 class UploaderTest : public ::testing::Test {
  protected:
-  UploaderTest() : previous_(Paths::DataDirOverride()) { Paths::SetDataDir(data_.path()); }
+  UploaderTest() : previous_(Paths::dataDirOverride()) { Paths::SetDataDir(data_.path()); }
   ~UploaderTest() override {
     run_.reset();
     if (previous_) Paths::SetDataDir(*previous_);

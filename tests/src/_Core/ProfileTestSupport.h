@@ -31,7 +31,7 @@ inline constexpr int kSkinA = 1001, kSkinB = 1002, kFormA = 2001, kFormB = 2002,
 
 class ProfileTest : public ::testing::Test {
  protected:
-  ProfileTest() : originalAssets_(Paths::AssetDir()), originalData_(Paths::DataDirOverride()) {
+  ProfileTest() : originalAssets_(Paths::AssetDir()), originalData_(Paths::dataDirOverride()) {
     Paths::SetDataDir(data_.path());
     RegisterEngineTypes();
     RegisterProfileTypes();
@@ -129,7 +129,7 @@ class ProfileTest : public ::testing::Test {
 
 // Whether an error line containing `part` was written.
 inline bool LoggedError(const LogCapture& log, const std::string& part) {
-  for (const LogLine& line : log.Lines())
+  for (const LogLine& line : log.lines())
     if (line.level == LogLevel::Error && line.text.find(part) != std::string::npos) return true;
   return false;
 }

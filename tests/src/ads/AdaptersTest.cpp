@@ -63,7 +63,7 @@ TEST_F(Adapters, InterstitialsAlternateUnityAndAdmobAndApplovinServesOnlyWhenBot
   }
   EXPECT_EQ(served, (std::vector<Net>{Net::UNITY, Net::ADMOB, Net::UNITY, Net::ADMOB, Net::UNITY, Net::ADMOB}));
   std::vector<std::string> keys;
-  for (const LogLine& l : log.Lines())
+  for (const LogLine& l : log.lines())
     if (l.text.rfind("ZORVA - GetAdsDisplayObj INTER|", 0) == 0)
       keys.push_back(l.text.substr(31, l.text.find('|', 31) - 31));
   EXPECT_EQ(keys, (std::vector<std::string>{"1", "2", "26", "27", "51", "52"}));

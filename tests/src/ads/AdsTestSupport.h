@@ -15,7 +15,7 @@ namespace strikeline::test {
 
 // Whether a line that begins with `prefix` was written.
 inline bool HasLineStarting(const LogCapture& log, const std::string& prefix) {
-  for (const LogLine& l : log.Lines())
+  for (const LogLine& l : log.lines())
     if (l.text.rfind(prefix, 0) == 0) return true;
   return false;
 }

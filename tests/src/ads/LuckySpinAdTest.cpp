@@ -25,7 +25,7 @@ namespace {
 class LuckySpinAd : public ::testing::Test {
  protected:
   void SetUp() override {
-    previous_ = Paths::DataDirOverride();
+    previous_ = Paths::dataDirOverride();
     Paths::SetDataDir(data_.path());
     RegisterGameTypes();
   }

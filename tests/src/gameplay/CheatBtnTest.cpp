@@ -16,7 +16,7 @@ namespace {
 class CheatBtnTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    previous = Paths::DataDirOverride();
+    previous = Paths::dataDirOverride();
     Paths::SetDataDir(data.path());
     RegisterGameTypes();
   }

@@ -22,7 +22,7 @@ namespace {
 class LevelTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    previousData = Paths::DataDirOverride();
+    previousData = Paths::dataDirOverride();
     Paths::SetDataDir(data.path());
     RegisterGameTypes();
     UserSaveData::Ins()->level = 1;

@@ -112,7 +112,7 @@ TEST_F(FBManagerTest, PicturesFriendsAndProfileFromTheGraph) {
   EXPECT_TRUE(log.Contains("GetFriendsCallback"));
   EXPECT_TRUE(log.Contains(R"({"data":[{"id":"100000000000002","name":"Alex Pins"}],"summary":{"total_count":1}})"));
   bool friendError = false, pictureError = false;
-  for (const LogLine& l : log.Lines()) {
+  for (const LogLine& l : log.lines()) {
     if (l.level != LogLevel::Error) continue;
     friendError |= l.text.ends_with(": for friend 100000000000009");
     pictureError |= l.text.starts_with("https://graph.facebook.com/v3.1/100000000000009/picture?width=200&height=200|");

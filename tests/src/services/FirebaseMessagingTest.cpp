@@ -30,7 +30,7 @@ TEST_F(FirebaseMessagingTest, StartUpSubscribesAsksPermissionAndPassesTheTokenOn
   EXPECT_TRUE(log.Contains("RequestPermissionAsync completed"));
   const std::string token = sdk::AppsFlyer::UninstallToken();
   ASSERT_FALSE(token.empty()) << "the registration token reaches AppsFlyer";
-  for (const LogLine& l : log.Lines()) EXPECT_EQ(l.text.find(token), std::string::npos) << l.text;
+  for (const LogLine& l : log.lines()) EXPECT_EQ(l.text.find(token), std::string::npos) << l.text;
 
   log.Clear();
   fb::FirebaseMessage m;
@@ -39,7 +39,7 @@ TEST_F(FirebaseMessagingTest, StartUpSubscribesAsksPermissionAndPassesTheTokenOn
   m.Data = {{"level", "3"}};
   fb::FirebaseMessaging::SimulateMessage(m);
   std::vector<std::string> lines;
-  for (const LogLine& l : log.Lines()) lines.push_back(l.text);
+  for (const LogLine& l : log.lines()) lines.push_back(l.text);
   EXPECT_EQ(lines, (std::vector<std::string>{"Received a new message", "title: Strike!", "body: Come back",
                                              "from: /topics/Generic", "data:", "  level: 3"}));
 }

@@ -44,7 +44,7 @@ std::string LocalText(WallTime at) {
 
 class PushNotificationTest : public ::testing::Test {
  protected:
-  PushNotificationTest() : previous_(Paths::DataDirOverride()) {
+  PushNotificationTest() : previous_(Paths::dataDirOverride()) {
     Paths::SetDataDir(data_.path());
     Prefs::Reload();
     RegisterGameTypes();

@@ -27,7 +27,7 @@ constexpr const char* kForced = R"({"force_update": "true", "latest_version": "9
 
 class RemoteConfigTest : public ::testing::Test {
  protected:
-  RemoteConfigTest() : previous_(Paths::DataDirOverride()) {
+  RemoteConfigTest() : previous_(Paths::dataDirOverride()) {
     Paths::SetDataDir(data_.path());
     Prefs::Reload();
     RegisterGameTypes();
@@ -221,7 +221,7 @@ TEST_F(RemoteConfigTest, ReachabilityWithoutAProbeAndWithOne) {
 TEST_F(RemoteConfigTest, TheRatingOpensTheStorePageThenCallsBack) {
   bool called = false;
   RatingManager::Ins()->showRating("ignored", [&] { called = true; });
-  EXPECT_EQ(Application::OpenedURLs().back(), "market://details?id=" + Application::identifier());
+  EXPECT_EQ(Application::openedURLs().back(), "market://details?id=" + Application::identifier());
   EXPECT_TRUE(called);
 }
 

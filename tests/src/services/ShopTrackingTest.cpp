@@ -20,7 +20,7 @@ using namespace strikeline;
 
 TEST(ShopTracking, ABuyReportsTheSpendToTheThreeServices) {
   TempFolder data;
-  const auto previous = Paths::DataDirOverride();
+  const auto previous = Paths::dataDirOverride();
   Paths::SetDataDir(data.path());
   {
     Runtime run;

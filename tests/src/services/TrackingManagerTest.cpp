@@ -352,7 +352,7 @@ TEST_F(TrackingTest, StorePurchasesOfTheConsumableAreValidatedAndEveryOneIsAnswe
     EXPECT_EQ(af->ProcessPurchase(e), sdk::PurchaseProcessingResult::Complete) << c.product << " " << c.receipt;
     EXPECT_TRUE(log.Contains("ZORVA - AFTracking ProcessPurchase"));
     bool validated = false;
-    for (const LogLine& l : log.Lines()) validated |= c.logged && l.text.find(c.logged) != std::string::npos;
+    for (const LogLine& l : log.lines()) validated |= c.logged && l.text.find(c.logged) != std::string::npos;
     EXPECT_EQ(validated, c.logged != nullptr) << c.receipt;
   }
 }

@@ -7,7 +7,7 @@
 BigCurrency::BigCurrency(const CurrencyConfig& config) : Currency(config) { SetBalance(config.initValue); }
 
 void BigCurrency::SetBalance(strikeline::BigNumber balance) {
-  value = balance.IsNegative() ? strikeline::BigNumber() : std::move(balance);
+  value = balance.isNegative() ? strikeline::BigNumber() : std::move(balance);
   Currency::value = value.ToDouble();
 }
 

@@ -69,7 +69,7 @@ class AudioTest : public ::testing::Test {
   }
   static float Param(const char* name) {
     float v = 99;
-    UISoundManager::Get().Mixer().GetFloat(name, v);
+    UISoundManager::Get().mixer().GetFloat(name, v);
     return v;
   }
 
@@ -124,7 +124,7 @@ TEST_F(AudioTest, MusicFadesOfTheScreensKeepSilentWhileMusicIsOff) {
 TEST_F(AudioTest, MenuMusicIsNotRestartedAndInGameTracksAlternate) {
   MusicController* c = Controller();
   c->PlayMenuMusic();
-  EXPECT_EQ(c->menuMusicPlayer->output(), UISoundManager::Get().Mixer().FindGroup("Music"))
+  EXPECT_EQ(c->menuMusicPlayer->output(), UISoundManager::Get().mixer().FindGroup("Music"))
       << "music goes through the group the music switch drives";
   rt_->StepSeconds(0.5);
   const float playedFor = c->menuMusicPlayer->time();

@@ -43,7 +43,7 @@ TEST(SingletonMonoTest, AdoptsTheOneInTheSceneAndInitsItOnce) {
   EXPECT_EQ(Manager::Ins(), placed);
   EXPECT_EQ(Manager::Ins(), placed);
   EXPECT_EQ(placed->inits, 1);
-  EXPECT_EQ(placed->gameObject().scene(), &rt.PersistentScene());
+  EXPECT_EQ(placed->gameObject().scene(), &rt.persistentScene());
 }
 
 TEST(SingletonMonoTest, TwoInTheSceneIsAnErrorWithoutInit) {
@@ -165,6 +165,6 @@ TEST(SingletonMonoTest, ACycleWithNothingToGiveIsAnErrorAndMakesNoSecondOne) {
   EXPECT_TRUE(capture.Contains(
       "[Singleton] Cycle: Hiding -> Hiding is asked for before 'Hiding' exists; returning null", LogLevel::Error));
   int count = 0;
-  for (auto& g : rt.Objects()) count += static_cast<int>(g->GetComponents<Hiding>().size());
+  for (auto& g : rt.objects()) count += static_cast<int>(g->GetComponents<Hiding>().size());
   EXPECT_EQ(count, 1);
 }

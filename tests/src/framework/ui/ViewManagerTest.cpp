@@ -61,7 +61,7 @@ class ViewManagerTest : public ::testing::Test {
     v->showAlways = showAlways;
     return v;
   }
-  static bool Shown(View* v) { return v->gameObject().activeSelf() && v->uiElement()->IsVisible(); }
+  static bool Shown(View* v) { return v->gameObject().activeSelf() && v->uiElement()->isVisible(); }
   std::vector<View*> Stack() const { return manager_->viewStacks(); }
   void Settle() { rt_->StepSeconds(0.3); }
   void WriteAsset(const std::string& path, const std::string& json) {
@@ -244,7 +244,7 @@ TEST_F(ViewManagerTest, DialogsStartHiddenAndShowOverTheViewsWithoutTouchingThem
   EXPECT_EQ(dialogs->Show("LuckySpin"), spin);
   EXPECT_NE(dialogs->Show("Setting"), nullptr);
   Settle();
-  EXPECT_TRUE(spin->uiElement()->IsVisible());
+  EXPECT_TRUE(spin->uiElement()->isVisible());
   EXPECT_EQ(manager_->CurrentView(), a);
   EXPECT_EQ(Stack(), (std::vector<View*>{a}));
   EXPECT_TRUE(Shown(a));

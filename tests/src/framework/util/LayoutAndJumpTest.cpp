@@ -70,7 +70,7 @@ TEST(FPSDisplayTest, SmoothsTheFrameTimeOnlyWhileTheLogIsOn) {
   auto* d = GameObject::Create("fps")->AddComponent<FPSDisplay>();
   EXPECT_FALSE(d->enabled());  // cheats are off in the shipped constants
   d->SetEnabled(true);
-  const bool wasOn = Log::Enabled();
+  const bool wasOn = Log::enabled();
   Log::SetEnabled(false);
   rt.StepFrames(10);
   EXPECT_EQ(d->deltaTime, 0);

@@ -28,7 +28,7 @@ class FingerHand : public test::Hand {
 class PlayByTouchTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    previousData_ = Paths::DataDirOverride();
+    previousData_ = Paths::dataDirOverride();
     Paths::SetDataDir(data_.path());
     RegisterGameTypes();
   }

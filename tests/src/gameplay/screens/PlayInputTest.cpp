@@ -34,7 +34,7 @@ namespace {
 class PlayInputTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    previousData_ = Paths::DataDirOverride();
+    previousData_ = Paths::dataDirOverride();
     Paths::SetDataDir(data_.path());
     RegisterGameTypes();
     ASSERT_TRUE(SceneManager::LoadScene("Boot"));
@@ -189,8 +189,8 @@ TEST_F(PlayInputTest, AViewComingInWaitsForTheOneGoingOut) {
   bool overlapped = false;
   for (int i = 0; i < 60; ++i) {
     run->Step();
-    const float out = menu->gameObject().activeInHierarchy() ? menu->uiElement()->Group().alpha : 0;
-    const float in = ingame->gameObject().activeInHierarchy() ? ingame->uiElement()->Group().alpha : 0;
+    const float out = menu->gameObject().activeInHierarchy() ? menu->uiElement()->group().alpha : 0;
+    const float in = ingame->gameObject().activeInHierarchy() ? ingame->uiElement()->group().alpha : 0;
     overlapped = overlapped || (out > 0.01f && in > 0.01f);
   }
   EXPECT_FALSE(overlapped);

@@ -48,7 +48,7 @@ namespace {
 class ScreensTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    previousData_ = Paths::DataDirOverride();
+    previousData_ = Paths::dataDirOverride();
     Paths::SetDataDir(data_.path());
     RegisterGameTypes();
   }

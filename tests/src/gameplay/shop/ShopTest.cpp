@@ -27,7 +27,7 @@ namespace {
 class ShopTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    previousData_ = Paths::DataDirOverride();
+    previousData_ = Paths::dataDirOverride();
     Paths::SetDataDir(data_.path());
     RegisterGameTypes();
     UserSaveData::Ins()->haveTutorial = false;

@@ -75,7 +75,7 @@ SpinReport SpinDriver::Spin(UISpinController& wheel) {
     report.error = "the wheel takes no spin now (no button is shown)";
     return report;
   }
-  if (!press->IsInteractable()) {
+  if (!press->isInteractable()) {
     const bool premium = wheel.PremiumTimer() && wheel.PremiumTimer()->Started();
     const int64_t price = premium ? config->premiumCost.value : config->cost.value;
     report.error = "the spin button is not clickable: the " + currency + " balance " + FormatGeneral(before) +

@@ -300,7 +300,7 @@ void UISpinController::OnDisable() {
   // A spin cut short by closing the wheel is finished at once: it was paid
   // for, so it comes to rest and pays its segment now.
   // At quit the records are gone: the spin then ends unpaid.
-  if (spinTween && spinTween->IsActive()) spinTween->Kill(RecordsReachable());
+  if (spinTween && spinTween->isActive()) spinTween->Kill(RecordsReachable());
   if (RecordsReachable())
     for (const TimerHook& hook : timerHooks_) hook.timer->OnEnded -= hook.id;
   timerHooks_.clear();

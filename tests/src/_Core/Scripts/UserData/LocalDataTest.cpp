@@ -153,7 +153,7 @@ TEST_P(UnusableRecordFileTest, IsKeptAsideAndTheRecordStartsAfresh) {
   EXPECT_EQ(ReadFile(DataDir() / kept[0]), bad) << "the bad file is kept as it was";
   EXPECT_EQ(OnDisk("ProbeRecord")["value"], 7) << "the fresh record is written";
   ASSERT_GE(log.Count(LogLevel::Error), 1);
-  EXPECT_THAT(log.Lines().front().text, HasSubstr("ProbeRecord"));
+  EXPECT_THAT(log.lines().front().text, HasSubstr("ProbeRecord"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -251,7 +251,7 @@ TEST_F(LocalDataTest, ASaveThatFailsIsKeptForTheCommandAndLoggedOncePerRecord) {
   ASSERT_TRUE(LocalData::SaveFailure());
   EXPECT_THAT(*LocalData::SaveFailure(), HasSubstr("cannot save ProbeRecord (file " + FileOf("ProbeRecord").string()));
   int lines = 0;
-  for (const LogLine& line : log.Lines()) lines += line.text.find("cannot save ProbeRecord") != std::string::npos;
+  for (const LogLine& line : log.lines()) lines += line.text.find("cannot save ProbeRecord") != std::string::npos;
   EXPECT_EQ(lines, 1);
   EXPECT_EQ(OnDisk("ProbeRecord")["value"], 7) << "the record file is as before";
   LocalData::ClearSaveFailure();

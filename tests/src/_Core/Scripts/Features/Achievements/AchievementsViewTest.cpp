@@ -30,7 +30,7 @@ constexpr int kPocketMoney = 1859167398, kSavings = 1202102035;
 
 class AchievementsViewTest : public ::testing::Test {
  protected:
-  AchievementsViewTest() : previous_(Paths::DataDirOverride()) {
+  AchievementsViewTest() : previous_(Paths::dataDirOverride()) {
     Paths::SetDataDir(data_.path());
     RegisterGameTypes();
     Camera::SetScreenSize(540, 960);

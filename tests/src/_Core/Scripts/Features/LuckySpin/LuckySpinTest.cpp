@@ -33,7 +33,7 @@ namespace {
 class LuckySpinTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    previousData_ = Paths::DataDirOverride();
+    previousData_ = Paths::dataDirOverride();
     Paths::SetDataDir(data_.path());
     RegisterGameTypes();
     Random::InitState(12);
@@ -176,12 +176,12 @@ TEST_F(LuckySpinTest, ASpinTheButtonDoesNotTakeChargesNothing) {
   SetCash(49);
   UISpinController* wheel = SpinDriver::Open("Cash Wheel");
   ASSERT_NE(wheel, nullptr);
-  EXPECT_FALSE(wheel->spinButton->IsInteractable());
+  EXPECT_FALSE(wheel->spinButton->isInteractable());
   const SpinReport refused = SpinDriver::Spin(*wheel);
   EXPECT_FALSE(refused.ok());
   EXPECT_DOUBLE_EQ(Cash(), 49);
   SetCash(50);
-  EXPECT_TRUE(wheel->spinButton->IsInteractable()) << "the balance notification makes it clickable";
+  EXPECT_TRUE(wheel->spinButton->isInteractable()) << "the balance notification makes it clickable";
 }
 
 TEST_F(LuckySpinTest, TheFreeWheelSpinsFreeOnceThenThroughTheAdButtonUntilTheCoolDownEnds) {
