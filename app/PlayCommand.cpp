@@ -3,6 +3,7 @@
 #include <iostream>
 #include <optional>
 
+#include "SimCommand.h"
 #include "_Core/Scripts/UserData/QuitSignal.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
@@ -13,6 +14,7 @@
 #if STRIKELINE_HAS_DESKTOP
 #include "app/desktop/GameInput.h"
 #include "app/desktop/PlayWindow.h"
+#include "app/desktop/ScriptedPlay.h"
 #include "app/desktop/TestAdOverlay.h"
 #include "app/desktop/UiPass.h"
 #endif
@@ -24,6 +26,7 @@ struct PlayFlags {
   std::optional<int> level;
   int frames = 0;
   bool report = false;
+  std::vector<std::string> turns;  // scripted turns, as in sim
 };
 
 // Levels 1 to 3 with a fixed plan of well-timed turns, each turn printed.
@@ -47,6 +50,26 @@ int RunHeadlessDemo(const CommonOptions& common) {
 }
 
 #if STRIKELINE_HAS_DESKTOP
+// The scripted turns played in the window by the headless player, every frame shown.
+int RunScriptedWindow(const CommonOptions& common, const PlayFlags& flags) {
+  std::vector<TurnScript> script;
+  for (const auto& text : flags.turns) {
+    TurnScript t;
+    ParseTurn(text, t);
+    script.push_back(t);
+  }
+  Log::SetConsole(false);  // the game's diagnostic lines would bury the report
+  HeadlessGame game(common);
+  desktop::ScriptedWindowOptions options;
+  options.frames = flags.frames;
+  options.report = flags.report;
+  options.level = flags.level;
+  options.overlays.push_back(std::make_shared<desktop::UiPass>());
+  desktop::PlayScriptedInWindow(game.runtime(), script, options);
+  game.runtime().Quit();
+  return 0;
+}
+
 int RunWindow(const CommonOptions& common, const PlayFlags& flags) {
   RuntimeSettings settings;
   settings.headless = false;
@@ -82,10 +105,20 @@ void AddPlayCommand(CLI::App& app, CommonOptions& common, std::function<int()>& 
   // A day of frames at 60 per second is more than any use of the flag.
   play->add_option("--frames", flags->frames, "Stop after this many frames")->check(CLI::Range(1, 60 * 60 * 60 * 24));
   play->add_flag("--report", flags->report, "Print the CPU time per frame at the end");
+  play->add_option("--turn", flags->turns,
+                   "Play these turns (AIM[:DOWN[:UP]] as in sim) in the window instead of by hand")
+      ->expected(1)
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+      ->allow_extra_args(false)
+      ->check([](const std::string& text) {
+        TurnScript t;
+        return ParseTurn(text, t);
+      });
   play->callback([&common, &run, flags] {
     run = [&common, flags] {
 #if STRIKELINE_HAS_DESKTOP
-      if (desktop::HasDisplay()) return RunWindow(common, *flags);
+      if (desktop::HasDisplay())
+        return flags->turns.empty() ? RunWindow(common, *flags) : RunScriptedWindow(common, *flags);
 #endif
       return RunHeadlessDemo(common);
     };

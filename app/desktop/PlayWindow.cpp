@@ -2,10 +2,12 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <iostream>
 #include <optional>
 #include <stdexcept>
+#include <thread>
 
 #include "app/desktop/AudioDevice.h"
 #include "app/desktop/FrameTimeStats.h"
@@ -119,6 +121,57 @@ struct EventState {
   }
 };
 
+// Whether the window is in the background: minimised, or without the focus.
+struct Background {
+  bool minimised = false;
+  bool unfocused = false;
+  bool Away() const { return minimised || unfocused; }
+  // True for the window events that change it.
+  bool Take(Uint8 event) {
+    switch (event) {
+      case SDL_WINDOWEVENT_MINIMIZED:
+        minimised = true;
+        return true;
+      case SDL_WINDOWEVENT_RESTORED:
+        minimised = false;
+        return true;
+      case SDL_WINDOWEVENT_FOCUS_LOST:
+        unfocused = true;
+        return true;
+      case SDL_WINDOWEVENT_FOCUS_GAINED:
+        unfocused = false;
+        return true;
+      default:
+        return false;
+    }
+  }
+};
+
+// Frames at the display's refresh: with vsync the swap waits for it, but where
+// it does not (no vsync from the driver, a virtual display) the loop would spin;
+// then the rest of the refresh period is slept.
+class FramePacer {
+ public:
+  FramePacer(const GlWindow& window, bool on) : on_(on) {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window.window());
+    const int hz = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0
+                       ? mode.refresh_rate
+                       : 60;
+    period_ = std::chrono::microseconds(1000000 / std::clamp(hz, 24, 360));
+  }
+  void Wait(Clock::time_point frameStart) const {
+    if (!on_) return;
+    const auto until = frameStart + period_;
+    const auto now = Clock::now();
+    if (now < until) std::this_thread::sleep_for(until - now);
+  }
+
+ private:
+  bool on_;
+  std::chrono::microseconds period_{16667};
+};
+
 }  // namespace
 
 int RunPlayWindow(Runtime& rt, const PlayOptions& options) {
@@ -141,16 +194,19 @@ int RunPlayWindow(Runtime& rt, const PlayOptions& options) {
   Vector2 drawable = window.DrawableSize();
   Camera::SetScreenSize(static_cast<int>(drawable.x), static_cast<int>(drawable.y));
   EventState events{options, window};
+  Background away;
+  FramePacer pacer(window, options.vsync);
   FrameTimeStats stats;
   Clock::time_point last = Clock::now();
   bool firstFrame = true;
   for (int frame = 0; options.frames <= 0 || frame < options.frames; ++frame) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-      // Minimising is the desktop's going to the background: the game is paused
-      // (and plans its reminders) until the window comes back.
-      if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_MINIMIZED && !rt.paused()) rt.SetPaused(true);
-      if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_RESTORED && rt.paused()) rt.SetPaused(false);
+      // Minimising or losing the focus is the desktop's going to the background:
+      // the game is paused (the store's pause save runs, the reminders are
+      // planned) until the window is both shown and focused again.
+      if (e.type == SDL_WINDOWEVENT && away.Take(e.window.event) && away.Away() != rt.paused())
+        rt.SetPaused(away.Away());
       events.Handle(e);
     }
     if (events.quit || rt.quitting()) break;
@@ -176,6 +232,7 @@ int RunPlayWindow(Runtime& rt, const PlayOptions& options) {
     const Clock::time_point drawEnd = Clock::now();
     stats.Add(MillisBetween(stepStart, drawStart), MillisBetween(drawStart, drawEnd));
     window.Swap();
+    pacer.Wait(stepStart);
   }
   if (options.report) {
     // A software renderer rasterises on the CPU and blocks inside the draw calls; say which one ran.

@@ -13,6 +13,7 @@
 #include "gameplay/Bowling.h"
 #include "gameplay/GameBroker.h"
 #include "gameplay/GameConfig.h"
+#include "gameplay/LaneMarkings.h"
 #include "gameplay/MainCharacter.h"
 #include "gameplay/ModelHandler.h"
 #include "gameplay/ReleaseZone.h"
@@ -75,6 +76,7 @@ void GameManager::LoadLevel() {
   }
 
   levelMap = Instantiate(*levelConfig->mapTemplate);
+  LaneMarkings::Dress(*levelMap);
   startPoint = levelMap->GetComponentInChildren<::StartPoint>();
   targetPoint = levelMap->GetComponentInChildren<::TargetPoint>();
   tapZone = levelMap->GetComponentInChildren<::TapZone>();

@@ -29,7 +29,7 @@ TEST(FilmSmoke, TheSamePlanGivesTheSameFramesAsPngsOrAGif) {
   std::filesystem::create_directories(dir);
   auto film = [&](const std::string& out) {
     // Level 2 cleared by one turn: the film runs on to the end panel.
-    const std::string command = std::string("\"") + exe + "\" film --level 2 --turn 0.5:1.2:1.9 --every 0.5" +
+    const std::string command = std::string("\"") + exe + "\" film --level 2 --turn 0.5:1.15:1.6 --every 0.5" +
                                 " --size 72x128 --out \"" + (dir / out).string() + "\" > /dev/null";
     return std::system(command.c_str());
   };

@@ -45,7 +45,12 @@ bool Near(Color a, Color b, float tolerance) {
 struct Layout {
   Rect rect;
   Color color;
+  bool painted = false;  // drawn from a sprite: a green gradient rather than one colour
 };
+bool LooksLikeTheButton(Color c, const Layout& button) {
+  if (!button.painted) return Near(c, button.color, 0.12f);
+  return c.g > 0.5f && c.g > c.r + 0.2f && c.g > c.b + 0.2f;
+}
 Layout StartButtonLayout() {
   Runtime rt;
   RegisterGameTypes();
@@ -57,8 +62,9 @@ Layout StartButtonLayout() {
   GameObject* menu = Instantiate(*view, &ui->transform());
   Transform* button = menu->transform().Find("StartButton");
   if (!button) throw std::runtime_error("the main menu has no StartButton");
-  return {button->gameObject().GetComponent<RectTransform>()->GetWorldRect(),
-          button->gameObject().GetComponent<Image>()->color};
+  const Image* image = button->gameObject().GetComponent<Image>();
+  return {button->gameObject().GetComponent<RectTransform>()->GetWorldRect(), image->color,
+          image->sprite.get() != nullptr};
 }
 }  // namespace
 
@@ -103,7 +109,7 @@ TEST(ScreenshotSmoke, MainMenuShowsTheStartButtonWhereTheLayoutSays) {
   int matching = 0;
   for (Vector2 p : inside) {
     const Color c = png.At(p.x, p.y);
-    if (Near(c, button.color, 0.12f))
+    if (LooksLikeTheButton(c, button))
       ++matching;
     else
       ADD_FAILURE() << "not the button colour at " << p.x << "," << p.y << ": " << c.r << " " << c.g << " " << c.b;
@@ -112,5 +118,5 @@ TEST(ScreenshotSmoke, MainMenuShowsTheStartButtonWhereTheLayoutSays) {
   // Just outside it (below and to the sides) is something else.
   for (Vector2 p :
        {Vector2{r.center().x, r.y - 12}, Vector2{r.x - 12, r.center().y}, Vector2{r.xMax() + 12, r.center().y}})
-    EXPECT_FALSE(Near(png.At(p.x, p.y), button.color, 0.12f)) << "the button reaches " << p.x << "," << p.y;
+    EXPECT_FALSE(LooksLikeTheButton(png.At(p.x, p.y), button)) << "the button reaches " << p.x << "," << p.y;
 }

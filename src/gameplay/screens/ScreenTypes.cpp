@@ -13,8 +13,10 @@
 #include "gameplay/screens/GlimmerUI.h"
 #include "gameplay/screens/IngameView.h"
 #include "gameplay/screens/MainMenuView.h"
+#include "gameplay/screens/PopIn.h"
 #include "gameplay/screens/SettingDialog.h"
 #include "gameplay/screens/StarController.h"
+#include "gameplay/screens/StrikeBanner.h"
 #include "gameplay/screens/TurnDisplay.h"
 #include "gameplay/screens/TurnFailHint.h"
 #include "gameplay/screens/TutorialController.h"
@@ -39,6 +41,8 @@ void RegisterScreenTypes() {
   RegisterType<MainMenuView>();
   RegisterType<IngameView>();
   RegisterType<EndGameView>();
+  RegisterType<PopIn>();
+  RegisterType<StrikeBanner>();
   RegisterType<SettingDialog>();
   RegisterType<StarController>();
   RegisterType<TurnDisplay>();
