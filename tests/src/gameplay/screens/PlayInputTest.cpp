@@ -16,6 +16,7 @@
 #include "engine/ui/KeyShortcut.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/util/TempFolder.h"
+#include "framework/ui/Dialog.h"
 #include "framework/ui/DialogManager.h"
 #include "framework/ui/ViewManager.h"
 #include "gameplay/GameManager.h"
@@ -212,4 +213,20 @@ TEST_F(PlayInputTest, EscapeTakesTheShopAndTheAchievementsBackToTheMenu) {
     Tap(*back);
     EXPECT_TRUE(run->StepUntil([] { return Showing("MainMenu"); }, 5)) << button;
   }
+}
+
+// The lucky spin opens over the menu and Escape closes it through its close button.
+TEST_F(PlayInputTest, EscapeClosesTheLuckySpin) {
+  auto* menu = dynamic_cast<MainMenuView*>(Current());
+  Transform* opener = menu->transform().Find("SpinButton");
+  ASSERT_NE(opener, nullptr);
+  Tap(CentreOf(opener->gameObject().transform()));
+  run->StepSeconds(1);
+  auto* dialog = FindObjectOfType<Dialog>();
+  ASSERT_NE(dialog, nullptr) << "the spin button opens a dialog";
+  const auto close = KeyShortcut::PressPoint("Escape");
+  ASSERT_TRUE(close);
+  Tap(*close);
+  run->StepSeconds(1);
+  EXPECT_FALSE(FindObjectOfType<Dialog>()) << "Escape's press point is the dialog's close button";
 }
