@@ -106,7 +106,7 @@ class PlayByHandTest : public ::testing::Test {
     options.height = 640;
     options.vsync = false;
     options.sound = false;
-    options.frames = 20000;
+    options.frames = 2000000;  // a bound, not a clock: frames are fast without vsync; ctest's timeout is the limit
     auto ui = std::make_shared<UiPass>();
     options.overlays.push_back(ui);
     WireGameInput(options, ui);
@@ -169,7 +169,7 @@ TEST_F(PlayByHandTest, EscapeClosesTheDialogAndQuitsOnlyFromTheMainMenu) {
   options.height = 640;
   options.vsync = false;
   options.sound = false;
-  options.frames = 3000;
+  options.frames = 200000;  // a bound only: without vsync frames come fast
   auto ui = std::make_shared<UiPass>();
   options.overlays.push_back(ui);
   WireGameInput(options, ui);
