@@ -28,10 +28,10 @@ struct Custom {
 };
 
 // SECONDS:TEXT, SECONDS a whole number (a negative one is taken as 5 s, as the game does).
-bool ParseCustom(const std::string& spec, Custom& out) {
-  const size_t colon = spec.find(':');
+bool ParseCustom(const std::string& arg, Custom& out) {
+  const size_t colon = arg.find(':');
   if (colon == std::string::npos || colon == 0) return false;
-  const std::string number = spec.substr(0, colon);
+  const std::string number = arg.substr(0, colon);
   size_t used = 0;
   try {
     out.seconds = std::stoll(number, &used);
@@ -41,7 +41,7 @@ bool ParseCustom(const std::string& spec, Custom& out) {
   if (used != number.size()) return false;
   // A span beyond ten years is no reminder; it would also overflow the clock.
   if (out.seconds > 10LL * 366 * 24 * 3600 || out.seconds < -10LL * 366 * 24 * 3600) return false;
-  out.text = spec.substr(colon + 1);
+  out.text = arg.substr(colon + 1);
   return true;
 }
 
@@ -56,9 +56,9 @@ std::string Minutes(WallTime t) {
 
 int Plan(const CommonOptions& common, const PlanOptions& options) {
   std::vector<Custom> customs;
-  for (const std::string& spec : options.customs) {
+  for (const std::string& arg : options.customs) {
     Custom c;
-    ParseCustom(spec, c);
+    ParseCustom(arg, c);
     customs.push_back(c);
   }
   std::optional<ConsoleErrors> errors(std::in_place);
