@@ -16,7 +16,7 @@
 #include "engine/core/Runtime.h"
 
 namespace {
-const std::filesystem::path& folder() {
+const std::filesystem::path& scratchFolder() {
   static const std::filesystem::path folder = [] {
     std::filesystem::path f =
         std::filesystem::temp_directory_path() / ("strikeline-fuzz-asset-" + std::to_string(::getpid()));
@@ -31,7 +31,7 @@ const std::filesystem::path& folder() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::filesystem::path& folder = folder();
+  const std::filesystem::path& folder = scratchFolder();
   std::ofstream(folder / "Fuzz.json", std::ios::binary)
       .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   strikeline::Runtime run;

@@ -22,7 +22,7 @@
 #include "engine/save/SaveStore.h"
 
 namespace {
-const std::filesystem::path& folder() {
+const std::filesystem::path& scratchFolder() {
   static const std::filesystem::path folder = [] {
     std::filesystem::path f =
         std::filesystem::temp_directory_path() / ("strikeline-fuzz-profile-" + std::to_string(::getpid()));
@@ -37,7 +37,7 @@ const std::filesystem::path& folder() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::filesystem::path& folder = folder();
+  const std::filesystem::path& folder = scratchFolder();
   const nlohmann::json profile = nlohmann::json::parse(data, data + size, nullptr, /*allow_exceptions=*/false);
   if (profile.is_discarded() || !profile.is_object()) return 0;
   bool allAccepted = true;
