@@ -117,22 +117,26 @@ void SaveStore::Write(const std::string& identifier, const nlohmann::json& value
     throw std::runtime_error("Cannot create folder '" + folder_.string() + "': " + error.message());
   }
   const AtomicWriteOptions& options = settings_.write;
+  const auto known = knownGood_.find(identifier);
+  // The usual case: the file is still the one this store last wrote.
+  if (known != knownGood_.end() && known->second.stamp && StampOf(file) == known->second.stamp) {
+    knownGood_[identifier] = {text, ReplaceKeepingPrevious(file, text, BackupOf(file), options)};
+    return;
+  }
   const PathContents current = ReadRecordPath(file);
   if (current.present) {
-    const auto known = knownGood_.find(identifier);
-    const bool currentIsGood = current.text && ((known != knownGood_.end() && known->second == *current.text) ||
+    const bool currentIsGood = current.text && ((known != knownGood_.end() && known->second.text == *current.text) ||
                                                 DecodeSaveRecord(*current.text, settings_).value.has_value());
     if (currentIsGood) {
-      PreserveFileAs(file, BackupOf(file), options);
-    } else {
-      // Throws when the file cannot be kept, so it is never overwritten unkept.
-      const std::filesystem::path keptAs = MoveAside(file);
-      onError_(RecordLabel(identifier) + ": the file being replaced " +
-               (current.text ? std::string("does not decode") : current.damage) + "; kept it as " + keptAs.string());
+      knownGood_[identifier] = {text, ReplaceKeepingPrevious(file, text, BackupOf(file), options)};
+      return;
     }
+    // Throws when the file cannot be kept, so it is never overwritten unkept.
+    const std::filesystem::path keptAs = MoveAside(file);
+    onError_(RecordLabel(identifier) + ": the file being replaced " +
+             (current.text ? std::string("does not decode") : current.damage) + "; kept it as " + keptAs.string());
   }
-  WriteFileAtomically(file, text, options);
-  knownGood_[identifier] = text;
+  knownGood_[identifier] = {text, WriteFileAtomically(file, text, options)};
 }
 
 LoadResult SaveStore::Load(const std::string& identifier, const Acceptor& accept) {
@@ -144,7 +148,7 @@ LoadResult SaveStore::Load(const std::string& identifier, const Acceptor& accept
   if (current.text) {
     DecodeResult decoded = DecodeSaveRecord(*current.text, settings_);
     if (decoded.value && Good(*decoded.value, accept)) {
-      knownGood_[identifier] = *current.text;
+      knownGood_[identifier] = {*current.text, std::nullopt};
       return LoadResult{LoadStatus::Loaded, std::move(decoded.value), {}};
     }
     reason = decoded.value ? "rejected as a record of its kind" : Describe(decoded.error);
@@ -209,8 +213,7 @@ void SaveStore::Restore(const std::string& identifier, const std::filesystem::pa
     } else {
       keptAs = MoveAside(file);
     }
-    WriteFileAtomically(file, goodText, options);
-    knownGood_[identifier] = goodText;
+    knownGood_[identifier] = {goodText, WriteFileAtomically(file, goodText, options)};
   } catch (const std::exception& error) {
     onError_(RecordLabel(identifier) + ": cannot restore the file from its backup: " + error.what());
   }
@@ -227,8 +230,7 @@ std::filesystem::path SaveStore::Replace(const std::string& identifier, const st
   const std::filesystem::path file = FileFor(identifier);
   std::filesystem::path keptAs;
   if (ReadRecordPath(file).present) keptAs = MoveAside(file);
-  WriteFileAtomically(file, fileText, settings_.write);
-  knownGood_[identifier] = fileText;
+  knownGood_[identifier] = {fileText, WriteFileAtomically(file, fileText, settings_.write)};
   return keptAs;
 }
 

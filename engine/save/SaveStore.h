@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/save/SaveSettings.h"
+#include "engine/util/AtomicFile.h"
 
 namespace strikeline {
 
@@ -78,8 +79,13 @@ class SaveStore {
   SaveSettings settings_;
   ErrorSink onError_;
   // The file text last written or read as good, per identifier: a file still
-  // holding it need not be decrypted again before it becomes the backup.
-  std::map<std::string, std::string> knownGood_;
+  // holding it need not be decrypted again before it becomes the backup. After a
+  // write its stamp too: a file still bearing it need not even be read.
+  struct KnownFile {
+    std::string text;
+    std::optional<FileStamp> stamp;
+  };
+  std::map<std::string, KnownFile> knownGood_;
 };
 
 }  // namespace strikeline

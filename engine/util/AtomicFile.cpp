@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <random>
@@ -83,9 +84,16 @@ void SyncFolder(const std::filesystem::path& folder, const std::filesystem::path
   }
 }
 
-}  // namespace
+FileStamp StampFrom(const struct stat& info) {
+  return FileStamp{static_cast<unsigned long long>(info.st_dev), static_cast<unsigned long long>(info.st_ino),
+                   static_cast<long long>(info.st_size),
+                   static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec};
+}
 
-void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, const AtomicWriteOptions& options) {
+// A new private temporary file beside `path` holding `bytes`, flushed when durable;
+// `stamp` gets its identity. Throws (leaving nothing behind) when it cannot be made.
+std::filesystem::path WriteTemporaryFor(const std::filesystem::path& path, std::string_view bytes,
+                                        const AtomicWriteOptions& options, FileStamp& stamp) {
   const std::filesystem::path temporary = TemporaryNameFor(path);
   FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR));
   if (file.Get() < 0) throw FileError("Cannot create a temporary file for", path, errno);
@@ -94,18 +102,76 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
     if (options.durable && ::fsync(file.Get()) != 0) {
       throw FileError("Cannot flush file", path, errno);
     }
+    struct stat info {};
+    if (::fstat(file.Get(), &info) != 0) throw FileError("Cannot look at the new contents of file", path, errno);
+    stamp = StampFrom(info);
     if (const int error = file.Close(); error != 0) throw FileError("Cannot write file", path, error);
     if (options.failBeforeReplace && options.failBeforeReplace(temporary)) {
       throw std::runtime_error("Cannot write file '" + path.string() + "': failure injected before replacing it");
-    }
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
-      throw FileError("Cannot replace file", path, errno);
     }
   } catch (...) {
     ::unlink(temporary.c_str());
     throw;
   }
+  return temporary;
+}
+
+void RenameOrDiscard(const std::filesystem::path& temporary, const std::filesystem::path& path) {
+  if (::rename(temporary.c_str(), path.c_str()) != 0) {
+    const int error = errno;
+    ::unlink(temporary.c_str());
+    throw FileError("Cannot replace file", path, error);
+  }
+}
+
+}  // namespace
+
+std::optional<FileStamp> StampOf(const std::filesystem::path& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  return StampFrom(info);
+}
+
+FileStamp WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                              const AtomicWriteOptions& options) {
+  FileStamp stamp;
+  RenameOrDiscard(WriteTemporaryFor(path, bytes, options, stamp), path);
   if (options.durable) SyncFolder(path.parent_path(), path);
+  return stamp;
+}
+
+FileStamp ReplaceKeepingPrevious(const std::filesystem::path& path, std::string_view bytes,
+                                 const std::filesystem::path& previous, const AtomicWriteOptions& options) {
+  FileStamp stamp;
+  const std::filesystem::path temporary = WriteTemporaryFor(path, bytes, options, stamp);
+  // One swap puts the new contents in place and leaves the old ones under the
+  // temporary name, which then becomes `previous`.
+  if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) != 0) {
+    const int error = errno;
+    if (error != EINVAL && error != ENOSYS && error != EOPNOTSUPP && error != ENOENT) {
+      ::unlink(temporary.c_str());
+      throw FileError("Cannot replace file", path, error);
+    }
+    // No swapping here (or nothing to keep): the two-step form.
+    if (error != ENOENT) {
+      try {
+        PreserveFileAs(path, previous, options);
+      } catch (...) {
+        ::unlink(temporary.c_str());
+        throw;
+      }
+    }
+    RenameOrDiscard(temporary, path);
+  } else if (::rename(temporary.c_str(), previous.c_str()) != 0) {
+    const int error = errno;
+    // Swapped back, the failed write leaves both files as they were.
+    if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) == 0) {
+      ::unlink(temporary.c_str());
+    }
+    throw FileError("Cannot keep a copy of file", path, error);
+  }
+  if (options.durable) SyncFolder(path.parent_path(), path);
+  return stamp;
 }
 
 void PreserveFileAs(const std::filesystem::path& existing, const std::filesystem::path& copy,

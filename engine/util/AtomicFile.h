@@ -19,11 +19,26 @@ struct AtomicWriteOptions {
   std::function<bool(const std::filesystem::path& temporaryFile)> failBeforeReplace;
 };
 
+// The identity of a file's current contents as the file system tells it: a file
+// replaced (a new inode) or written in place (a new size or modification time)
+// gets another one. Lets a writer know, from one stat, that a file is still what
+// it last wrote.
+struct FileStamp {
+  unsigned long long device = 0, inode = 0;
+  long long size = -1, modifiedNs = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+
+// The stamp of the regular file at `path` (links followed), or none when there is
+// no readable regular file there.
+std::optional<FileStamp> StampOf(const std::filesystem::path& path);
+
 // Writes `bytes` to a new temporary file in the same folder and renames it over
 // `path`. Throws std::runtime_error naming the file on failure; then the previous
 // file is untouched and the temporary file is gone. New files are private (0600).
-void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
-                         const AtomicWriteOptions& options = {});
+// Returns the stamp of the new `path`.
+FileStamp WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                              const AtomicWriteOptions& options = {});
 
 // Makes `copy` a second name for the current contents of `existing` (a hard link,
 // or a written copy where the file system has none), replacing any earlier `copy`
@@ -31,6 +46,16 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
 // files on failure; `copy` is then as before.
 void PreserveFileAs(const std::filesystem::path& existing, const std::filesystem::path& copy,
                     const AtomicWriteOptions& options = {});
+
+// Replaces `path` with `bytes` as WriteFileAtomically does, and makes `previous`
+// (same folder) hold what `path` held: at every moment `path` is whole and
+// `previous` is either its earlier copy or the one before. Where the file system
+// can swap two names at once this costs two renames and one folder flush; elsewhere
+// it falls back to PreserveFileAs then WriteFileAtomically. Throws
+// std::runtime_error naming the file on failure; both files are then as before.
+// Returns the stamp of the new `path`.
+FileStamp ReplaceKeepingPrevious(const std::filesystem::path& path, std::string_view bytes,
+                                 const std::filesystem::path& previous, const AtomicWriteOptions& options = {});
 
 // Removes the temporary files "<file>.tmp-<pid>-<n>" in `folder` that a write of a
 // process no longer running left behind (a kill mid-write); those of live processes,

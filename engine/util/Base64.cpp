@@ -27,26 +27,26 @@ bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 }  // namespace
 
 std::string Base64Encode(std::string_view bytes) {
-  std::string text;
-  text.reserve((bytes.size() + 2) / 3 * 4);
+  // Sized once and filled through a pointer: appending a character at a time
+  // costs as much as the save's cipher.
+  std::string text((bytes.size() + 2) / 3 * 4, '=');
+  char* out = text.data();
+  const auto byte = [&](size_t at) { return uint32_t{static_cast<unsigned char>(bytes[at])}; };
   size_t i = 0;
   for (; i + 3 <= bytes.size(); i += 3) {
-    const uint32_t group = uint32_t{static_cast<unsigned char>(bytes[i])} << 16 |
-                           uint32_t{static_cast<unsigned char>(bytes[i + 1])} << 8 |
-                           uint32_t{static_cast<unsigned char>(bytes[i + 2])};
-    text += kAlphabet[group >> 18 & 63];
-    text += kAlphabet[group >> 12 & 63];
-    text += kAlphabet[group >> 6 & 63];
-    text += kAlphabet[group & 63];
+    const uint32_t group = byte(i) << 16 | byte(i + 1) << 8 | byte(i + 2);
+    *out++ = kAlphabet[group >> 18 & 63];
+    *out++ = kAlphabet[group >> 12 & 63];
+    *out++ = kAlphabet[group >> 6 & 63];
+    *out++ = kAlphabet[group & 63];
   }
   const size_t rest = bytes.size() - i;
   if (rest > 0) {
-    uint32_t group = uint32_t{static_cast<unsigned char>(bytes[i])} << 16;
-    if (rest == 2) group |= uint32_t{static_cast<unsigned char>(bytes[i + 1])} << 8;
-    text += kAlphabet[group >> 18 & 63];
-    text += kAlphabet[group >> 12 & 63];
-    text += rest == 2 ? kAlphabet[group >> 6 & 63] : '=';
-    text += '=';
+    uint32_t group = byte(i) << 16;
+    if (rest == 2) group |= byte(i + 1) << 8;
+    *out++ = kAlphabet[group >> 18 & 63];
+    *out++ = kAlphabet[group >> 12 & 63];
+    if (rest == 2) *out = kAlphabet[group >> 6 & 63];  // the rest stays '='
   }
   return text;
 }

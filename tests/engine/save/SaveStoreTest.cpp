@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <functional>
 #include <random>
 #include <regex>
 #include <set>
@@ -167,19 +169,31 @@ TEST_F(SaveStoreTest, FailedWriteLeavesThePreviousRecordReadable) {
 }
 
 TEST_F(SaveStoreTest, WritingOverAnUndecodableFileKeepsItFirst) {
-  SaveStore store = Store();
-  store.Write(kId, json{{"level", 1}});
-  WriteFileAtomically(File(kId), "garbage written by someone else");
-  store.Write(kId, json{{"level", 2}});
+  // The store knows the file it last wrote; a file replaced or written in place
+  // since then is looked at again.
+  const std::vector<std::function<void(const std::filesystem::path&)>> spoilers = {
+      [](const std::filesystem::path& file) { WriteFileAtomically(file, "garbage written by someone else"); },
+      [](const std::filesystem::path& file) {
+        std::ofstream(file, std::ios::trunc) << "garbage written by someone else";
+      }};
+  for (const auto& spoil : spoilers) {
+    std::filesystem::remove_all(folder_.path());
+    std::filesystem::create_directories(folder_.path());
+    errors_.clear();
+    SaveStore store = Store();
+    store.Write(kId, json{{"level", 1}});
+    spoil(File(kId));
+    store.Write(kId, json{{"level", 2}});
 
-  EXPECT_EQ(Decoded(kId), (json{{"level", 2}}));
-  EXPECT_FALSE(std::filesystem::exists(File(kId + ".bak")));  // garbage is no backup
-  ASSERT_EQ(folder_.Names().size(), 2u);
-  const std::string kept = folder_.Names()[1];
-  EXPECT_THAT(kept, HasSubstr(kId + ".corrupt-"));
-  EXPECT_EQ(Text(kept), "garbage written by someone else");
-  ASSERT_EQ(errors_.size(), 1u);
-  EXPECT_THAT(errors_[0], HasSubstr(kId));
+    EXPECT_EQ(Decoded(kId), (json{{"level", 2}}));
+    EXPECT_FALSE(std::filesystem::exists(File(kId + ".bak")));  // garbage is no backup
+    ASSERT_EQ(folder_.Names().size(), 2u);
+    const std::string kept = folder_.Names()[1];
+    EXPECT_THAT(kept, HasSubstr(kId + ".corrupt-"));
+    EXPECT_EQ(Text(kept), "garbage written by someone else");
+    ASSERT_EQ(errors_.size(), 1u);
+    EXPECT_THAT(errors_[0], HasSubstr(kId));
+  }
 }
 
 TEST_F(SaveStoreTest, GarbageEmptyAndTruncatedFilesNeverCrash) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <stdexcept>
 #include <string>
 
@@ -78,6 +79,40 @@ TEST(AtomicFileTest, PreservedCopyKeepsTheOldContentsThroughLaterWrites) {
   PreserveFileAs(file, copy);
   EXPECT_EQ(ReadFile(copy), "three");
   EXPECT_EQ(folder.Names(), (std::vector<std::string>{"record", "record.bak"}));
+}
+
+TEST(AtomicFileTest, ReplaceKeepsThePreviousContentsAndFailsWholly) {
+  TempFolder folder;
+  const auto file = folder.path() / "record";
+  const auto previous = folder.path() / "record.bak";
+  ReplaceKeepingPrevious(file, "one", previous);  // nothing to keep yet
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"record"});
+  for (const char* next : {"two", "three"}) ReplaceKeepingPrevious(file, next, previous);
+  EXPECT_EQ(ReadFile(file), "three");
+  EXPECT_EQ(ReadFile(previous), "two");
+
+  // A folder where the copy goes: the write fails and both names are as before.
+  std::filesystem::remove(previous);
+  std::filesystem::create_directory(previous);
+  std::filesystem::create_directory(previous / "inside");
+  EXPECT_THROW(ReplaceKeepingPrevious(file, "four", previous), std::runtime_error);
+  EXPECT_EQ(ReadFile(file), "three");
+  EXPECT_TRUE(std::filesystem::is_directory(previous / "inside"));
+  EXPECT_EQ(folder.Names(), (std::vector<std::string>{"record", "record.bak"}));
+}
+
+TEST(AtomicFileTest, AStampChangesWhenTheFileIsReplacedOrWrittenInPlace) {
+  TempFolder folder;
+  const auto file = folder.path() / "record";
+  EXPECT_EQ(StampOf(file), std::nullopt);
+  EXPECT_EQ(StampOf(folder.path()), std::nullopt);  // no regular file
+  const FileStamp written = WriteFileAtomically(file, "same");
+  EXPECT_EQ(StampOf(file), written);
+  const FileStamp replaced = ReplaceKeepingPrevious(file, "same", folder.path() / "record.bak");
+  EXPECT_EQ(StampOf(file), replaced);
+  EXPECT_NE(replaced, written);
+  std::ofstream(file, std::ios::trunc) << "changed";  // same inode
+  EXPECT_NE(StampOf(file), replaced);
 }
 
 TEST(AtomicFileTest, ReadTellsMissingFromUnreadable) {
