@@ -22,6 +22,14 @@ bool IsSafeTextureName(const std::string& name) {
   return true;
 }
 
+bool TextureExists(const std::string& name) {
+  if (!IsSafeTextureName(name)) return false;
+  const auto folder = Paths::AssetDir() / "Textures";
+  std::error_code ec;
+  return std::filesystem::is_regular_file(folder / (name + ".png"), ec) ||
+         std::filesystem::is_regular_file(folder / (name + ".svg"), ec) || MakeProceduralTexture(name).has_value();
+}
+
 TextureLibrary::~TextureLibrary() {
   for (auto& [name, id] : textures_) glDeleteTextures(1, &id);
 }

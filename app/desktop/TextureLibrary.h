@@ -32,4 +32,8 @@ class TextureLibrary {
 // Texture names may name sub-folders but never leave the texture folder.
 bool IsSafeTextureName(const std::string& name);
 
+// Whether Get(name) finds a texture of that name (an image file or a built-in
+// one) rather than drawing it white. Needs no GL context.
+bool TextureExists(const std::string& name);
+
 }  // namespace strikeline::desktop
