@@ -5,8 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -84,7 +84,8 @@ TEST(TextureNames, ImageFilesAndBuiltInsAreFoundAndUnsafeOrUnknownNamesAreNot) {
   struct Case {
     const char* name;
     bool found;
-  } cases[] = {{"UI/Coin", true}, {"lane", true}, {"white", true}, {"coin", false}, {"../Textures/UI/Coin", false},
-               {"UI/NoSuchIcon", false}};
+  } cases[] = {
+      {"UI/Coin", true},       {"lane", true}, {"white", true}, {"coin", false}, {"../Textures/UI/Coin", false},
+      {"UI/NoSuchIcon", false}};
   for (const Case& c : cases) EXPECT_EQ(TextureExists(c.name), c.found) << c.name;
 }
