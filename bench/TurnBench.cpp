@@ -1,10 +1,15 @@
 // One level turn of physics: the character launched down the lane into ten
 // pins, 10 s of game time (500 fixed steps), in the game's world and in a raw
-// Bullet world with the same bodies, shapes and settings. Their ratio is the
-// game's cost over the physics it cannot avoid; goal: at most 1.10.
+// Bullet world with the same bodies, shapes, settings and rules (the swept
+// test, mean materials, pins standing asleep, the lane asleep after its first
+// step). Their ratio is the game's cost over the physics it cannot avoid;
+// goal: at most 1.10. The two simulate the same motion step for step: the raw
+// run checks that it ends the turn as the game's does (character position,
+// pins down, bodies asleep; the counters show both) and fails otherwise.
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -32,12 +37,40 @@ const Vector3 kPins[] = {{0, 0, 26},          {-0.375f, 0, 26.75f}, {0.375f, 0, 
                          {0.375f, 0, 28.25f}, {1.125f, 0, 28.25f}};
 // The shipped pin: a cylinder of radius 0.055 and height 0.38 scaled 2.5, 40 kg.
 constexpr float kPinRadius = 0.055f * 2.5f, kPinHeight = 0.38f * 2.5f, kPinMass = 40;
+// The game rounds a small shape's edges by a fifth of its smallest half-size.
+constexpr float kPinMargin = 0.2f * kPinRadius;
 // The shipped character: a capsule of radius 0.35 and height 1.4, 140 kg, drag 0.5, no turning.
 constexpr float kCharRadius = 0.35f, kCharHeight = 1.4f, kCharMass = 140;
 const Vector3 kLaunch{0, 0, 14};  // m/s, from 6 m before the rack
 
+// How a turn ended: where the character stopped, how many pins are down
+// (tilted past the game's fall test) and how many bodies sleep.
+struct EndState {
+  float characterZ = 0;
+  int pinsDown = 0;
+  int asleep = 0;
+};
+
+void Report(benchmark::State& state, const EndState& e) {
+  state.counters["charZ"] = e.characterZ;
+  state.counters["pinsDown"] = e.pinsDown;
+  state.counters["asleep"] = e.asleep;
+}
+
 struct GameTurn {
   Runtime rt;
+  std::vector<Rigidbody*> pins;
+  Rigidbody* character = nullptr;
+  EndState End() const {
+    EndState e;
+    e.characterZ = character->position().z;
+    for (Rigidbody* p : pins) {
+      if (glm::dot(p->transform().up(), Vector3(0, 1, 0)) < 0.8f) ++e.pinsDown;
+      if (p->isSleeping()) ++e.asleep;
+    }
+    if (character->isSleeping()) ++e.asleep;
+    return e;
+  }
   GameTurn() {
     GameObject* lane = GameObject::Create("Lane");
     lane->transform().SetPosition({0, -0.25f, 15.5f});
@@ -45,10 +78,10 @@ struct GameTurn {
     box->size = {3.5f, 0.5f, 35};
     box->friction = 0.3f;
     auto* pin = Resources::Load<GameObject>("Pins/Pin");
-    for (const Vector3& p : kPins) Instantiate(*pin, p, Quat::identity);
+    for (const Vector3& p : kPins) pins.push_back(Instantiate(*pin, p, Quat::identity)->GetComponent<Rigidbody>());
     GameObject* runner = GameObject::Create("Character");
     runner->transform().SetPosition({0, 0.02f, 20});
-    auto* body = runner->AddComponent<Rigidbody>();
+    auto* body = character = runner->AddComponent<Rigidbody>();
     body->mass = kCharMass;
     body->drag = 0.5f;
     body->constraints = 112;  // no rotation
@@ -70,6 +103,7 @@ void BM_GameTurn(benchmark::State& state) {
     state.ResumeTiming();
     for (int i = 0; i < kSteps; ++i) turn->rt.Step(kDt);  // one fixed step per frame
     state.PauseTiming();
+    Report(state, turn->End());
     turn.reset();
     state.ResumeTiming();
   }
@@ -80,29 +114,40 @@ BENCHMARK(BM_GameTurn)->Unit(benchmark::kMillisecond);
 // Bullet's damping for a per-step loss of drag * dt, as the game converts it.
 float Damping(float drag) { return drag > 0 ? 1 - std::pow(1 - drag * kDt, 1 / kDt) : 0; }
 
-// Bullet's defaults: the physics the game cannot avoid.
-struct PlainWorld {
+// Bullet's defaults (product friction, one contact point per convex pair,
+// Bullet's own swept test): not the same motion as the game's, for context.
+struct DefaultsWorld {
   btDefaultCollisionConfiguration config;
   btCollisionDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld bt{&dispatcher, &broadphase, &solver, &config};
   btDiscreteDynamicsWorld& world() { return bt; }
-  static constexpr bool kMeanMaterials = false;
+  static constexpr bool kGameRules = false;
 };
 
-// The game's own Bullet set-up (several contact points for flat faces, the
-// swept test, rolling resistance), every pair meeting: the world settings'
-// share, without the wrapper around the step.
+// The game's rules in plain Bullet: several contact points for flat faces and
+// the swept test (the Bullet objects the game's world is made of), contacts
+// with the mean friction and bounciness of the two bodies and the rolling
+// resistance, every pair meeting.
 struct EveryPair : detail::PairFilter {
   bool ShouldMeet(const btCollisionObject&, const btCollisionObject&) const override { return true; }
 };
-struct GameSetUpWorld {
+bool MeanMaterials(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
+                   const btCollisionObjectWrapper* b, int, int) {
+  const btCollisionObject& oa = *a->getCollisionObject();
+  const btCollisionObject& ob = *b->getCollisionObject();
+  point.m_combinedFriction = (oa.getFriction() + ob.getFriction()) * 0.5f;
+  point.m_combinedRestitution = (oa.getRestitution() + ob.getRestitution()) * 0.5f;
+  point.m_combinedRollingFriction = PhysicsSettings{}.rollingResistance;
+  return true;
+}
+struct GameRulesWorld {
   EveryPair filter;
   detail::BulletWorld bullet{filter};
-  GameSetUpWorld() { detail::BulletWorld::SetRollingResistance(PhysicsSettings{}.rollingResistance); }
+  GameRulesWorld() { gContactAddedCallback = &MeanMaterials; }
   btDiscreteDynamicsWorld& world() { return bullet.world(); }
-  static constexpr bool kMeanMaterials = true;  // contacts take the mean friction and bounciness
+  static constexpr bool kGameRules = true;
 };
 
 template <class World>
@@ -123,7 +168,7 @@ struct RawTurn {
     info.m_linearSleepingThreshold = 0.1f;
     info.m_angularSleepingThreshold = 0.1f;
     bodies.push_back(std::make_unique<btRigidBody>(info));
-    if constexpr (World::kMeanMaterials)
+    if constexpr (World::kGameRules)
       bodies.back()->setCollisionFlags(bodies.back()->getCollisionFlags() |
                                        btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
     shapes.push_back(std::move(shape));
@@ -135,20 +180,41 @@ struct RawTurn {
     world.setGravity({0, -9.81f, 0});
     world.getSolverInfo().m_numIterations = 10;
     world.getSolverInfo().m_restitutionVelocityThreshold = 2;
-    Add(std::make_unique<btBoxShape>(btVector3(1.75f, 0.25f, 17.5f)), 0, {0, -0.25f, 15.5f}, 0.3f);
+    auto lane = std::make_unique<btBoxShape>(btVector3(1.75f, 0.25f, 17.5f));
+    if constexpr (World::kGameRules) lane->setMargin(0.04f);  // set, as the game sets it, not left as built
+    Add(std::move(lane), 0, {0, -0.25f, 15.5f}, 0.3f);
+    if constexpr (World::kGameRules) bodies.back()->setActivationState(ACTIVE_TAG);
     for (const Vector3& p : kPins) {
-      btRigidBody* b = Add(std::make_unique<btCylinderShape>(btVector3(kPinRadius, kPinHeight / 2, kPinRadius)),
-                           kPinMass, {p.x, p.y + kPinHeight / 2, p.z}, 0.4f);
+      auto shape = std::make_unique<btCylinderShape>(btVector3(kPinRadius, kPinHeight / 2, kPinRadius));
+      if constexpr (World::kGameRules) shape->setMargin(kPinMargin);
+      btRigidBody* b = Add(std::move(shape), kPinMass, {p.x, p.y + kPinHeight / 2, p.z}, 0.4f);
       b->setDamping(0, Damping(0.3f));
+      if constexpr (World::kGameRules) b->setActivationState(ISLAND_SLEEPING);  // as the pin's behaviour puts them
     }
     btRigidBody* c = Add(std::make_unique<btCapsuleShape>(kCharRadius, kCharHeight - 2 * kCharRadius), kCharMass,
                          {0, 0.02f + kCharHeight / 2, 20}, 0.3f);
     c->setDamping(Damping(0.5f), Damping(0.05f));
     c->setAngularFactor(0);
-    c->setCcdSweptSphereRadius(0.8f * kCharRadius);
-    // The game's set-up sweeps such bodies itself; plain Bullet needs its own threshold.
-    c->setCcdMotionThreshold(World::kMeanMaterials ? 0 : 1e-7f);
+    // The swept ball: 0.8 of the smallest half-size of the shape's bounds.
+    btVector3 lo, hi;
+    c->getCollisionShape()->getAabb(btTransform::getIdentity(), lo, hi);
+    const btVector3 half = (hi - lo) * 0.5f;
+    c->setCcdSweptSphereRadius(0.8f * std::min({half.x(), half.y(), half.z()}));
+    // The game's world sweeps such bodies itself; plain Bullet needs its own threshold.
+    c->setCcdMotionThreshold(World::kGameRules ? 0 : 1e-7f);
     c->setLinearVelocity({kLaunch.x, kLaunch.y, kLaunch.z});
+    character = c;
+  }
+  btRigidBody* character = nullptr;
+  EndState End() const {
+    EndState e;
+    e.characterZ = character->getWorldTransform().getOrigin().z();
+    for (size_t i = 1; i + 1 < bodies.size(); ++i) {
+      if (bodies[i]->getWorldTransform().getBasis().getColumn(1).y() < 0.8f) ++e.pinsDown;
+      if (!bodies[i]->isActive()) ++e.asleep;
+    }
+    if (!character->isActive()) ++e.asleep;
+    return e;
   }
   ~RawTurn() {
     for (auto& b : bodies) world.removeRigidBody(b.get());
@@ -156,29 +222,44 @@ struct RawTurn {
 };
 
 template <class World>
-void RunRaw(benchmark::State& state) {
+EndState RunRaw(benchmark::State& state) {
+  EndState end;
   for (auto _ : state) {
     state.PauseTiming();
     auto turn = std::make_unique<RawTurn<World>>();
     state.ResumeTiming();
-    for (int i = 0; i < kSteps; ++i) turn->world.stepSimulation(kDt, 0);
+    for (int i = 0; i < kSteps; ++i) {
+      turn->world.stepSimulation(kDt, 0);
+      // A static collider is tested against sleeping bodies on the step it appears.
+      if (i == 0 && World::kGameRules) turn->bodies.front()->setActivationState(ISLAND_SLEEPING);
+    }
     state.PauseTiming();
+    end = turn->End();
+    Report(state, end);
     turn.reset();
     state.ResumeTiming();
   }
+  return end;
 }
 
 void BM_RawBulletTurn(benchmark::State& state) {
-  RunRaw<PlainWorld>(state);
-  state.SetLabel("the same bodies in a plain Bullet world");
+  const EndState raw = RunRaw<GameRulesWorld>(state);
+  RegisterGameTypes();
+  GameTurn game;
+  for (int i = 0; i < kSteps; ++i) game.rt.Step(kDt);
+  const EndState ended = game.End();
+  if (std::abs(ended.characterZ - raw.characterZ) > 1e-4f || ended.pinsDown != raw.pinsDown ||
+      ended.asleep != raw.asleep)
+    state.SkipWithError("the raw world ended the turn otherwise than the game's");
+  state.SetLabel("the same bodies and rules in plain Bullet, ending as the game's");
 }
 BENCHMARK(BM_RawBulletTurn)->Unit(benchmark::kMillisecond);
 
-void BM_RawBulletTurnGameSetUp(benchmark::State& state) {
-  RunRaw<GameSetUpWorld>(state);
-  state.SetLabel("the same bodies in the game's Bullet set-up, no wrapper");
+void BM_BulletDefaultsTurn(benchmark::State& state) {
+  RunRaw<DefaultsWorld>(state);
+  state.SetLabel("the same bodies with Bullet's defaults (other motion)");
 }
-BENCHMARK(BM_RawBulletTurnGameSetUp)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BulletDefaultsTurn)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -60,6 +60,7 @@ void PhysicsWorld::Impl::Step(float dt) {
   solver.m_restitutionVelocityThreshold = owner.settings.bounceThreshold;
   detail::BulletWorld::SetRollingResistance(std::max(0.0f, owner.settings.rollingResistance));
   world().stepSimulation(dt, 0);
+  SleepStatics();
   WriteBack();
   CollectContacts();
   contacts.EndStep();

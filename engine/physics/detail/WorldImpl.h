@@ -34,6 +34,10 @@ struct PhysicsWorld::Impl : detail::PairFilter {
   std::vector<Collider*> colliders;  // registration order
   std::array<uint32_t, 32> layerMasks;
   detail::ContactTracker contacts;
+  // Solid static colliders sleep, as Bullet's static bodies do, so sleeping
+  // bodies are not tested against them; one that appeared or moved stays
+  // awake for the next step (its contacts with sleeping bodies begin or end).
+  std::vector<Collider*> wokenStatics;
   float stepDt = 0.02f;
   Vector3 worldGravity{0, 0, 0};
 
@@ -67,6 +71,8 @@ struct PhysicsWorld::Impl : detail::PairFilter {
   void Attach(Collider& c, Rigidbody* body, const ColliderShape& shape, bool trigger, const detail::Pose& pose);
   void Detach(Collider& c);
   void SyncColliders();
+  void WakeStatic(Collider& c);
+  void SleepStatics();
 
   // ---- bodies (WorldBodies.cpp) ----
   void EnsureBodyState(Rigidbody& rb);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -66,6 +67,18 @@ void PhysicsWorld::Impl::Attach(Collider& c, Rigidbody* body, const ColliderShap
     MarkRebuild(*body);
   }
   c.state_ = s.release();
+  if (!body && !trigger) WakeStatic(c);
+}
+
+void PhysicsWorld::Impl::WakeStatic(Collider& c) {
+  if (std::find(wokenStatics.begin(), wokenStatics.end(), &c) != wokenStatics.end()) return;
+  c.state_->object->setActivationState(ACTIVE_TAG);
+  wokenStatics.push_back(&c);
+}
+
+void PhysicsWorld::Impl::SleepStatics() {
+  for (Collider* c : wokenStatics) c->state_->object->setActivationState(ISLAND_SLEEPING);
+  wokenStatics.clear();
 }
 
 void PhysicsWorld::Impl::Detach(Collider& c) {
@@ -73,6 +86,7 @@ void PhysicsWorld::Impl::Detach(Collider& c) {
   if (!s) return;
   if (s->object) {
     world().removeCollisionObject(s->object.get());
+    std::erase(wokenStatics, &c);
   } else if (s->body && s->body->state_) {
     MarkRebuild(*s->body);  // out of the world before its child shape goes
     std::erase(s->body->state_->children, &c);
@@ -107,9 +121,10 @@ void PhysicsWorld::Impl::SyncColliders() {
     }
     if (!(s->pose == pose)) {
       s->pose = pose;
-      if (s->object)
+      if (s->object) {
         s->object->setWorldTransform(ToBt(pose));
-      else
+        if (!body && !trigger) WakeStatic(*c);
+      } else
         MarkRebuild(*body);
     }
   }

@@ -93,6 +93,33 @@ TEST(ContactEvents, FallingBallAndStaticFloorEachHearOneContactFromTheirSide) {
   EXPECT_EQ(floorLog->events, (Events{"CollisionEnter:ball", "CollisionExit:ball"}));
 }
 
+// Static solids are left out of the tests against sleeping bodies, except on
+// the step they appear or move: a sleeper's contacts still begin and end.
+TEST(ContactEvents, ASleepingBodyHearsTheStaticsThatAppearOrMoveAndKeepsItsContacts) {
+  Runtime rt;
+  GameObject* floor = StaticBox("floor");
+  Rigidbody* box = Place("box", {0, 1, 0})->AddComponent<Rigidbody>();
+  box->gameObject().AddComponent<BoxCollider>();
+  auto* boxLog = box->gameObject().AddComponent<ContactRecorder>();
+  box->Sleep();
+  StepPhysics(rt, 1);
+  EXPECT_EQ(boxLog->events, (Events{"CollisionEnter:floor"}));
+
+  StepPhysics(rt, 100);
+  EXPECT_TRUE(box->isSleeping());
+  EXPECT_EQ(boxLog->events, (Events{"CollisionEnter:floor"})) << "the contact stays while it sleeps";
+
+  StaticBox("wall", {1, 1, 0}, {1, 3, 3});  // touching the box's side
+  StepPhysics(rt, 1);
+  EXPECT_EQ(boxLog->events, (Events{"CollisionEnter:floor", "CollisionEnter:wall"}));
+
+  floor->transform().SetPosition({0, -5, 0});
+  StepPhysics(rt, 1);
+  EXPECT_EQ(boxLog->events, (Events{"CollisionEnter:floor", "CollisionEnter:wall", "CollisionExit:floor"}));
+  StepPhysics(rt, 10);
+  EXPECT_EQ(boxLog->events.size(), 3u) << "nothing more while it sleeps";
+}
+
 TEST(ContactEvents, KinematicOrStaticSolidsNeverReportToEachOther) {
   Runtime rt;
   GameObject* floor = StaticBox("floor");
