@@ -50,10 +50,13 @@ bool IsSafeResourcePath(const std::string& path) {
   return true;
 }
 
+constexpr const char* kNotAResourcePath = "not a resource path inside the asset folder";
+constexpr const char* kMissingFile = "missing: no such asset file";
+
 nlohmann::json ReadJsonFile(const std::string& path, const std::string& file) {
-  if (!IsSafeResourcePath(path)) throw AssetError(file, "", "not a resource path inside the asset folder");
+  if (!IsSafeResourcePath(path)) throw AssetError(file, "", kNotAResourcePath);
   std::ifstream in(Resources::FileFor(path), std::ios::binary);
-  if (!in) throw AssetError(file, "", "missing: no such asset file");
+  if (!in) throw AssetError(file, "", kMissingFile);
   try {
     return nlohmann::json::parse(in);
   } catch (const nlohmann::json::parse_error& e) {
@@ -211,6 +214,13 @@ Object* BuildAsset(const nlohmann::json& doc, const std::string& file, ResourceC
 }  // namespace
 
 std::filesystem::path Resources::FileFor(const std::string& path) { return Paths::AssetDir() / (path + ".json"); }
+
+void Resources::CheckAssetFile(const std::string& path) {
+  const std::string file = path + ".json";
+  if (!IsSafeResourcePath(path)) throw AssetError(file, "", kNotAResourcePath);
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(FileFor(path), ec)) throw AssetError(file, "", kMissingFile);
+}
 
 Object* Resources::LoadOrThrow(const std::string& path) {
   ResourceCache& cache = Cache();

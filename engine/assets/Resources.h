@@ -53,6 +53,9 @@ class Resources {
   static bool LoadSceneInto(const std::string& name);
 
   static std::filesystem::path FileFor(const std::string& path);
+  // Throws AssetError naming "<path>.json" when `path` is not a resource path
+  // inside the asset folder or its file is missing; reads nothing.
+  static void CheckAssetFile(const std::string& path);
 };
 
 }  // namespace strikeline

@@ -39,10 +39,13 @@ float Shape(Waveform wave, double phase, uint32_t& noise) {
   return 0;
 }
 
+float ToneSeconds(float seconds) { return std::clamp(seconds, 0.0f, kLongest); }
+int ToneCount(float seconds) { return static_cast<int>(std::lround(ToneSeconds(seconds) * AudioClip::kSampleRate)); }
+
 void Tone(AudioClip::Samples& out, const SynthRecipe& r, float fromHz, float toHz, float seconds, float volume,
           uint32_t& noise) {
-  seconds = std::clamp(seconds, 0.0f, kLongest);
-  const int count = static_cast<int>(std::lround(seconds * AudioClip::kSampleRate));
+  const int count = ToneCount(seconds);
+  seconds = ToneSeconds(seconds);
   const float attack = std::max(r.attack, 0.0f), release = std::max(r.release, 0.0f);
   double phase = 0;
   for (int i = 0; i < count; ++i) {
@@ -56,6 +59,19 @@ void Tone(AudioClip::Samples& out, const SynthRecipe& r, float fromHz, float toH
     const float s = fromHz <= 0 ? 0.0f : Shape(r.waveform, phase, noise);
     out.push_back(std::clamp(s * env * volume, -1.0f, 1.0f));
     phase += static_cast<double>(hz) / AudioClip::kSampleRate;
+  }
+}
+
+void Synthesise(const SynthRecipe& synth, AudioClip::Samples& out) {
+  out.reserve(ClipSamples::CountOf(synth));
+  uint32_t noise = static_cast<uint32_t>(synth.seed);
+  const float volume = std::clamp(synth.volume, 0.0f, 1.0f);
+  if (synth.notes.empty()) {
+    const float end = synth.endFrequency > 0 ? synth.endFrequency : synth.frequency;
+    Tone(out, synth, synth.frequency, end, synth.duration, volume, noise);
+  } else {
+    for (const SynthNote& n : synth.notes)
+      Tone(out, synth, n.frequency, n.frequency, n.duration, volume * std::clamp(n.volume, 0.0f, 1.0f), noise);
   }
 }
 
@@ -77,19 +93,32 @@ nlohmann::json FieldCodec<Waveform>::Write(const Waveform& v) {
   return "sine";
 }
 
-void AudioClip::Render() {
-  Samples out;
-  uint32_t noise = static_cast<uint32_t>(synth.seed);
-  const float volume = std::clamp(synth.volume, 0.0f, 1.0f);
-  if (synth.notes.empty()) {
-    const float end = synth.endFrequency > 0 ? synth.endFrequency : synth.frequency;
-    Tone(out, synth, synth.frequency, end, synth.duration, volume, noise);
-  } else {
-    for (const SynthNote& n : synth.notes)
-      Tone(out, synth, n.frequency, n.frequency, n.duration, volume * std::clamp(n.volume, 0.0f, 1.0f), noise);
-  }
-  data_ = std::make_shared<const Samples>(std::move(out));
+ClipSamples::ClipSamples(Samples samples) : count_(samples.size()), samples_(std::move(samples)) { rendered_ = true; }
+
+ClipSamples::ClipSamples(const SynthRecipe& recipe) : count_(CountOf(recipe)), recipe_(recipe) {}
+
+size_t ClipSamples::CountOf(const SynthRecipe& recipe) {
+  if (recipe.notes.empty()) return static_cast<size_t>(ToneCount(recipe.duration));
+  size_t count = 0;
+  for (const SynthNote& n : recipe.notes) count += static_cast<size_t>(ToneCount(n.duration));
+  return count;
 }
+
+const ClipSamples::Samples& ClipSamples::samples() const {
+  if (!rendered_.load(std::memory_order_acquire))
+    std::call_once(once_, [this] {
+      if (recipe_) Synthesise(*recipe_, samples_);
+      rendered_.store(true, std::memory_order_release);
+    });
+  return samples_;
+}
+
+std::shared_ptr<const AudioClip::Samples> AudioClip::data() const {
+  const std::shared_ptr<const ClipSamples> held = samples_;
+  return std::shared_ptr<const Samples>(held, &held->samples());
+}
+
+void AudioClip::Render() { samples_ = std::make_shared<const ClipSamples>(synth); }
 
 std::unique_ptr<AudioClip> AudioClip::Synthesize(const std::string& name, const SynthRecipe& recipe) {
   auto clip = std::make_unique<AudioClip>();
@@ -102,7 +131,7 @@ std::unique_ptr<AudioClip> AudioClip::Synthesize(const std::string& name, const 
 std::unique_ptr<AudioClip> AudioClip::FromSamples(const std::string& name, Samples samples) {
   auto clip = std::make_unique<AudioClip>();
   clip->SetName(name);
-  clip->data_ = std::make_shared<const Samples>(std::move(samples));
+  clip->samples_ = std::make_shared<const ClipSamples>(std::move(samples));
   return clip;
 }
 

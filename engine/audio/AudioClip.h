@@ -3,10 +3,16 @@
 //   { "type": "AudioClip", "synth": { "waveform": "sine", "frequency": 660,
 //     "duration": 0.12, "volume": 0.5, "attack": 0.005, "release": 0.06 } }
 // (a melody gives "notes": [{"frequency": 523, "duration": 0.2}, ...] instead)
-// or made in code with AudioClip::Synthesize.
+// or made in code with AudioClip::Synthesize. A recipe is synthesised when
+// its samples are first read (by an audio device's mix, say), not when the
+// clip is loaded: its length is known from the recipe alone, so loading and
+// headless play cost no synthesis.
 #pragma once
 
+#include <atomic>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,6 +69,33 @@ struct SynthRecipe {
   }
 };
 
+// The samples of one clip: given, or synthesised from a recipe on first read
+// (once, from whichever thread reads first). The count is known either way.
+class ClipSamples {
+ public:
+  using Samples = std::vector<float>;
+  explicit ClipSamples(Samples samples);
+  explicit ClipSamples(const SynthRecipe& recipe);
+  ClipSamples(const ClipSamples&) = delete;
+  ClipSamples& operator=(const ClipSamples&) = delete;
+
+  size_t size() const { return count_; }
+  bool empty() const { return count_ == 0; }
+  // Synthesises on the first call.
+  const Samples& samples() const;
+  bool rendered() const { return rendered_.load(std::memory_order_acquire); }
+
+  // The number of samples `recipe` makes, without making them.
+  static size_t CountOf(const SynthRecipe& recipe);
+
+ private:
+  size_t count_ = 0;
+  std::optional<SynthRecipe> recipe_;
+  mutable std::once_flag once_;
+  mutable std::atomic<bool> rendered_ = false;
+  mutable Samples samples_;
+};
+
 class AudioClip : public ScriptableObject {
   STRIKELINE_TYPE(AudioClip)
  public:
@@ -74,21 +107,24 @@ class AudioClip : public ScriptableObject {
   static std::unique_ptr<AudioClip> Synthesize(const std::string& name, const SynthRecipe& recipe);
   static std::unique_ptr<AudioClip> FromSamples(const std::string& name, Samples samples);
 
-  // Seconds.
+  // Seconds; known without synthesising.
   float length() const { return static_cast<float>(sampleCount()) / kSampleRate; }
-  int sampleCount() const { return static_cast<int>(data_->size()); }
+  int sampleCount() const { return static_cast<int>(samples_->size()); }
   static int frequency() { return kSampleRate; }
   // Shared with the voices that play it, so a playing sound outlives the clip.
-  std::shared_ptr<const Samples> data() const { return data_; }
+  std::shared_ptr<const ClipSamples> samples() const { return samples_; }
+  // The samples themselves (synthesised now if they were not yet).
+  std::shared_ptr<const Samples> data() const;
 
   void OnLoaded() override { Render(); }
-  // Renders `synth` into the samples.
+  // Takes `synth` as the recipe of the samples (a later change of `synth`
+  // needs another Render); they are synthesised on first read.
   void Render();
 
   static void Reflect(TypeBuilder<AudioClip>& t) { t.Field("synth", &AudioClip::synth); }
 
  private:
-  std::shared_ptr<const Samples> data_ = std::make_shared<const Samples>();
+  std::shared_ptr<const ClipSamples> samples_ = std::make_shared<const ClipSamples>(Samples{});
 };
 
 }  // namespace strikeline

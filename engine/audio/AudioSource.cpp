@@ -41,8 +41,10 @@ void AudioSource::Play() {
   AudioSystem& system = AudioSystem::Get();
   if (!voice_) voice_ = system.AddVoice();
   system.Watch(this);
+  std::shared_ptr<const ClipSamples> samples = c->samples();
+  system.Prepare(*samples);
   std::lock_guard lock(system.Lock());
-  voice_->samples = c->data();
+  voice_->samples = std::move(samples);
   voice_->position = 0;
   voice_->paused = false;
   voice_->playing = !voice_->samples->empty();

@@ -44,6 +44,10 @@ std::shared_ptr<Voice> AudioSystem::AddVoice() {
   return v;
 }
 
+void AudioSystem::Prepare(const ClipSamples& clip) const {
+  if (deviceDriven()) clip.samples();
+}
+
 void AudioSystem::RemoveVoice(const std::shared_ptr<Voice>& voice) {
   std::lock_guard lock(lock_);
   std::erase(voices_, voice);
@@ -55,7 +59,8 @@ void AudioSystem::Watch(AudioSource* source) {
 
 void AudioSystem::PlayOneShot(const AudioClip& clip, float volume, AudioMixerGroup* group) {
   auto v = std::make_shared<Voice>();
-  v->samples = clip.data();
+  v->samples = clip.samples();
+  Prepare(*v->samples);
   v->volume = std::clamp(volume, 0.0f, 1.0f);
   v->group = group;
   v->oneShot = true;
@@ -109,7 +114,7 @@ void AudioSystem::MixInto(float* stereo, int frames, int sampleRate) {
   const double rate = static_cast<double>(AudioClip::kSampleRate) / sampleRate;
   for (auto& v : voices_) {
     if (!v->playing || v->paused || !v->samples || v->samples->empty()) continue;
-    const auto& s = *v->samples;
+    const auto& s = v->samples->samples();
     const double step = rate * v->pitch;
     for (int f = 0; f < frames && v->playing; ++f) {
       const size_t i = static_cast<size_t>(v->position);

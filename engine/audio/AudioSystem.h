@@ -22,8 +22,8 @@ class AudioSource;
 
 // One sound being played. Only read or written under AudioSystem's lock.
 struct Voice {
-  std::shared_ptr<const AudioClip::Samples> samples;
-  double position = 0;  // in samples of the clip
+  std::shared_ptr<const ClipSamples> samples;  // read (and so synthesised) only by a device's mix
+  double position = 0;                         // in samples of the clip
   float pitch = 1;
   float gain = 1;  // linear, all volumes and groups applied
   bool playing = false;
@@ -60,6 +60,9 @@ class AudioSystem : public RuntimeModule {
 
   // For AudioSource.
   std::shared_ptr<Voice> AddVoice();
+  // With a device pulling the mix, synthesises `clip` here rather than on
+  // the device's thread in the middle of a mix; headless, leaves it as it is.
+  void Prepare(const ClipSamples& clip) const;
   void RemoveVoice(const std::shared_ptr<Voice>& voice);
   void Watch(AudioSource* source);
   std::mutex& Lock() const { return lock_; }

@@ -72,19 +72,26 @@ void GameConfig::Validate() const {
     const std::string at = "/levelConfigs/" + std::to_string(i);
     if (c.maxTurn < 1) throw AssetError(file, at + "/maxTurn", "expected at least 1 turn");
     if (c.reward < 0) throw AssetError(file, at + "/reward", "expected a reward of 0 or more");
-    if (!c.mapTemplate) throw AssetError(file, at + "/mapTemplate", "expected a level map template");
-    const auto& map = *c.mapTemplate;
-    const std::string mapFile = "level map of level " + std::to_string(c.level);
-    if (CountIn<StartPoint>(map) != 1)
-      throw AssetError(file, at + "/mapTemplate", mapFile + ": expected one StartPoint");
-    if (CountIn<TapZone>(map) != 1) throw AssetError(file, at + "/mapTemplate", mapFile + ": expected one TapZone");
-    if (CountIn<ReleaseZone>(map) != 1)
-      throw AssetError(file, at + "/mapTemplate", mapFile + ": expected one ReleaseZone");
-    if (CountIn<SpeedUpZone>(map) != 1)
-      throw AssetError(file, at + "/mapTemplate", mapFile + ": expected one SpeedUpZone");
-    const float tapZ = map.GetComponentInChildren<TapZone>(true)->transform().position().z;
-    const float releaseZ = map.GetComponentInChildren<ReleaseZone>(true)->transform().position().z;
-    if (std::fabs(tapZ - releaseZ) < 1e-4f)
-      throw AssetError(file, at + "/mapTemplate", mapFile + ": the tap zone and release zone must lie at different z");
+    if (!c.mapTemplate.named()) throw AssetError(file, at + "/mapTemplate", "expected a level map template");
   }
+}
+
+void GameConfig::ValidateMap(const LevelConfig& c) const {
+  const std::string file = "GameConfig.json";
+  size_t index = 0;
+  while (index < levelConfigs.size() && &levelConfigs[index] != &c) ++index;
+  const std::string at = "/levelConfigs/" + std::to_string(index);
+  if (!c.mapTemplate) throw AssetError(file, at + "/mapTemplate", "expected a level map template");
+  const auto& map = *c.mapTemplate;
+  const std::string mapFile = "level map of level " + std::to_string(c.level);
+  if (CountIn<StartPoint>(map) != 1) throw AssetError(file, at + "/mapTemplate", mapFile + ": expected one StartPoint");
+  if (CountIn<TapZone>(map) != 1) throw AssetError(file, at + "/mapTemplate", mapFile + ": expected one TapZone");
+  if (CountIn<ReleaseZone>(map) != 1)
+    throw AssetError(file, at + "/mapTemplate", mapFile + ": expected one ReleaseZone");
+  if (CountIn<SpeedUpZone>(map) != 1)
+    throw AssetError(file, at + "/mapTemplate", mapFile + ": expected one SpeedUpZone");
+  const float tapZ = map.GetComponentInChildren<TapZone>(true)->transform().position().z;
+  const float releaseZ = map.GetComponentInChildren<ReleaseZone>(true)->transform().position().z;
+  if (std::fabs(tapZ - releaseZ) < 1e-4f)
+    throw AssetError(file, at + "/mapTemplate", mapFile + ": the tap zone and release zone must lie at different z");
 }

@@ -24,9 +24,14 @@ class GameConfig : public SingletonScriptObject<GameConfig> {
   LevelConfig* GetLevel(int level);
   bool IsLastLevel(int level) const { return level == MaxLevel(); }
 
-  // Checks the invariants the level controller relies on; throws AssetError
-  // naming the field that breaks one.
+  // Checks the invariants of the list the level controller relies on; throws
+  // AssetError naming the field that breaks one. The maps are checked by
+  // ValidateMap when a level is played (loading all of them would cost the
+  // boot most of its time); `strikeline levels validate` checks them all.
   void Validate() const;
+  // Checks one entry's map (loading it): one start point, tap, release and
+  // speed-up zone, the tap and release zones at different z.
+  void ValidateMap(const LevelConfig& level) const;
   void OnLoaded() override { Validate(); }
 
   static void Reflect(strikeline::TypeBuilder<GameConfig>& t) {

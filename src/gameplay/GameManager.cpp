@@ -74,6 +74,12 @@ void GameManager::LoadLevel() {
     Log::Error("GameConfig.json: level " + std::to_string(levelConfig->level) + " has no map template");
     return;
   }
+  try {
+    config->ValidateMap(*levelConfig);
+  } catch (const std::exception& e) {
+    Log::Error(e.what());
+    return;
+  }
 
   levelMap = Instantiate(*levelConfig->mapTemplate);
   LaneMarkings::Dress(*levelMap);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "_Core/Scripts/UserData/BaseData.h"
+#include "engine/assets/AssetRef.h"
 #include "engine/core/GameObject.h"
 
 class LevelConfig : public BaseData {
@@ -18,7 +19,8 @@ class LevelConfig : public BaseData {
   int threeStarTurn = 1;
   float oneStarRewardPercent = 0.2f;
   float twoStarRewardPercent = 0.5f;
-  strikeline::Ref<strikeline::GameObject> mapTemplate;
+  // Loaded when the level is first played, not with the configuration.
+  strikeline::AssetRef<strikeline::GameObject> mapTemplate;
 
   // 1 for three stars, the shares for two and one, 0 for anything else.
   float GetPercentByStar(int star) const;

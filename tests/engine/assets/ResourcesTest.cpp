@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "engine/assets/AssetRef.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
@@ -30,11 +31,19 @@ struct Tuning : ScriptableObject {
   static void Reflect(TypeBuilder<Tuning>& t) { t.Field("turns", &Tuning::turns).Field("prefab", &Tuning::prefab); }
 };
 
+struct LazyTuning : ScriptableObject {
+  STRIKELINE_TYPE(LazyTuning)
+ public:
+  AssetRef<GameObject> map;
+  static void Reflect(TypeBuilder<LazyTuning>& t) { t.Field("map", &LazyTuning::map); }
+};
+
 class ResourcesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     RegisterType<Marker>();
     RegisterType<Tuning>();
+    RegisterType<LazyTuning>();
     Paths::SetAssetDir(dir.path());
   }
   void TearDown() override { Paths::SetAssetDir(STRIKELINE_DEFAULT_ASSET_DIR); }
@@ -110,4 +119,46 @@ TEST_F(ResourcesTest, ScenesResolveReferencesAcrossRootObjects) {
   ASSERT_EQ(roots.size(), 2u);
   EXPECT_EQ(roots[0]->GetComponent<Marker>()->buddy.get(), &roots[1]->transform().GetChild(0)->gameObject());
   EXPECT_FALSE(roots[0]->isAsset());
+}
+
+TEST_F(ResourcesTest, AnAssetHandleLoadsOnItsFirstReadAndNamesWhatFails) {
+  Write("Map", R"({"name": "Map", "components": [{"type": "Marker", "weight": 2}]})");
+  Write("Lazy", R"({"type": "LazyTuning", "map": "Map"})");
+  auto* t = Resources::Load<LazyTuning>("Lazy");
+  ASSERT_NE(t, nullptr);
+  EXPECT_FALSE(t->map.loaded());
+  Write("Map", R"({"name": "Map", "components": [{"type": "Marker", "weight": 3}]})");
+  ASSERT_TRUE(t->map);
+  EXPECT_FLOAT_EQ(t->map->GetComponent<Marker>()->weight, 3) << "the file is read when the handle is";
+  EXPECT_EQ(t->map.get(), Resources::Load<GameObject>("Map")) << "through the run's cache";
+  const AssetRef<GameObject> copy = t->map;
+  EXPECT_EQ(copy.get(), t->map.get());
+
+  {
+    Write("NoMap", R"({"type": "LazyTuning", "map": "Nowhere"})");
+    LogCapture capture;
+    EXPECT_EQ(Resources::Load("NoMap"), nullptr) << "a missing file is refused with the asset";
+    ASSERT_EQ(capture.lines().size(), 1u);
+    EXPECT_EQ(capture.lines()[0].text, "Nowhere.json: /: missing: no such asset file");
+  }
+  struct Case {
+    const char* target;
+    const char* body;
+    const char* line;
+  } cases[] = {
+      {"BrokenMap", R"({"name": )", "BrokenMap.json: /: not valid JSON"},
+      {"NotAMap", R"({"type": "Tuning"})", "LateNotAMap.json: /map: the referenced object has no GameObject"},
+  };
+  for (auto c : cases) {
+    Write(c.target, c.body);
+    const std::string holder = std::string("Late") + c.target;
+    Write(holder, std::string(R"({"type": "LazyTuning", "map": ")") + c.target + "\"}");
+    auto* late = Resources::Load<LazyTuning>(holder);
+    ASSERT_NE(late, nullptr) << c.target;
+    LogCapture capture;
+    EXPECT_FALSE(late->map) << c.target;
+    EXPECT_EQ(late->map.get(), nullptr);
+    ASSERT_EQ(capture.lines().size(), 1u) << "one line, and the path is not tried again";
+    EXPECT_EQ(capture.lines()[0].text.rfind(c.line, 0), 0u) << capture.lines()[0].text;
+  }
 }

@@ -67,6 +67,62 @@ TEST(AudioClipTest, SynthesisedClipsHaveTheirLengthsAndStayInRange) {
   EXPECT_NEAR(AudioClip::Synthesize("melody", melody)->length(), 1.0f, 1e-4);
 }
 
+TEST(AudioClipTest, ARecipeIsSynthesisedOnFirstReadToTheCountKnownBefore) {
+  SynthRecipe glide;
+  glide.waveform = Waveform::Saw;
+  glide.endFrequency = 880;
+  glide.duration = 0.1234f;
+  SynthRecipe melody;
+  melody.waveform = Waveform::Noise;
+  melody.notes = {{440, 0.25f, 1}, {0, 0.1f, 1}, {660, 0.3333f, 0.5f}, {330, -1, 1}};
+  SynthRecipe silent;
+  silent.duration = 0;
+  for (const SynthRecipe& recipe : {glide, melody, silent}) {
+    auto clip = AudioClip::Synthesize("lazy", recipe);
+    const int count = clip->sampleCount();
+    EXPECT_FALSE(clip->samples()->rendered()) << "nothing is made before a read";
+    const auto made = clip->data();
+    EXPECT_TRUE(clip->samples()->rendered());
+    EXPECT_EQ(static_cast<int>(made->size()), count);
+    EXPECT_EQ(clip->data().get(), made.get()) << "made once";
+    EXPECT_EQ(*AudioClip::Synthesize("again", recipe)->data(), *made) << "the same recipe, the same samples";
+  }
+  EXPECT_EQ(AudioClip::Synthesize("glide", glide)->sampleCount(), 5442);
+  EXPECT_EQ(AudioClip::Synthesize("melody", melody)->sampleCount(), 11025 + 4410 + 14699);
+}
+
+TEST(AudioSourceTest, AClipPlayedHeadlessKeepsTimeWithoutItsSamples) {
+  Runtime rt;
+  SynthRecipe tone;
+  tone.duration = 0.3f;
+  auto lazy = AudioClip::Synthesize("lazy", tone);
+  auto made = AudioClip::FromSamples("made", *AudioClip::Synthesize("copy", tone)->data());
+  auto* a = GameObject::Create("a")->AddComponent<AudioSource>();
+  auto* b = GameObject::Create("b")->AddComponent<AudioSource>();
+  a->clip = lazy.get();
+  b->clip = made.get();
+  a->Play();
+  b->Play();
+  AudioSystem::Get().PlayOneShot(*lazy, 1, nullptr);
+  EXPECT_EQ(AudioSystem::Get().playingVoiceCount(), 3);
+  for (int frame = 0; frame < 30; ++frame) {
+    rt.Step();
+    ASSERT_EQ(a->isPlaying(), b->isPlaying()) << "frame " << frame;
+    ASSERT_FLOAT_EQ(a->time(), b->time()) << "frame " << frame;
+  }
+  EXPECT_FALSE(a->isPlaying());
+  EXPECT_EQ(AudioSystem::Get().playingVoiceCount(), 0) << "the one-shot ended with them";
+  EXPECT_FALSE(lazy->samples()->rendered()) << "headless play reads no sample";
+
+  a->Play();
+  std::vector<float> out(2 * 64);
+  AudioSystem::Get().MixInto(out.data(), 64, 44100);
+  EXPECT_TRUE(lazy->samples()->rendered()) << "a device's mix makes them";
+  auto next = AudioClip::Synthesize("next", tone);
+  AudioSystem::Get().PlayOneShot(*next, 1, nullptr);
+  EXPECT_TRUE(next->samples()->rendered()) << "with a device, made before its thread mixes";
+}
+
 TEST(AudioClipTest, AnUnknownWaveformIsReportedWithItsFileAndField) {
   RegisterAudioTypes();
   TempFolder assets;

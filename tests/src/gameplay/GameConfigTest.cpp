@@ -3,6 +3,9 @@
 #include "GameTypes.h"
 #include "engine/core/Log.h"
 #include "gameplay/GameConfig.h"
+#include "gameplay/ReleaseZone.h"
+#include "gameplay/SpeedUpZone.h"
+#include "gameplay/StartPoint.h"
 
 using namespace strikeline;
 
@@ -107,4 +110,28 @@ TEST(GameConfigTest, ADuplicatedLevelAndANegativeRewardAreNamed) {
     EXPECT_EQ(std::string(e.what()), "GameConfig.json: /levelConfigs/0/reward: expected a reward of 0 or more");
   }
   shipped->levelConfigs[0].reward = kept;
+}
+
+TEST(GameConfigTest, LevelMapsAreLoadedAndCheckedWhenPlayedNotWithTheConfiguration) {
+  Runtime rt;
+  RegisterGameTypes();
+  GameConfig* shipped = GameConfig::Ins();
+  ASSERT_NE(shipped, nullptr);
+  for (const LevelConfig& c : shipped->levelConfigs) EXPECT_FALSE(c.mapTemplate.loaded()) << c.level;
+  for (const LevelConfig& c : shipped->levelConfigs) EXPECT_NO_THROW(shipped->ValidateMap(c)) << c.level;
+
+  auto config = MakeConfig(2, 1);
+  GameObject* map = GameObject::Create("NoTapZone");
+  map->AddComponent<StartPoint>();
+  map->AddComponent<ReleaseZone>();
+  map->AddComponent<SpeedUpZone>();
+  config->levelConfigs[1].mapTemplate = map;
+  try {
+    config->ValidateMap(config->levelConfigs[1]);
+    FAIL() << "a map without a tap zone must be refused";
+  } catch (const AssetError& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "GameConfig.json: /levelConfigs/1/mapTemplate: level map of level 2: expected one TapZone");
+  }
+  EXPECT_THROW(config->ValidateMap(config->levelConfigs[0]), AssetError) << "no map at all";
 }
