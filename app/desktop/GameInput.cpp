@@ -6,6 +6,7 @@
 #include "app/desktop/TestAdOverlay.h"
 #include "app/desktop/UiPass.h"
 #include "engine/core/Objects.h"
+#include "engine/input/KeyInput.h"
 #include "engine/input/TouchInput.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/KeyShortcut.h"
@@ -48,6 +49,7 @@ void Finger(int finger, std::optional<Vector2> at) {
 }
 
 bool OnKey(const std::string& key, bool pressed) {
+  if (pressed) KeyInput::Current().KeyPressed(key);
   const int finger = KeyFinger(key);
   if (!pressed) {
     Finger(finger, std::nullopt);

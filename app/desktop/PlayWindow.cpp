@@ -64,6 +64,10 @@ struct EventState {
         return "Escape";
       case SDLK_r:
         return "R";
+      case SDLK_COMMA:
+        return "Comma";
+      case SDLK_SLASH:
+        return "Slash";
       default:
         return nullptr;
     }

@@ -27,7 +27,7 @@ struct PlayOptions {
   bool report = false;                                // print the frame-time report at the end (stdout)
   float maxFrameDelta = 0.1f;                         // seconds; a longer stall steps only this much
   PointerCallback onPointer;                          // mouse (left button) or first finger
-  KeyCallback onKey;                                  // Space, Return, Escape, R
+  KeyCallback onKey;                                  // Space, Return, Escape, R, Comma, Slash
   std::function<void()> beforeStep;                   // once per frame, after input, before the step
   std::vector<std::shared_ptr<RenderPass>> overlays;  // drawn over the scene (the UI)
   bool sound = true;                                  // an audio device for the run's mix, when one opens

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Time.h"
+#include "engine/input/KeyInput.h"
 #include "sdk/ads/Admob.h"
 #include "sdk/ads/AdsSimulation.h"
 #include "sdk/ads/MaxSdk.h"
@@ -127,6 +128,10 @@ void AdsManager::Update() {
       Log::Error(std::string("ZORVA - queued ad work failed: ") + e.what());
     }
   }
+  // The debugging switches, on keys where there is a keyboard.
+  const strikeline::KeyInput& keys = strikeline::KeyInput::Current();
+  if (keys.WasPressed("Comma")) isTestNoFill = !isTestNoFill;
+  if (keys.WasPressed("Slash")) isTestNative = !isTestNative;
 }
 
 void AdsManager::FixedUpdate() {
