@@ -1,8 +1,7 @@
-#include "engine/input/KeyInput.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Runtime.h"
+#include "engine/input/KeyInput.h"
 
 namespace strikeline {
 namespace {
