@@ -1,5 +1,7 @@
 #include "sdk/ads/Admob.h"
 
+#include <functional>
+
 #include "engine/core/GameObject.h"
 #include "sdk/ads/AdsSimulation.h"
 
@@ -31,6 +33,19 @@ std::string LoadOutcome() {
 constexpr bool kWorker = true;
 constexpr bool kMain = false;
 
+// A load's answer comes on the main thread after the network's latency.
+void AfterLatency(std::function<void()> answer) { Sim().After(Latency(), std::move(answer), kMain); }
+
+// Raises a load's outcome (LoadOutcome()) on the worker thread; the ad's own
+// state is set before, so that a handler sees it.
+template <class Ad>
+void RaiseLoadOutcome(const std::shared_ptr<Ad>& ad, const std::string& failure) {
+  if (failure.empty())
+    Sim().Raise([ad] { ad->OnAdLoaded(); }, kWorker);
+  else
+    Sim().Raise([ad, failure] { ad->OnAdFailedToLoad(failure); }, kWorker);
+}
+
 }  // namespace
 
 void MobileAds::Initialize(const std::string& appId) {
@@ -45,20 +60,13 @@ void InterstitialAd::LoadAd(const AdRequest&) {
   if (loading_ || loaded_ || destroyed_) return;
   loading_ = true;
   auto self = shared_from_this();
-  Sim().After(
-      Latency(),
-      [self] {
-        self->loading_ = false;
-        if (self->destroyed_) return;
-        const std::string failure = LoadOutcome();
-        if (failure.empty()) {
-          self->loaded_ = true;
-          Sim().Raise([self] { self->OnAdLoaded(); }, kWorker);
-        } else {
-          Sim().Raise([self, failure] { self->OnAdFailedToLoad(failure); }, kWorker);
-        }
-      },
-      kMain);
+  AfterLatency([self] {
+    self->loading_ = false;
+    if (self->destroyed_) return;
+    const std::string failure = LoadOutcome();
+    if (failure.empty()) self->loaded_ = true;
+    RaiseLoadOutcome(self, failure);
+  });
 }
 
 void InterstitialAd::Show() {
@@ -75,19 +83,12 @@ void RewardedAd::LoadAd(const AdRequest&) {
   if (loading_ || loaded_) return;
   loading_ = true;
   auto self = shared_from_this();
-  Sim().After(
-      Latency(),
-      [self] {
-        self->loading_ = false;
-        const std::string failure = LoadOutcome();
-        if (failure.empty()) {
-          self->loaded_ = true;
-          Sim().Raise([self] { self->OnAdLoaded(); }, kWorker);
-        } else {
-          Sim().Raise([self, failure] { self->OnAdFailedToLoad(failure); }, kWorker);
-        }
-      },
-      kMain);
+  AfterLatency([self] {
+    self->loading_ = false;
+    const std::string failure = LoadOutcome();
+    if (failure.empty()) self->loaded_ = true;
+    RaiseLoadOutcome(self, failure);
+  });
 }
 
 void RewardedAd::Show() {
@@ -113,20 +114,15 @@ void RewardedAd::Show() {
 void BannerView::LoadAd(const AdRequest&) {
   if (destroyed_) return;
   auto self = shared_from_this();
-  Sim().After(
-      Latency(),
-      [self] {
-        if (self->destroyed_) return;
-        const std::string failure = LoadOutcome();
-        if (failure.empty()) {
-          self->loaded_ = true;
-          self->Publish();
-          Sim().Raise([self] { self->OnAdLoaded(); }, kWorker);
-        } else {
-          Sim().Raise([self, failure] { self->OnAdFailedToLoad(failure); }, kWorker);
-        }
-      },
-      kMain);
+  AfterLatency([self] {
+    if (self->destroyed_) return;
+    const std::string failure = LoadOutcome();
+    if (failure.empty()) {
+      self->loaded_ = true;
+      self->Publish();
+    }
+    RaiseLoadOutcome(self, failure);
+  });
 }
 
 void BannerView::Hide() {
@@ -164,19 +160,16 @@ std::vector<std::string> UnifiedNativeAd::RegisteredParts() const {
 
 void AdLoader::LoadAd(const AdRequest&) {
   auto self = shared_from_this();
-  Sim().After(
-      Latency(),
-      [self] {
-        const std::string failure = self->unified_ ? LoadOutcome() : "The loader serves no unified native ads";
-        if (!failure.empty()) {
-          self->OnAdFailedToLoad(failure);
-          return;
-        }
-        const std::vector<NativeAdContent> samples = SampleNativeAds();
-        const int pick = Sim().Pick(Network::ADMOB, static_cast<int>(samples.size()));
-        self->OnUnifiedNativeAdLoaded(std::make_shared<UnifiedNativeAd>(samples[static_cast<size_t>(pick)]));
-      },
-      kMain);
+  AfterLatency([self] {
+    const std::string failure = self->unified_ ? LoadOutcome() : "The loader serves no unified native ads";
+    if (!failure.empty()) {
+      self->OnAdFailedToLoad(failure);
+      return;
+    }
+    const std::vector<NativeAdContent> samples = SampleNativeAds();
+    const int pick = Sim().Pick(Network::ADMOB, static_cast<int>(samples.size()));
+    self->OnUnifiedNativeAdLoaded(std::make_shared<UnifiedNativeAd>(samples[static_cast<size_t>(pick)]));
+  });
 }
 
 std::vector<NativeAdContent> SampleNativeAds() {
