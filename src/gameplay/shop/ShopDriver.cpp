@@ -89,6 +89,19 @@ void Select(ShopItem& tile) {
     tile.onSelectClick(&tile);
   Runtime::Current().Step();
 }
+
+// The named item's tile shown, and what Buy or Equip answers before anything
+// is pressed; none, the error set, when the shop has no such item.
+ShopItem* TileFor(const std::string& name, ShopResult& result) {
+  ShopItem* tile = ShopDriver::ShowTile(name);
+  if (!tile) {
+    result.error = "no item named '" + name + "' in the shop";
+    return nullptr;
+  }
+  result.item = EntryOf(*tile->Config(), tile->Owned());
+  result.balanceAfter = Balance(tile->Config()->price.currency);
+  return tile;
+}
 }  // namespace
 
 ShopView& ShopDriver::Open() {
@@ -141,14 +154,9 @@ std::vector<ShopEntry> ShopDriver::List() {
 
 ShopResult ShopDriver::Buy(const std::string& name) {
   ShopResult result;
-  ShopItem* tile = ShowTile(name);
-  if (!tile) {
-    result.error = "no item named '" + name + "' in the shop";
-    return result;
-  }
+  ShopItem* tile = TileFor(name, result);
+  if (!tile) return result;
   const ItemConfig& config = *tile->Config();
-  result.item = EntryOf(config, tile->Owned());
-  result.balanceAfter = Balance(config.price.currency);
   if (tile->Owned()) {
     result.error = "'" + name + "' is already owned";
     return result;
@@ -171,14 +179,9 @@ ShopResult ShopDriver::Buy(const std::string& name) {
 
 ShopResult ShopDriver::Equip(const std::string& name) {
   ShopResult result;
-  ShopItem* tile = ShowTile(name);
-  if (!tile) {
-    result.error = "no item named '" + name + "' in the shop";
-    return result;
-  }
+  ShopItem* tile = TileFor(name, result);
+  if (!tile) return result;
   const ItemConfig& config = *tile->Config();
-  result.item = EntryOf(config, tile->Owned());
-  result.balanceAfter = Balance(config.price.currency);
   if (!tile->Owned()) {
     result.error = "'" + name + "' is not owned (buy it first)";
     return result;
