@@ -165,14 +165,7 @@ void AddFilmCommand(CLI::App& app, CommonOptions& common, std::function<int()>& 
   CLI::App* cmd = app.add_subcommand(
       "film", "Play scripted turns as sim does and render a frame every --every seconds (needs a display)");
   cmd->add_option("--level", flags->level, "Store N as the saved level first")->check(CLI::Range(1, 1000000));
-  cmd->add_option("--turn", flags->turns, "One per turn, in order: AIM[:DOWN[:UP]] seconds of game time, as in sim")
-      ->expected(1)
-      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
-      ->allow_extra_args(false)
-      ->check([](const std::string& text) {
-        TurnScript t;
-        return ParseTurn(text, t);
-      });
+  AddTurnOption(*cmd, flags->turns, "One per turn, in order: AIM[:DOWN[:UP]] seconds of game time, as in sim");
   cmd->add_option("--every", flags->every, "Seconds of game time between frames (default 0.05)")
       ->check(CLI::Range(0.01, 10.0));
   cmd->add_option("--size", flags->size, "Frame size in pixels, WxH (default 360x640)")

@@ -105,15 +105,7 @@ void AddPlayCommand(CLI::App& app, CommonOptions& common, std::function<int()>& 
   // A day of frames at 60 per second is more than any use of the flag.
   play->add_option("--frames", flags->frames, "Stop after this many frames")->check(CLI::Range(1, 60 * 60 * 60 * 24));
   play->add_flag("--report", flags->report, "Print the CPU time per frame at the end");
-  play->add_option("--turn", flags->turns,
-                   "Play these turns (AIM[:DOWN[:UP]] as in sim) in the window instead of by hand")
-      ->expected(1)
-      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
-      ->allow_extra_args(false)
-      ->check([](const std::string& text) {
-        TurnScript t;
-        return ParseTurn(text, t);
-      });
+  AddTurnOption(*play, flags->turns, "Play these turns (AIM[:DOWN[:UP]] as in sim) in the window instead of by hand");
   play->callback([&common, &run, flags] {
     run = [&common, flags] {
 #if STRIKELINE_HAS_DESKTOP

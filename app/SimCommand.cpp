@@ -73,6 +73,17 @@ std::string ParseTurn(const std::string& text, TurnScript& out) {
   return "";
 }
 
+CLI::Option* AddTurnOption(CLI::App& cmd, std::vector<std::string>& turns, const std::string& description) {
+  return cmd.add_option("--turn", turns, description)
+      ->expected(1)
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+      ->allow_extra_args(false)
+      ->check([](const std::string& text) {
+        TurnScript t;
+        return ParseTurn(text, t);
+      });
+}
+
 namespace {
 
 // Four decimals: the same text on every run and platform.
@@ -131,16 +142,9 @@ void AddSimCommand(CLI::App& app, CommonOptions& common, std::function<int()>& r
   CLI::App* sim = app.add_subcommand("sim", "Run the game headless: boot, main menu, scripted turns, end of level");
   sim->add_option("--level", options->level, "Store N as the saved level first (as the debug level button does)")
       ->check(CLI::Range(1, 1000000));
-  sim->add_option("--turn", options->turns,
-                  "One per turn, in order: AIM[:DOWN[:UP]] seconds of game time; AIM after the swing control is "
-                  "enabled, DOWN and UP after Play")
-      ->expected(1)
-      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
-      ->allow_extra_args(false)
-      ->check([](const std::string& text) {
-        TurnScript t;
-        return ParseTurn(text, t);
-      });
+  AddTurnOption(*sim, options->turns,
+                "One per turn, in order: AIM[:DOWN[:UP]] seconds of game time; AIM after the swing control is "
+                "enabled, DOWN and UP after Play");
   sim->add_flag("--json", options->json, "Print one JSON object");
   sim->add_option("--seed", options->seed, "Pin the game's random stream (it starts from entropy otherwise)");
   sim->add_option(

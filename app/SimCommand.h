@@ -13,6 +13,8 @@
 namespace strikeline::app {
 // "AIM[:DOWN[:UP]]" of `--turn` (sim, film, play); the error text when it is not one.
 std::string ParseTurn(const std::string& text, TurnScript& out);
+// Adds `--turn AIM[:DOWN[:UP]]`, one a turn in order, to `cmd`; a bad one fails parsing.
+CLI::Option* AddTurnOption(CLI::App& cmd, std::vector<std::string>& turns, const std::string& description);
 
 // `strikeline sim --level N [--turn AIM[:DOWN[:UP]]]... [--json]`: plays the
 // level headless with scripted turns and prints what happened.
