@@ -6,16 +6,15 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <regex>
 #include <stdexcept>
 
+#include "PictureOptions.h"
 #include "SimCommand.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/util/Random.h"
-#include "engine/util/TempFolder.h"
 #include "gameplay/HeadlessPlayer.h"
 #if STRIKELINE_HAS_DESKTOP
 #include "app/desktop/GifWriter.h"
@@ -40,14 +39,7 @@ struct FilmFlags {
 constexpr int kMaxFrames = 6000;  // a film longer than this is a mistake in the plan
 constexpr double kEndHold = 2.0;  // game seconds of the end-of-level panel after the run
 
-bool ParseSize(const std::string& text, int& w, int& h) {
-  static const std::regex pattern("([0-9]{1,5})x([0-9]{1,5})");
-  std::smatch m;
-  if (!std::regex_match(text, m, pattern)) return false;
-  w = std::stoi(m[1]);
-  h = std::stoi(m[2]);
-  return w > 0 && h > 0 && w <= 4096 && h <= 4096;
-}
+constexpr int kMaxSide = 4096;  // pixels of a frame's side
 
 [[maybe_unused]] bool IsGif(const std::string& out) {
   std::string ext = std::filesystem::path(out).extension().string();
@@ -58,7 +50,7 @@ bool ParseSize(const std::string& text, int& w, int& h) {
 int Run(const CommonOptions& common, const FilmFlags& flags) {
 #if STRIKELINE_HAS_DESKTOP
   int width = 0, height = 0;
-  ParseSize(flags.size, width, height);  // checked when parsed
+  ParseSize(flags.size, kMaxSide, width, height);  // checked when parsed
   std::vector<TurnScript> script;
   for (const auto& text : flags.turns) {
     TurnScript t;
@@ -78,12 +70,7 @@ int Run(const CommonOptions& common, const FilmFlags& flags) {
 
   Log::SetConsole(false);  // the game's diagnostic lines would bury the result
   std::optional<TempFolder> scratch;
-  CommonOptions options = common;
-  if (options.dataDir.empty()) {
-    scratch.emplace("strikeline-film");
-    options.dataDir = scratch->path().string();
-  }
-  HeadlessGame game(options);
+  HeadlessGame game(WithScratchDataDir(common, scratch, "strikeline-film"));
   Runtime& rt = game.runtime();
   Random::InitState(flags.seed);
   Camera::SetScreenSize(width, height);  // the UI lays out at the film's size
@@ -168,14 +155,7 @@ void AddFilmCommand(CLI::App& app, CommonOptions& common, std::function<int()>& 
   AddTurnOption(*cmd, flags->turns, "One per turn, in order: AIM[:DOWN[:UP]] seconds of game time, as in sim");
   cmd->add_option("--every", flags->every, "Seconds of game time between frames (default 0.05)")
       ->check(CLI::Range(0.01, 10.0));
-  cmd->add_option("--size", flags->size, "Frame size in pixels, WxH (default 360x640)")
-      ->check(CLI::Validator(
-          [](std::string& s) {
-            int w = 0, h = 0;
-            if (!ParseSize(s, w, h)) return std::string("expected WxH, each 1..4096: ") + s;
-            return std::string();
-          },
-          "WxH"));
+  AddSizeOption(*cmd, flags->size, kMaxSide, "Frame size in pixels, WxH (default 360x640)");
   cmd->add_option("--out", flags->out, "An animated GIF (FILE.gif) or a folder for numbered PNGs")->required();
   cmd->add_flag("--json", flags->json, "Print one JSON object");
   cmd->add_option("--seed", flags->seed, "The game's random stream (default 1, so that a plan films the same)");

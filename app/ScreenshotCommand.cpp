@@ -3,16 +3,15 @@
 #include <filesystem>
 #include <iostream>
 #include <optional>
-#include <regex>
 #include <stdexcept>
 
+#include "PictureOptions.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
-#include "engine/util/TempFolder.h"
 #include "framework/ui/DialogManager.h"
 #include "framework/ui/ViewManager.h"
 #include "gameplay/GameManager.h"
@@ -40,14 +39,7 @@ struct ScreenshotFlags {
 constexpr double kSettle = 0.6;   // seconds for show animations to finish
 constexpr double kRunTime = 0.9;  // seconds into a run for the in-game picture
 
-bool ParseSize(const std::string& text, int& w, int& h) {
-  static const std::regex pattern("([0-9]{1,5})x([0-9]{1,5})");
-  std::smatch m;
-  if (!std::regex_match(text, m, pattern)) return false;
-  w = std::stoi(m[1]);
-  h = std::stoi(m[2]);
-  return w > 0 && h > 0;
-}
+constexpr int kMaxSide = 8192;  // pixels of the picture's side
 
 // The drive to each view, for the windowed build only.
 #if STRIKELINE_HAS_DESKTOP
@@ -92,7 +84,7 @@ void DriveTo(const std::string& view, std::optional<int> level) {
 
 int Run(const CommonOptions& common, const ScreenshotFlags& flags) {
   int width = 0, height = 0;
-  ParseSize(flags.size, width, height);  // checked when parsed
+  ParseSize(flags.size, kMaxSide, width, height);  // checked when parsed
 #if STRIKELINE_HAS_DESKTOP
   if (!desktop::HasDisplay())
     throw std::runtime_error(
@@ -103,12 +95,7 @@ int Run(const CommonOptions& common, const ScreenshotFlags& flags) {
 
   Log::SetConsole(false);  // the game's diagnostic lines would bury the result
   std::optional<TempFolder> scratch;
-  CommonOptions options = common;
-  if (options.dataDir.empty()) {
-    scratch.emplace("strikeline-screenshot");
-    options.dataDir = scratch->path().string();
-  }
-  HeadlessGame game(options);
+  HeadlessGame game(WithScratchDataDir(common, scratch, "strikeline-screenshot"));
   Camera::SetScreenSize(width, height);  // the UI lays out at the picture's size
   if (flags.level && flags.view != "EndGame" && UserSaveData::Ins()) {
     UserSaveData::Ins()->level = *flags.level;
@@ -140,14 +127,7 @@ void AddScreenshotCommand(CLI::App& app, CommonOptions& common, std::function<in
   cmd->add_option("--view", flags->view, "MainMenu, Ingame, EndGame, Shop, LuckySpin, Settings or Achievements")
       ->check(CLI::IsMember({"MainMenu", "Ingame", "EndGame", "Shop", "LuckySpin", "Settings", "Achievements"}));
   cmd->add_option("--level", flags->level, "Play this saved level")->check(CLI::PositiveNumber);
-  cmd->add_option("--size", flags->size, "Picture size in pixels, WxH (default 540x960)")
-      ->check(CLI::Validator(
-          [](std::string& s) {
-            int w = 0, h = 0;
-            if (!ParseSize(s, w, h) || w > 8192 || h > 8192) return std::string("expected WxH, each 1..8192: ") + s;
-            return std::string();
-          },
-          "WxH"));
+  AddSizeOption(*cmd, flags->size, kMaxSide, "Picture size in pixels, WxH (default 540x960)");
   cmd->callback([&common, &run, flags] { run = [&common, flags] { return Run(common, *flags); }; });
 }
 
