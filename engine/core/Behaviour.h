@@ -33,9 +33,12 @@ class Behaviour : public Component {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // The frame loop stops calling a per-step hook that a behaviour does not
+  // override: these mark it the first time they run (an override never needs
+  // to call them).
+  virtual void FixedUpdate() { unusedHooks_ |= kNoFixedUpdate; }
+  virtual void Update() { unusedHooks_ |= kNoUpdate; }
+  virtual void LateUpdate() { unusedHooks_ |= kNoLateUpdate; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnTriggerEnter(Collider* /*other*/) {}
@@ -55,6 +58,8 @@ class Behaviour : public Component {
   bool awoken_ = false;
   bool started_ = false;
   bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
+  static constexpr unsigned char kNoFixedUpdate = 1, kNoUpdate = 2, kNoLateUpdate = 4;
+  unsigned char unusedHooks_ = 0;
 };
 
 }  // namespace strikeline

@@ -55,8 +55,12 @@ void detail::SafeCall(const Behaviour& b, const char* hook, const std::function<
   try {
     call();
   } catch (const std::exception& e) {
-    Log::Error(std::string(b.GetType().name) + "." + hook + " on '" + b.gameObject().name() + "': " + e.what());
+    LogHookError(b, hook, e);
   }
+}
+
+void detail::LogHookError(const Behaviour& b, const char* hook, const std::exception& e) {
+  Log::Error(std::string(b.GetType().name) + "." + hook + " on '" + b.gameObject().name() + "': " + e.what());
 }
 
 // ---- frame loop ----
@@ -73,10 +77,10 @@ void Runtime::Step(float unscaledDelta) {
   RunStarts();
   RunFixedSteps();
   RunStarts();
-  ForEachBehaviour([](Behaviour& b) { SafeCall(b, "Update", [&] { b.Update(); }); });
+  RunHook(&Behaviour::Update, Behaviour::kNoUpdate, "Update");
   routines_.Run(RoutineScheduler::Phase::AfterUpdate, time.frameCount, time.time, time.unscaledTime);
   ForEachModule([&](RuntimeModule& m) { m.AfterRoutines(); });
-  ForEachBehaviour([](Behaviour& b) { SafeCall(b, "LateUpdate", [&] { b.LateUpdate(); }); });
+  RunHook(&Behaviour::LateUpdate, Behaviour::kNoLateUpdate, "LateUpdate");
   ForEachModule([&](RuntimeModule& m) { m.AfterLateUpdate(); });
   routines_.Run(RoutineScheduler::Phase::EndOfFrame, time.frameCount, time.time, time.unscaledTime);
   FlushDestroys();
@@ -107,11 +111,18 @@ void Runtime::ForEachModule(const std::function<void(RuntimeModule&)>& f) {
   for (size_t i = 0; i < moduleOrder_.size(); ++i) f(*moduleOrder_[i]);
 }
 
-void Runtime::ForEachBehaviour(const std::function<void(Behaviour&)>& f) {
+void Runtime::RunHook(void (Behaviour::*hook)(), unsigned char unusedFlag, const char* name) {
   const size_t count = behaviours_.size();
   for (size_t i = 0; i < count; ++i) {
     Behaviour* b = behaviours_[i];
-    if (b && b->started_ && !b->gameObject().destroyRequested() && b->isActiveAndEnabled()) f(*b);
+    if (!b || (b->unusedHooks_ & unusedFlag) || !b->started_ || b->gameObject().destroyRequested() ||
+        !b->isActiveAndEnabled())
+      continue;
+    try {
+      (b->*hook)();
+    } catch (const std::exception& e) {
+      detail::LogHookError(*b, name, e);
+    }
   }
 }
 
@@ -132,7 +143,7 @@ void Runtime::RunFixedSteps() {
     fixedAccumulator_ -= step;
     time.inFixedStep = true;
     time.fixedTime += step;
-    ForEachBehaviour([](Behaviour& b) { SafeCall(b, "FixedUpdate", [&] { b.FixedUpdate(); }); });
+    RunHook(&Behaviour::FixedUpdate, Behaviour::kNoFixedUpdate, "FixedUpdate");
     ForEachModule([&](RuntimeModule& m) { m.FixedStep(step); });
     time.inFixedStep = false;
   }

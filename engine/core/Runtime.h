@@ -8,6 +8,7 @@
 // deferred destroys -> modules' EndFrame.
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -124,7 +125,9 @@ class Runtime {
   void RunStarts();
   void RunFixedSteps();
   void DestroyNow(std::vector<Object*> roots);
-  void ForEachBehaviour(const std::function<void(Behaviour&)>& f);
+  // One per-step hook (a Behaviour member) on every started, active and
+  // enabled behaviour that overrides it.
+  void RunHook(void (Behaviour::*hook)(), unsigned char unusedFlag, const char* name);
   void ForEachModule(const std::function<void(RuntimeModule&)>& f);
 
   RuntimeSettings settings_;
@@ -150,6 +153,7 @@ namespace detail {
 // Calls a hook, turning an escaping error into one log line (the runtime and
 // the physics world's contact delivery call hooks this way).
 void SafeCall(const Behaviour& b, const char* hook, const std::function<void()>& call);
+void LogHookError(const Behaviour& b, const char* hook, const std::exception& e);
 }  // namespace detail
 
 }  // namespace strikeline

@@ -10,28 +10,46 @@
 namespace strikeline::detail {
 
 ContactTracker::Touch& ContactTracker::Touching(Collider& x, Rigidbody* xBody, Collider& y, Rigidbody* yBody,
-                                                bool trigger, bool& made) {
+                                                bool trigger, bool& first) {
   const bool xFirst = x.GetInstanceID() < y.GetInstanceID();
   Collider& a = xFirst ? x : y;
   Collider& b = xFirst ? y : x;
+  Rigidbody* aBody = xFirst ? xBody : yBody;
+  Rigidbody* bBody = xFirst ? yBody : xBody;
   const Key key{a.GetInstanceID(), b.GetInstanceID(), trigger};
-  auto it = current_.find(key);
-  made = it == current_.end();
-  if (made) {
-    Touch t;
-    t.a = {&a, xFirst ? xBody : yBody};
-    t.b = {&b, xFirst ? yBody : xBody};
-    t.trigger = trigger;
-    it = current_.emplace(key, std::move(t)).first;
+  Touch* t = last_ && key == lastKey_ ? last_ : nullptr;
+  if (!t) {
+    auto it = touches_.find(key);
+    if (it == touches_.end()) {
+      Touch made;
+      made.a = {&a, aBody};
+      made.b = {&b, bBody};
+      made.trigger = trigger;
+      made.began = true;
+      it = touches_.emplace(key, std::move(made)).first;
+    }
+    t = &it->second;
+    lastKey_ = key;
+    last_ = t;
   }
-  return it->second;
+  first = t->seen != step_;
+  if (first) {
+    if (t->seen != 0) {  // went on from the last step; its bodies may have changed since
+      t->began = false;
+      if (t->a.body.get() != aBody) t->a.body = aBody;
+      if (t->b.body.get() != bBody) t->b.body = bBody;
+    }
+    t->seen = step_;
+  }
+  return *t;
 }
 
 void ContactTracker::Forget(const Collider& c) {
-  for (auto it = previous_.begin(); it != previous_.end();) {
+  last_ = nullptr;
+  for (auto it = touches_.begin(); it != touches_.end();) {
     if (it->second.a.collider.get() == &c || it->second.b.collider.get() == &c) {
       forgotten_.push_back(std::move(it->second));
-      it = previous_.erase(it);
+      it = touches_.erase(it);
     } else {
       ++it;
     }
@@ -39,22 +57,27 @@ void ContactTracker::Forget(const Collider& c) {
 }
 
 void ContactTracker::EndStep() {
+  last_ = nullptr;
   std::vector<Touch> exits = std::move(forgotten_);
   forgotten_.clear();
-  for (auto& [key, touch] : previous_)
-    if (!current_.contains(key)) exits.push_back(std::move(touch));
   std::vector<Key> enters;
-  for (auto& [key, touch] : current_)
-    if (!previous_.contains(key)) enters.push_back(key);
-  previous_ = std::move(current_);
-  current_.clear();
+  for (auto it = touches_.begin(); it != touches_.end();) {
+    if (it->second.seen != step_) {
+      exits.push_back(std::move(it->second));
+      it = touches_.erase(it);
+      continue;
+    }
+    if (it->second.began) enters.push_back(it->first);
+    ++it;
+  }
+  ++step_;
 
   // Handlers may disable colliders (which forgets their pairs) or destroy
   // objects; each report re-checks what it needs.
   for (const Touch& t : exits) Report(t, false);
   for (const Key& key : enters) {
-    auto it = previous_.find(key);
-    if (it == previous_.end()) continue;  // ended by an earlier handler
+    auto it = touches_.find(key);
+    if (it == touches_.end()) continue;  // ended by an earlier handler
     const Touch t = it->second;
     Report(t, true);
   }

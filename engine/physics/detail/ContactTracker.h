@@ -1,7 +1,10 @@
 // Which collider pairs touch, step by step, and the enter and exit reports
-// that follow from comparing one step's pairs with the last one's.
+// that follow from comparing one step's pairs with the last one's. A pair
+// stays in the table while it touches, so a step costs a look-up per pair,
+// not a new table.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -22,13 +25,16 @@ class ContactTracker {
   struct Touch {
     Side a, b;
     bool trigger = false;
-    std::vector<ContactPoint> contacts;
-    Vector3 impulse{0, 0, 0};           // on a
-    Vector3 relativeVelocity{0, 0, 0};  // b's velocity minus a's
+    bool began = false;                  // on this step: its contacts and impulse are gathered
+    std::vector<ContactPoint> contacts;  // of the step it began
+    Vector3 impulse{0, 0, 0};            // on a, the step it began
+    Vector3 relativeVelocity{0, 0, 0};   // b's velocity minus a's, as of the last step it touched
+    uint64_t seen = 0;                   // the last step it touched
   };
 
-  // The pair of this step for two colliders, made on first use (`made` tells).
-  Touch& Touching(Collider& x, Rigidbody* xBody, Collider& y, Rigidbody* yBody, bool trigger, bool& made);
+  // The pair for two colliders on this step, made when it begins; `first`
+  // tells whether this is the step's first sight of it.
+  Touch& Touching(Collider& x, Rigidbody* xBody, Collider& y, Rigidbody* yBody, bool trigger, bool& first);
   // Whether `c` is side a of `t`.
   static bool IsSideA(const Touch& t, const Collider& c) { return t.a.collider.get() == &c; }
 
@@ -44,9 +50,12 @@ class ContactTracker {
   static void Report(const Touch& t, bool enter);
   static void ReportSide(const Side& self, const Side& other, const Touch& t, bool enter, bool selfIsA);
 
-  std::map<Key, Touch> previous_;
-  std::map<Key, Touch> current_;
+  std::map<Key, Touch> touches_;  // of the last step, then of this one as it is collected
   std::vector<Touch> forgotten_;
+  uint64_t step_ = 1;
+  // The pair of the last look-up: a manifold's points mostly belong to one.
+  Key lastKey_{0, 0, false};
+  Touch* last_ = nullptr;
 };
 
 }  // namespace strikeline::detail

@@ -82,10 +82,10 @@ void PhysicsWorld::Impl::CollectContacts() {
       Collider* c1 = ColliderAt(o1, pt.m_index1);
       if (!c0 || !c1 || c0 == c1 || !c0->state_ || !c1->state_) continue;
       const bool trigger = c0->state_->trigger || c1->state_->trigger;
-      bool made = false;
-      auto& touch = contacts.Touching(*c0, c0->state_->body, *c1, c1->state_->body, trigger, made);
-      if (made) touch.relativeVelocity = StartVelocity(touch.b.body.get()) - StartVelocity(touch.a.body.get());
-      if (trigger) continue;
+      bool first = false;
+      auto& touch = contacts.Touching(*c0, c0->state_->body, *c1, c1->state_->body, trigger, first);
+      if (first) touch.relativeVelocity = StartVelocity(touch.b.body.get()) - StartVelocity(touch.a.body.get());
+      if (trigger || !touch.began) continue;  // only an enter reports the contact points
       ContactPoint cp;
       cp.point = FromBt((pt.m_positionWorldOnA + pt.m_positionWorldOnB) * 0.5f);
       const Vector3 towardsBody0 = FromBt(pt.m_normalWorldOnB);

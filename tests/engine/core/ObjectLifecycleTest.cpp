@@ -49,6 +49,39 @@ TEST_F(LifecycleTest, HooksRunInFrameOrder) {
                                            "p.LateUpdate"}));
 }
 
+// The loop skips the per-step hooks a behaviour leaves to the base class;
+// each hook of its own, or of a class it derives from, still runs every time.
+TEST_F(LifecycleTest, OnlyTheHooksABehaviourLeavesOutAreSkipped) {
+  class UpdateOnly : public Behaviour {
+    STRIKELINE_TYPE(UpdateOnly)
+   public:
+    void Update() override { journal->push_back("u.Update"); }
+  };
+  class Stepper : public Behaviour {
+    STRIKELINE_TYPE(Stepper)
+   public:
+    void FixedUpdate() override { journal->push_back("s.FixedUpdate"); }
+    void LateUpdate() override { journal->push_back("s.LateUpdate"); }
+  };
+  class Inherits : public Stepper {
+    STRIKELINE_TYPE(Inherits)
+  };
+  auto* g = GameObject::Create("a");
+  g->AddComponent<UpdateOnly>();
+  g->AddComponent<Stepper>();
+  g->AddComponent<Inherits>();
+  log.clear();
+  rt.StepFrames(4);  // three fixed steps
+  const std::vector<std::string> frame{"u.Update", "s.LateUpdate", "s.LateUpdate"};
+  const std::vector<std::string> fixedStep{"s.FixedUpdate", "s.FixedUpdate"};
+  std::vector<std::string> expected = frame;
+  for (int i = 0; i < 3; ++i) {
+    expected.insert(expected.end(), fixedStep.begin(), fixedStep.end());
+    expected.insert(expected.end(), frame.begin(), frame.end());
+  }
+  EXPECT_EQ(log, expected);
+}
+
 TEST_F(LifecycleTest, DestroyIsDeferredAndHandlesGoStale) {
   auto* g = GameObject::Create("a");
   auto* child = GameObject::Create("child");

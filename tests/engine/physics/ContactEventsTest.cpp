@@ -93,6 +93,29 @@ TEST(ContactEvents, FallingBallAndStaticFloorEachHearOneContactFromTheirSide) {
   EXPECT_EQ(floorLog->events, (Events{"CollisionEnter:ball", "CollisionExit:ball"}));
 }
 
+// A pair that goes on touching is reported once; when it touches again after
+// an exit, the new enter carries that step's contact points and impulse.
+TEST(ContactEvents, AContactThatStaysIsReportedOnceAndAReturnIsReportedAfresh) {
+  Runtime rt;
+  StaticBox("floor");
+  Rigidbody* ball = Ball("ball", {0, 3, 0});
+  auto* ballLog = ball->gameObject().AddComponent<ContactRecorder>();
+  StepPhysics(rt, 100);
+  ASSERT_EQ(ballLog->events, (Events{"CollisionEnter:floor"}));
+
+  ball->SetPosition({0, 2, 0});
+  StepPhysics(rt, 1);
+  EXPECT_EQ(ballLog->events, (Events{"CollisionEnter:floor", "CollisionExit:floor"}));
+  StepPhysics(rt, 60);
+  ASSERT_EQ(ballLog->events, (Events{"CollisionEnter:floor", "CollisionExit:floor", "CollisionEnter:floor"}));
+  ASSERT_EQ(ballLog->enters.size(), 2u);
+  const Collision& again = ballLog->enters[1];
+  ASSERT_GT(again.contactCount(), 0);
+  EXPECT_NEAR(again.contacts[0].point.y, 0.5f, 0.05f);
+  EXPECT_GT(again.impulse.y, 0);
+  EXPECT_GT(again.relativeVelocity.y, 3) << "it fell about 1.5 m";
+}
+
 // Static solids are left out of the tests against sleeping bodies, except on
 // the step they appear or move: a sleeper's contacts still begin and end.
 TEST(ContactEvents, ASleepingBodyHearsTheStaticsThatAppearOrMoveAndKeepsItsContacts) {
