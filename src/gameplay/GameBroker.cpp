@@ -8,7 +8,9 @@
   return _gameManager.get();
 }
 
-void GameBroker::StartGame() { ViewManager::Ins()->Show("Ingame"); }
+void GameBroker::StartGame() {
+  if (auto* views = ViewManager::Ins()) views->Show("Ingame");
+}
 
 void GameBroker::LoadLevel() {
   ::GameManager* gm = GameManager();

@@ -1,6 +1,9 @@
 // Base of long-lived manager components, reached only through T::Ins():
 // finds the one in the loaded scenes, or makes one, and keeps it across
-// scene changes. Once any T has been destroyed, Ins() returns none for the
+// scene changes. A manager authored in a scene (its children and references
+// live there) declares `static constexpr bool kSceneOwned = true;`: it is
+// found, never made, so asking before its scene is in gives none instead of
+// an empty stand-in that would shadow the real one. Once any T has been destroyed, Ins() returns none for the
 // rest of the run (the quit guard), so a manager is never remade at quit.
 //
 // The lock is re-entrant: a creation hook or Init may reach Ins() of its own
@@ -43,6 +46,7 @@ class SingletonMono : public strikeline::Behaviour {
       return s.instance.get();
     }
     if (!s.instance) {
+      if constexpr (requires { requires T::kSceneOwned; }) return nullptr;
       auto* holder = strikeline::GameObject::Create("(singleton) " + std::string(T::TypeName()));
       T* made = holder->AddComponent<T>();
       s.instance = made;

@@ -24,6 +24,9 @@
 class ViewManager : public SingletonMono<ViewManager> {
   STRIKELINE_TYPE(ViewManager)
  public:
+  // The game scene's manager holds the views; before that scene is in,
+  // Ins() gives none rather than a manager without views.
+  static constexpr bool kSceneOwned = true;
   using Params = std::vector<std::any>;
 
   // Optional backdrop shown and hidden with the current view by Active / Deactive.

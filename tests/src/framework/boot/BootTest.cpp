@@ -149,6 +149,21 @@ TEST_F(BootTest, TheShippedStepsStartTheAdsAndTheTracking) {
   EXPECT_EQ(sdk::AnalyticsOutbox::SentThisRun("gameanalytics").size(), 1u) << "the progression start of the game";
 }
 
+TEST_F(BootTest, AViewManagerAskedForDuringTheBootIsNoneAndTheLoadedScenesOneIsUsed) {
+  MakeBoot(0, [](SceneLoader& l) { l.viewOnLoad = "MainMenu"; });
+  run_->StepFrames(2);
+  EXPECT_EQ(ViewManager::Ins(), nullptr) << "the boot scene has no views to show";
+  EXPECT_TRUE(FindObjectsOfType<ViewManager>().empty()) << "no empty manager was made";
+  LoadStart();
+  ASSERT_TRUE(run_->StepUntil([this] { return !Loader(); }, 5));
+  const std::vector<ViewManager*> managers = FindObjectsOfType<ViewManager>();
+  ASSERT_EQ(managers.size(), 1u);
+  EXPECT_EQ(managers[0]->gameObject().name(), "Views") << "the scene's own manager";
+  EXPECT_EQ(ViewManager::Ins(), managers[0]);
+  View* current = managers[0]->CurrentView();
+  EXPECT_TRUE(current && current->name == "MainMenu") << "the view on load was shown by the scene's manager";
+}
+
 TEST_F(BootTest, ProgressShowsAsTwoDigitPercentages) {
   auto* holder = GameObject::Create("Loader");
   auto* text = GameObject::Create("Text")->AddComponent<Text>();

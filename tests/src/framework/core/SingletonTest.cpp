@@ -22,6 +22,13 @@ class Manager : public SingletonMono<Manager> {
 class Plain : public SingletonMono<Plain> {
   STRIKELINE_TYPE(Plain)
 };
+class Placed : public SingletonMono<Placed> {
+  STRIKELINE_TYPE(Placed)
+ public:
+  static constexpr bool kSceneOwned = true;
+  int inits = 0;
+  void Init() { ++inits; }
+};
 }  // namespace
 
 TEST(SingletonMonoTest, CreatesOnDemandOnceAndKeepsItAcrossSceneChanges) {
@@ -44,6 +51,17 @@ TEST(SingletonMonoTest, AdoptsTheOneInTheSceneAndInitsItOnce) {
   EXPECT_EQ(Manager::Ins(), placed);
   EXPECT_EQ(placed->inits, 1);
   EXPECT_EQ(placed->gameObject().scene(), &rt.persistentScene());
+}
+
+TEST(SingletonMonoTest, ASceneOwnedManagerIsFoundOnceItsSceneIsInAndNeverMade) {
+  Runtime rt;
+  EXPECT_EQ(Placed::Ins(), nullptr);
+  EXPECT_EQ(Placed::Ins(), nullptr) << "asking again still makes none";
+  EXPECT_TRUE(FindObjectsOfType<Placed>().empty()) << "no stand-in was made";
+  auto* real = GameObject::Create("Scene's")->AddComponent<Placed>();
+  EXPECT_EQ(Placed::Ins(), real);
+  EXPECT_EQ(real->inits, 1);
+  EXPECT_EQ(FindObjectsOfType<Placed>().size(), 1u);
 }
 
 TEST(SingletonMonoTest, TwoInTheSceneIsAnErrorWithoutInit) {
