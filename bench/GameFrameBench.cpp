@@ -39,7 +39,10 @@ struct DataFolder {
   std::filesystem::path path;
 };
 
+// The probe of every frame: until the game scene is in, a name compare (the
+// object searches cost as much as a waiting boot frame itself).
 bool MenuUp() {
+  if (SceneManager::GetActiveScene().name() != "Game") return false;
   auto* views = FindObjectOfType<ViewManager>();
   View* current = views ? views->CurrentView() : nullptr;
   return current && current->gameObject().name().find("MainMenu") != std::string::npos &&
@@ -52,6 +55,7 @@ bool Boot(Runtime& rt) {
   return rt.StepUntil(MenuUp, HeadlessPlayer::kBootLimit);
 }
 
+// A returning player's boot: the data folder keeps the profile of the first round.
 void BM_BootToMainMenu(benchmark::State& state) {
   Log::SetConsole(false);
   DataFolder data;
@@ -67,6 +71,25 @@ void BM_BootToMainMenu(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BootToMainMenu)->Unit(benchmark::kMillisecond);
+
+// The same on a device's first launch: no saved profile, so every record is
+// made and written during the boot.
+void BM_BootToMainMenuFirstLaunch(benchmark::State& state) {
+  Log::SetConsole(false);
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto data = std::make_unique<DataFolder>();
+    auto rt = std::make_unique<Runtime>();
+    RegisterGameTypes();
+    state.ResumeTiming();
+    if (!Boot(*rt)) state.SkipWithError("the main menu did not come up");
+    state.PauseTiming();
+    rt.reset();
+    data.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_BootToMainMenuFirstLaunch)->Unit(benchmark::kMillisecond);
 
 void BM_IdleGameFrame(benchmark::State& state) {
   Log::SetConsole(false);

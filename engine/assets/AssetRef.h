@@ -28,6 +28,7 @@ class AssetRef {
   AssetRef(std::nullptr_t) {}
   // An object already loaded (tests, objects made in code).
   AssetRef(T* object) : loaded_(object), given_(object != nullptr) {}
+  AssetRef(const Ref<T>& object) : AssetRef(object.get()) {}
   // `origin` names the file and field in an error line ("GameConfig.json: /levelConfigs/0/mapTemplate").
   AssetRef(std::string path, std::string origin) : path_(std::move(path)), origin_(std::move(origin)) {}
 

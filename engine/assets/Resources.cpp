@@ -1,11 +1,13 @@
 #include "engine/assets/Resources.h"
 
-#include <fstream>
+#include <algorithm>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
-#include <sstream>
+#include <string_view>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
@@ -43,22 +45,38 @@ struct PendingFields {
 
 bool IsSafeResourcePath(const std::string& path) {
   if (path.empty() || path.front() == '/' || path.find('\\') != std::string::npos) return false;
-  std::stringstream ss(path);
-  std::string part;
-  while (std::getline(ss, part, '/'))
+  for (size_t start = 0; start < path.size();) {
+    const size_t end = std::min(path.find('/', start), path.size());
+    const std::string_view part(path.data() + start, end - start);
     if (part.empty() || part == "." || part == "..") return false;
+    start = end + 1;
+  }
   return true;
 }
 
 constexpr const char* kNotAResourcePath = "not a resource path inside the asset folder";
 constexpr const char* kMissingFile = "missing: no such asset file";
 
+// The whole file, or nullopt when it cannot be opened.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
+  std::FILE* f = std::fopen(file.c_str(), "rb");
+  if (!f) return std::nullopt;
+  std::string text;
+  char chunk[16384];
+  size_t got = 0;
+  while ((got = std::fread(chunk, 1, sizeof chunk, f)) > 0) text.append(chunk, got);
+  std::fclose(f);
+  return text;
+}
+
 nlohmann::json ReadJsonFile(const std::string& path, const std::string& file) {
   if (!IsSafeResourcePath(path)) throw AssetError(file, "", kNotAResourcePath);
-  std::ifstream in(Resources::FileFor(path), std::ios::binary);
-  if (!in) throw AssetError(file, "", kMissingFile);
+  // Read whole, then parsed from memory: the parser's stream input goes one
+  // character at a time through the stream buffer, at about half the speed.
+  const std::optional<std::string> text = ReadWholeFile(Resources::FileFor(path));
+  if (!text) throw AssetError(file, "", kMissingFile);
   try {
-    return nlohmann::json::parse(in);
+    return nlohmann::json::parse(*text);
   } catch (const nlohmann::json::parse_error& e) {
     throw AssetError(file, "", std::string("not valid JSON (") + e.what() + ")");
   }

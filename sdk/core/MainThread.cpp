@@ -26,6 +26,7 @@ void MainThread::Run(std::function<void()> work, std::function<void()> done, int
       // The work reports its own failures through its result; nothing may escape a thread.
     }
     finished->store(true, std::memory_order_release);
+    finished->notify_all();
   });
   workers_.push_back({std::move(thread), finished});
   Job job{std::move(done), atFrame > 0 ? frame_ + static_cast<uint64_t>(atFrame) : 0, atFrame > 0, finished};
@@ -50,7 +51,8 @@ void MainThread::BeginFrame() {
     }
   }
   for (Job& job : due) {
-    while (!job.finished->load(std::memory_order_acquire)) std::this_thread::yield();
+    // Asleep until the worker ends: a busy wait costs the game a core while a loaded machine runs the worker late.
+    job.finished->wait(false, std::memory_order_acquire);
     if (job.done) job.done();
   }
 }

@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "_Core/Scripts/Features/Items/AttributeType.h"
+#include "engine/assets/AssetRef.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 #include "engine/render/Sprite.h"
@@ -57,7 +58,8 @@ class ObjectAttribute {
   double numberValue = 0;
   std::string stringValue;
   strikeline::Ref<strikeline::Sprite> spriteValue;
-  strikeline::Ref<strikeline::GameObject> templateValue;
+  // Loaded on first use: the catalogue names every form's model, the boot needs one.
+  strikeline::AssetRef<strikeline::GameObject> templateValue;
 };
 
 template <class T>
