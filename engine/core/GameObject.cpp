@@ -26,18 +26,19 @@ GameObject::~GameObject() = default;
 GameObject* GameObject::Create(const std::string& name) { return Runtime::Current().CreateObject(name); }
 
 namespace {
-uint64_t hierarchyVersion = 1;
+uint64_t currentHierarchyVersion = 1;
 }  // namespace
 
-void GameObject::HierarchyChanged() { ++hierarchyVersion; }
+void GameObject::HierarchyChanged() { ++currentHierarchyVersion; }
+uint64_t GameObject::hierarchyVersion() { return currentHierarchyVersion; }
 
 bool GameObject::activeInHierarchy() const {
   if (!scene_) return false;
-  if (activeVersion_ == hierarchyVersion) return activeCached_;
+  if (activeVersion_ == currentHierarchyVersion) return activeCached_;
   bool active = true;
   for (const Transform* t = transform_; t && active; t = t->parent())
     if (!t->gameObject().activeSelf_) active = false;
-  activeVersion_ = hierarchyVersion;
+  activeVersion_ = currentHierarchyVersion;
   activeCached_ = active;
   return active;
 }

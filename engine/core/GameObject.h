@@ -32,6 +32,9 @@ class GameObject : public Object {
   void SetActive(bool active);
   // Called by the engine whenever an activation or a parent changes.
   static void HierarchyChanged();
+  // Grows with every such change: what was found up or down the hierarchy
+  // holds while it stays the same.
+  static uint64_t hierarchyVersion();
 
   int layer = 0;
   std::string tag = "Untagged";

@@ -107,12 +107,14 @@ void PhysicsWorld::Register(Rigidbody& body) {
   body.registered_ = true;
   body.world_ = this;
   impl_->bodies.push_back(&body);
+  ++impl_->bodiesVersion;
 }
 
 void PhysicsWorld::Unregister(Rigidbody& body) {
   if (!body.registered_) return;
   body.registered_ = false;
   std::erase(impl_->bodies, &body);
+  ++impl_->bodiesVersion;
   impl_->DropBody(body);
 }
 

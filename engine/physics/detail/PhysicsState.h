@@ -4,6 +4,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -29,7 +30,11 @@ struct PhysObject {
 
 struct ColliderState {
   Rigidbody* body = nullptr;  // attached body when built
-  ColliderShape shape;        // world units
+  // The body was last looked up at these versions of the hierarchy and of the
+  // world's body list; it holds while both stay the same.
+  uint64_t bodyLookupHierarchy = 0;
+  uint64_t bodyLookupBodies = 0;
+  ColliderShape shape;  // world units
   bool trigger = false;
   // Stand-alone objects (static colliders and triggers) sit at a world pose;
   // solid colliders of a body are posed in the frame of the body's object.
@@ -71,6 +76,9 @@ struct BodyState {
   Pose seen;           // the object's pose as last written to or read from its transform
   bool moved = false;  // a kinematic move ran this step; write the pose back
   Vector3 stepStartVelocity{0, 0, 0};
+  // Bullet's damping for the drags and step last asked for (a pow each).
+  float dampingFor[3] = {-1, -1, -1};  // drag, angular drag, dt
+  float linearDamping = 0, angularDamping = 0;
 
   bool kinematic() const { return body->isKinematicObject(); }
 };

@@ -56,8 +56,16 @@ void PhysicsWorld::Impl::EnsureBodyState(Rigidbody& rb) {
 BodySettings PhysicsWorld::Impl::WantedSettings(const Rigidbody& rb, float dt) const {
   BodySettings s;
   s.mass = std::isfinite(rb.mass) && rb.mass > 1e-7f ? rb.mass : 1e-7f;
-  s.linearDamping = BulletDamping(rb.drag, dt);
-  s.angularDamping = BulletDamping(rb.angularDrag, dt);
+  BodyState& bs = *rb.state_;
+  if (!(bs.dampingFor[0] == rb.drag && bs.dampingFor[1] == rb.angularDrag && bs.dampingFor[2] == dt)) {
+    bs.linearDamping = BulletDamping(rb.drag, dt);
+    bs.angularDamping = BulletDamping(rb.angularDrag, dt);
+    bs.dampingFor[0] = rb.drag;
+    bs.dampingFor[1] = rb.angularDrag;
+    bs.dampingFor[2] = dt;
+  }
+  s.linearDamping = bs.linearDamping;
+  s.angularDamping = bs.angularDamping;
   s.useGravity = rb.useGravity;
   s.isKinematic = rb.isKinematic;
   s.constraints = rb.constraints;

@@ -32,6 +32,7 @@ struct PhysicsWorld::Impl : detail::PairFilter {
   detail::BulletWorld bullet;
   std::vector<Rigidbody*> bodies;    // registration order
   std::vector<Collider*> colliders;  // registration order
+  uint64_t bodiesVersion = 1;        // grows as bodies register and leave
   std::array<uint32_t, 32> layerMasks;
   detail::ContactTracker contacts;
   // Solid static colliders sleep, as Bullet's static bodies do, so sleeping

@@ -96,8 +96,12 @@ void PhysicsWorld::Impl::Detach(Collider& c) {
 }
 
 void PhysicsWorld::Impl::SyncColliders() {
+  const uint64_t hierarchy = GameObject::hierarchyVersion();
   for (Collider* c : colliders) {
-    Rigidbody* body = c->attachedRigidbody();
+    const ColliderState* known = c->state_;
+    Rigidbody* body = known && known->bodyLookupHierarchy == hierarchy && known->bodyLookupBodies == bodiesVersion
+                          ? known->body
+                          : c->attachedRigidbody();
     const bool trigger = c->isTrigger;
     const bool standalone = !body || trigger;
     Vector3 scale;
@@ -115,11 +119,14 @@ void PhysicsWorld::Impl::SyncColliders() {
       Detach(*c);
       s = nullptr;
     }
-    if (!s) {
+    const bool attaching = !s;
+    if (attaching) {
       Attach(*c, body, shape, trigger, pose);
-      continue;
+      s = c->state_;
     }
-    if (!(s->pose == pose)) {
+    s->bodyLookupHierarchy = hierarchy;
+    s->bodyLookupBodies = bodiesVersion;
+    if (!attaching && !(s->pose == pose)) {
       s->pose = pose;
       if (s->object) {
         s->object->setWorldTransform(ToBt(pose));

@@ -68,4 +68,38 @@ TEST(Raycast, FindsABodyWhereItHasMovedTo) {
   EXPECT_TRUE(Physics::Raycast({3, 0, 0}, Vec3::forward, 100, hit));
 }
 
+// A collider belongs to the nearest enabled body up its hierarchy, also after
+// bodies come and go and parents change between queries and steps.
+TEST(Raycast, NamesTheBodyAColliderBelongsToAsBodiesAndParentsChange) {
+  Runtime rt;
+  GameObject* box = StaticBox("box", {0, 0, 0}, {1, 1, 1});
+  GameObject* holder = Place("holder", {0, 0, 0});
+  Rigidbody* outer = holder->AddComponent<Rigidbody>();
+  outer->useGravity = false;
+  const auto bodyHit = [] {
+    RaycastHit hit;
+    EXPECT_TRUE(Physics::Raycast({0, 5, 0}, Vec3::down, 100, hit));
+    return hit.rigidbody.get();
+  };
+  EXPECT_EQ(bodyHit(), nullptr);
+  StepPhysics(rt, 1);
+
+  Rigidbody* own = box->AddComponent<Rigidbody>();
+  own->useGravity = false;
+  EXPECT_EQ(bodyHit(), own);
+  StepPhysics(rt, 1);
+  own->SetEnabled(false);
+  EXPECT_EQ(bodyHit(), nullptr);
+  StepPhysics(rt, 1);
+  box->transform().SetParent(&holder->transform());
+  EXPECT_EQ(bodyHit(), outer);
+  StepPhysics(rt, 1);
+  own->SetEnabled(true);
+  EXPECT_EQ(bodyHit(), own);
+  StepPhysics(rt, 1);
+  box->transform().SetParent(nullptr);
+  own->SetEnabled(false);
+  EXPECT_EQ(bodyHit(), nullptr);
+}
+
 }  // namespace
