@@ -21,8 +21,13 @@ std::string TurnFailHint::TextFor(FailReason reason) {
 
 Text* TurnFailHint::Label() { return hintText ? hintText.get() : GetComponent<Text>(); }
 
+void TurnFailHint::SetHint(const std::string& text) {
+  if (Text* label = Label()) label->text = text;
+  if (GameObject* b = backdrop.get()) b->SetActive(!text.empty());
+}
+
 void TurnFailHint::OnEnable() {
-  if (Text* label = Label()) label->text.clear();
+  SetHint("");
   // Only a broker that exists: a view made at the end of a scene must not make one.
   GameBroker* broker = FindObjectOfType<GameBroker>();
   if (!broker) return;
@@ -36,9 +41,8 @@ void TurnFailHint::OnDisable() {
 }
 
 void TurnFailHint::Show(FailReason reason) {
-  Text* label = Label();
-  if (!label) return;
-  label->text = TextFor(reason);
+  if (!Label()) return;
+  SetHint(TextFor(reason));
   if (clearing_) StopCoroutine(clearing_);
   clearing_ = StartCoroutine(ClearLater());
 }
@@ -46,6 +50,6 @@ void TurnFailHint::Show(FailReason reason) {
 // Stops with the behaviour, so `this` is alive at every resume.
 Routine TurnFailHint::ClearLater() {
   co_await WaitForSecondsRealtime{kShowSeconds};
-  if (Text* label = Label()) label->text.clear();
+  SetHint("");
   clearing_ = {};
 }

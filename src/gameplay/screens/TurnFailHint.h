@@ -19,6 +19,8 @@ class TurnFailHint : public strikeline::Behaviour {
   static constexpr float kShowSeconds = 2.5f;  // real time
 
   strikeline::Ref<strikeline::Text> hintText;  // none: the text on the same object
+  // Optional: shown only while there is a hint, so the words stay readable over the lane's art.
+  strikeline::Ref<strikeline::GameObject> backdrop;
 
   // The player's words for a reason; empty for none.
   static std::string TextFor(FailReason reason);
@@ -27,10 +29,13 @@ class TurnFailHint : public strikeline::Behaviour {
   void OnEnable() override;
   void OnDisable() override;
 
-  static void Reflect(strikeline::TypeBuilder<TurnFailHint>& t) { t.Field("hintText", &TurnFailHint::hintText); }
+  static void Reflect(strikeline::TypeBuilder<TurnFailHint>& t) {
+    t.Field("hintText", &TurnFailHint::hintText).Field("backdrop", &TurnFailHint::backdrop);
+  }
 
  private:
   strikeline::Text* Label();
+  void SetHint(const std::string& text);
   strikeline::Routine ClearLater();
   strikeline::Ref<GameBroker> broker_;
   strikeline::ListenerId listener_ = 0;

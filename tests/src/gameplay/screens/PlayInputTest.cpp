@@ -139,6 +139,8 @@ TEST_F(PlayInputTest, AFailedTurnSaysWhyAndThePauseRunsAtNormalSpeed) {
   ASSERT_TRUE(gm->MainCharacter()->Failed());
   EXPECT_EQ(gm->MainCharacter()->failReason(), FailReason::TouchedTooEarly);
   EXPECT_EQ(hint->GetComponent<Text>()->text, TurnFailHint::TextFor(FailReason::TouchedTooEarly));
+  ASSERT_NE(hint->backdrop.get(), nullptr);
+  EXPECT_TRUE(hint->backdrop->activeInHierarchy()) << "the hint sits on its backdrop";
   TouchInput::Current().FingerUp(0);
 
   // Let the run pass the tap zone untouched in the next turn: the hand of step 2 slows time, then the turn fails.
@@ -146,6 +148,7 @@ TEST_F(PlayInputTest, AFailedTurnSaysWhyAndThePauseRunsAtNormalSpeed) {
   ASSERT_TRUE(run->StepUntil([&] { return gm->Turn() != turn; }, 5)) << "the next turn comes about 3 s after";
   ASSERT_TRUE(run->StepUntil([&] { return ingame->swingController->gameObject().activeInHierarchy(); }, 30));
   EXPECT_TRUE(hint->GetComponent<Text>()->text.empty()) << "the hint is gone by the next turn";
+  EXPECT_FALSE(hint->backdrop->activeSelf()) << "and its backdrop with it";
   auto* tutorial = TutorialController::Ins();
   ASSERT_TRUE(run->StepUntil([&] { return tutorial->currentTutorial && tutorial->showingStep == 1; }, 5));
   Tap(CentreOf(*ingame->swingController));
