@@ -127,12 +127,20 @@ void Runtime::RunHook(void (Behaviour::*hook)(), unsigned char unusedFlag, const
 }
 
 void Runtime::RunStarts() {
+  const uint64_t changes = lifecycleChanges_;
+  const uint64_t hierarchy = GameObject::hierarchyVersion();
+  if (changes == settledChanges_ && hierarchy == settledHierarchy_) return;
   for (size_t i = 0; i < behaviours_.size(); ++i) {
     Behaviour* b = behaviours_[i];
     if (b && !b->started_ && b->awoken_ && b->isActiveAndEnabled()) {
       b->started_ = true;
       SafeCall(*b, "Start", [&] { b->Start(); });
     }
+  }
+  // Settled only when no Start changed what is due behind the pass.
+  if (lifecycleChanges_ == changes && GameObject::hierarchyVersion() == hierarchy) {
+    settledChanges_ = changes;
+    settledHierarchy_ = hierarchy;
   }
 }
 
@@ -217,6 +225,7 @@ void Runtime::OnComponentAdded(GameObject& owner, Component& component) {
   if (!b) return;
   if (owner.isAsset()) return;
   behaviours_.push_back(b);
+  ++lifecycleChanges_;
   if (owner.activeInHierarchy()) {
     b->awoken_ = true;
     SafeCall(*b, "Awake", [&] { b->Awake(); });
@@ -228,6 +237,7 @@ void Runtime::OnComponentAdded(GameObject& owner, Component& component) {
 }
 
 void Runtime::OnBehaviourEnabledChanged(Behaviour& b, bool enabled) {
+  ++lifecycleChanges_;
   if (b.gameObject().isAsset() || !b.gameObject().activeInHierarchy()) return;
   if (enabled && !b.enabledCalled_) {
     if (!b.awoken_) {
@@ -253,6 +263,7 @@ void Runtime::OnActivationChanged(GameObject& root, bool nowActive) {
 // Parent first; each behaviour gets Awake (once) then OnEnable.
 void Runtime::Activate(GameObject& g) {
   if (!g.activeSelf_ || g.isAsset()) return;
+  ++lifecycleChanges_;
   const auto components = g.GetComponents<Behaviour>();
   for (Behaviour* b : components) {
     if (!g.activeInHierarchy()) return;  // a hook switched it off again

@@ -147,6 +147,11 @@ class Runtime {
   bool paused_ = false;
   bool quitting_ = false;
   bool tearingDown_ = false;
+  // A pass of RunStarts that started everything due stays valid until a
+  // behaviour is added, enabled or woken, or the hierarchy changes.
+  uint64_t lifecycleChanges_ = 0;
+  uint64_t settledChanges_ = 0;
+  uint64_t settledHierarchy_ = 0;
 };
 
 namespace detail {

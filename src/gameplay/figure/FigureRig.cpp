@@ -297,27 +297,31 @@ bool FigureRig::Committed() const {
 }
 
 void FigureRig::TakeTriggers(Animator& a) {
-  auto hash = [](const char* n) { return Animator::StringToHash(n); };
+  // Hashed once: this runs every frame.
+  static const int kFall = Animator::StringToHash("Fall"), kSwim = Animator::StringToHash("Swim"),
+                   kAtk = Animator::StringToHash("Atk"), kDance = Animator::StringToHash("Dance"),
+                   kMove = Animator::StringToHash("Move"), kIdle = Animator::StringToHash("Idle"),
+                   kSpeed = Animator::StringToHash("Speed");
   auto variantOf = [&](const char* param, const char* count) {
-    const int n = a.GetInteger(hash(count));
-    const int v = static_cast<int>(std::lround(a.GetFloat(hash(param))));
+    const int n = a.GetInteger(Animator::StringToHash(count));
+    const int v = static_cast<int>(std::lround(a.GetFloat(Animator::StringToHash(param))));
     return n > 0 ? std::clamp(v, 0, n - 1) : std::max(v, 0);
   };
   // A fall or a swim outranks everything set in the same frame.
-  if (a.ConsumeTrigger(hash("Fall")))
+  if (a.ConsumeTrigger(kFall))
     Switch("Fall", variantOf("FallType", "FallCount"));
-  else if (a.ConsumeTrigger(hash("Swim")))
+  else if (a.ConsumeTrigger(kSwim))
     Switch("Swim", 0);
-  else if (a.ConsumeTrigger(hash("Atk")))
+  else if (a.ConsumeTrigger(kAtk))
     Switch("Atk", 0);
-  else if (a.ConsumeTrigger(hash("Dance")))
-    Switch("Dance", std::max(0, a.GetInteger(hash("DanceID"))));
-  else if (a.ConsumeTrigger(hash("Move"))) {
+  else if (a.ConsumeTrigger(kDance))
+    Switch("Dance", std::max(0, a.GetInteger(Animator::StringToHash("DanceID"))));
+  else if (a.ConsumeTrigger(kMove)) {
     if (clip_ != "Run" && !Committed()) Switch("Run", 0);
-  } else if (a.ConsumeTrigger(hash("Idle"))) {
+  } else if (a.ConsumeTrigger(kIdle)) {
     if (!Committed()) Switch("Idle", variantOf("IdleType", "IdleCount"));
   }
-  cadence_ = a.GetFloat(hash("Speed"));
+  cadence_ = a.GetFloat(kSpeed);
 }
 
 FigureRig::Pose FigureRig::Evaluate(const std::string& clip, int variant, float t) const {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
@@ -80,6 +82,57 @@ TEST_F(LifecycleTest, OnlyTheHooksABehaviourLeavesOutAreSkipped) {
     expected.insert(expected.end(), frame.begin(), frame.end());
   }
   EXPECT_EQ(log, expected);
+}
+
+// Start runs on the first frame a behaviour is due, whichever way it became
+// due; the passes in between find nothing new (and skip the scan).
+TEST_F(LifecycleTest, StartRunsOnceABehaviourBecomesDueHoweverItDoes) {
+  class Starter : public Behaviour {
+    STRIKELINE_TYPE(Starter)
+   public:
+    std::string label;
+    Behaviour* enableOnStart = nullptr;
+    void Start() override {
+      journal->push_back(label + ".Start");
+      if (enableOnStart) enableOnStart->SetEnabled(true);
+    }
+  };
+  auto* live = GameObject::Create("live");
+  auto* hidden = GameObject::Create("hidden");
+  hidden->SetActive(false);
+  auto add = [](GameObject* g, const char* label, bool enabled = true) {
+    auto* b = g->AddComponent<Starter>();
+    b->label = label;
+    b->SetEnabled(enabled);
+    return b;
+  };
+  auto* disabled = add(live, "disabled", false);
+  add(hidden, "inHidden");
+  auto* shelf = GameObject::Create("shelf");
+  shelf->SetActive(false);
+  auto* child = GameObject::Create("child");
+  add(child, "moved");  // woken while active, then shelved before its first frame
+  child->transform().SetParent(&shelf->transform());
+  auto* late = add(live, "chained", false);
+  add(live, "first")->enableOnStart = late;
+  rt.StepFrames(3);
+  EXPECT_EQ(log, (std::vector<std::string>{"first.Start", "chained.Start"}));
+
+  struct Case {
+    const char* expected;
+    std::function<void()> make;
+  } const cases[] = {
+      {"added.Start", [&] { add(live, "added"); }},
+      {"disabled.Start", [&] { disabled->SetEnabled(true); }},
+      {"inHidden.Start", [&] { hidden->SetActive(true); }},
+      {"moved.Start", [&] { child->transform().SetParent(&live->transform()); }},
+  };
+  for (const Case& c : cases) {
+    log.clear();
+    c.make();
+    rt.StepFrames(2);
+    EXPECT_EQ(log, (std::vector<std::string>{c.expected})) << c.expected;
+  }
 }
 
 TEST_F(LifecycleTest, DestroyIsDeferredAndHandlesGoStale) {
