@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "ConsoleErrors.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/util/Random.h"
 #include "sdk/notifications/LocalNotifications.h"
@@ -45,14 +46,7 @@ bool ParseCustom(const std::string& arg, Custom& out) {
   return true;
 }
 
-std::string Minutes(WallTime t) {
-  const std::time_t secs = std::chrono::system_clock::to_time_t(t);
-  std::tm local{};
-  localtime_r(&secs, &local);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M", &local);
-  return text;
-}
+std::string Minutes(WallTime t) { return Clock::FormatLocal(t, "%Y-%m-%dT%H:%M"); }
 
 int Plan(const CommonOptions& common, const PlanOptions& options) {
   std::vector<Custom> customs;

@@ -65,14 +65,7 @@ std::optional<WallTime> ParseNow(const std::string& text, std::string* error) {
   return std::chrono::system_clock::from_time_t(t);
 }
 
-std::string FormatLocal(WallTime at) {
-  const std::time_t t = std::chrono::system_clock::to_time_t(at);
-  std::tm local{};
-  localtime_r(&t, &local);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &local);
-  return text;
-}
+std::string FormatLocal(WallTime at) { return Clock::FormatLocal(at, "%Y-%m-%dT%H:%M:%S"); }
 
 void AddNowOption(CLI::App& app, std::optional<WallTime>& now) {
   app.add_option_function<std::string>(

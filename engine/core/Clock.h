@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <string>
 
 namespace strikeline {
 
@@ -35,6 +36,9 @@ class Clock {
   static int64_t UnixSeconds();
   // Offset of the local time zone from UTC at the given moment, in seconds.
   static int64_t LocalOffsetSeconds(WallTime at);
+  // The moment written by strftime's `format`, in the local time zone or in UTC.
+  static std::string FormatLocal(WallTime at, const char* format);
+  static std::string FormatUtc(WallTime at, const char* format);
 };
 
 }  // namespace strikeline

@@ -43,4 +43,25 @@ int64_t Clock::LocalOffsetSeconds(WallTime at) {
   return local.tm_gmtoff;
 }
 
+namespace {
+std::string Format(const std::tm& at, const char* format) {
+  char text[64];
+  return std::strftime(text, sizeof text, format, &at) ? text : "";
+}
+}  // namespace
+
+std::string Clock::FormatLocal(WallTime at, const char* format) {
+  const std::time_t t = std::chrono::system_clock::to_time_t(at);
+  std::tm local{};
+  localtime_r(&t, &local);
+  return Format(local, format);
+}
+
+std::string Clock::FormatUtc(WallTime at, const char* format) {
+  const std::time_t t = std::chrono::system_clock::to_time_t(at);
+  std::tm utc{};
+  gmtime_r(&t, &utc);
+  return Format(utc, format);
+}
+
 }  // namespace strikeline

@@ -23,14 +23,7 @@ RunLines* CurrentRunLines() {
   return Runtime::HasCurrent() ? &Runtime::Current().RunState<AnalyticsOutbox, RunLines>() : nullptr;
 }
 
-std::string IsoUtc(WallTime t) {
-  const std::time_t secs = std::chrono::system_clock::to_time_t(t);
-  std::tm utc{};
-  gmtime_r(&secs, &utc);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
-  return text;
-}
+std::string IsoUtc(WallTime t) { return Clock::FormatUtc(t, "%Y-%m-%dT%H:%M:%SZ"); }
 
 nlohmann::json ToJson(const EventValue& v) {
   return std::visit([](const auto& x) { return nlohmann::json(x); }, v);

@@ -35,12 +35,7 @@ WallTime AtHour(WallTime t, int hour, int days = 0) {
   return std::chrono::system_clock::from_time_t(std::mktime(&local));
 }
 
-std::string DateTimeText(WallTime t) {
-  const std::tm local = LocalOf(t);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
-  return text;
-}
+std::string DateTimeText(WallTime t) { return strikeline::Clock::FormatLocal(t, "%Y-%m-%d %H:%M"); }
 
 // A delay as the service takes it: whole seconds, in milliseconds.
 int64_t WholeSecondsMs(WallTime::duration d) {

@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "engine/core/Application.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Prefs.h"
@@ -13,14 +14,7 @@ using strikeline::Prefs;
 namespace fb = strikeline::sdk::firebase;
 
 namespace {
-std::string TimeText(strikeline::WallTime t) {
-  const std::time_t secs = std::chrono::system_clock::to_time_t(t);
-  std::tm utc{};
-  gmtime_r(&secs, &utc);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
-  return text;
-}
+std::string TimeText(strikeline::WallTime t) { return strikeline::Clock::FormatUtc(t, "%Y-%m-%dT%H:%M:%SZ"); }
 }  // namespace
 
 const std::map<std::string, std::string>& RemoteConfigManager::REMOTE_DEFINES::DEFAULT_VALUE() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "GameTypes.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Runtime.h"
@@ -33,14 +34,7 @@ WallTime Local(int year, int month, int day, int hour, int minute) {
   return std::chrono::system_clock::from_time_t(std::mktime(&t));
 }
 
-std::string LocalText(WallTime at) {
-  const std::time_t secs = std::chrono::system_clock::to_time_t(at);
-  std::tm t{};
-  localtime_r(&secs, &t);
-  char text[32];
-  std::strftime(text, sizeof text, "%m-%d %H:%M", &t);
-  return text;
-}
+std::string LocalText(WallTime at) { return Clock::FormatLocal(at, "%m-%d %H:%M"); }
 
 class PushNotificationTest : public ::testing::Test {
  protected:
