@@ -1,7 +1,6 @@
 #include "app/desktop/DrawList.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshRenderer.h"
@@ -14,18 +13,7 @@ constexpr float kSinkTolerance = 0.05f;
 constexpr float kFadeHeight = 2.5f;
 constexpr float kMaxStrength = 0.4f;
 
-MeshBounds PieceBounds(const Mesh& mesh, const glm::mat4& model) {
-  const MeshBounds local = mesh.bounds();
-  MeshBounds out{Vector3(std::numeric_limits<float>::max()), Vector3(std::numeric_limits<float>::lowest())};
-  for (int i = 0; i < 8; ++i) {
-    const Vector3 corner{(i & 1) ? local.max.x : local.min.x, (i & 2) ? local.max.y : local.min.y,
-                         (i & 4) ? local.max.z : local.min.z};
-    const Vector3 w = Vector3(model * glm::vec4(corner, 1));
-    out.min = glm::min(out.min, w);
-    out.max = glm::max(out.max, w);
-  }
-  return out;
-}
+MeshBounds PieceBounds(const Mesh& mesh, const glm::mat4& model) { return TransformedBounds(mesh.bounds(), model); }
 }  // namespace
 
 bool FindContactShadow(const MeshBounds& caster, const std::vector<MeshBounds>& flatReceivers, ContactShadow& out) {

@@ -1,8 +1,21 @@
 #include "engine/render/Mesh.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace strikeline {
+
+MeshBounds TransformedBounds(const MeshBounds& local, const glm::mat4& m) {
+  MeshBounds out{Vector3(std::numeric_limits<float>::max()), Vector3(std::numeric_limits<float>::lowest())};
+  for (int i = 0; i < 8; ++i) {
+    const Vector3 corner{(i & 1) ? local.max.x : local.min.x, (i & 2) ? local.max.y : local.min.y,
+                         (i & 4) ? local.max.z : local.min.z};
+    const Vector3 w = Vector3(m * glm::vec4(corner, 1));
+    out.min = glm::min(out.min, w);
+    out.max = glm::max(out.max, w);
+  }
+  return out;
+}
 
 MeshBounds Mesh::bounds() const {
   if (vertices.empty()) return {};

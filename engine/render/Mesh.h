@@ -21,6 +21,9 @@ struct MeshBounds {
   Vector3 size() const { return max - min; }
 };
 
+// The axis-aligned box around `local` carried by `m`: around its eight corners moved.
+MeshBounds TransformedBounds(const MeshBounds& local, const glm::mat4& m);
+
 struct Mesh {
   std::vector<Vector3> vertices;
   std::vector<Vector3> normals;     // one per vertex, unit length

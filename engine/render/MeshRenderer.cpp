@@ -1,7 +1,6 @@
 #include "engine/render/MeshRenderer.h"
 
 #include <glm/gtc/matrix_transform.hpp>
-#include <limits>
 
 #include "engine/core/Transform.h"
 
@@ -34,17 +33,7 @@ MeshBounds MeshRenderer::WorldBounds() const {
     const Vector3 p = transform().position();
     return {p, p};
   }
-  const MeshBounds local = shared->bounds();
-  const glm::mat4 m = meshToWorld();
-  MeshBounds out{Vector3(std::numeric_limits<float>::max()), Vector3(std::numeric_limits<float>::lowest())};
-  for (int i = 0; i < 8; ++i) {
-    const Vector3 corner{(i & 1) ? local.max.x : local.min.x, (i & 2) ? local.max.y : local.min.y,
-                         (i & 4) ? local.max.z : local.min.z};
-    const Vector3 w = Vector3(m * glm::vec4(corner, 1));
-    out.min = glm::min(out.min, w);
-    out.max = glm::max(out.max, w);
-  }
-  return out;
+  return TransformedBounds(shared->bounds(), meshToWorld());
 }
 
 }  // namespace strikeline

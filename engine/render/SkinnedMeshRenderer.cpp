@@ -131,16 +131,10 @@ MeshBounds SkinnedMeshRenderer::WorldBounds() const {
   for (const SkinnedPart& part : parts) {
     auto m = PartMesh(part);
     if (!m || m->vertices.empty()) continue;
-    const MeshBounds local = m->bounds();
-    const glm::mat4 w = PartToWorld(part);
-    for (int i = 0; i < 8; ++i) {
-      const Vector3 corner{(i & 1) ? local.max.x : local.min.x, (i & 2) ? local.max.y : local.min.y,
-                           (i & 4) ? local.max.z : local.min.z};
-      const Vector3 p = Vector3(w * glm::vec4(corner, 1));
-      out.min = glm::min(out.min, p);
-      out.max = glm::max(out.max, p);
-      any = true;
-    }
+    const MeshBounds b = TransformedBounds(m->bounds(), PartToWorld(part));
+    out.min = glm::min(out.min, b.min);
+    out.max = glm::max(out.max, b.max);
+    any = true;
   }
   if (!any) {
     const Vector3 p = transform().position();
