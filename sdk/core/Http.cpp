@@ -24,6 +24,27 @@ long RetryAfter(const httplib::Response& r) {
   }
 }
 
+// Refuses an address that is not http(s), then lets `send` ask the origin for
+// the path; a failure to connect or an exception is the result's error, with no body.
+template <class Send>
+HttpResult Request(const std::string& url, const HttpLimits& limits, Send send) {
+  HttpResult out;
+  std::string origin, path;
+  if (!SplitHttpUrl(url, origin, path)) {
+    out.error = "not an http(s) address: " + url;
+    return out;
+  }
+  try {
+    httplib::Client client(origin);
+    Apply(client, limits);
+    send(client, path, out);
+  } catch (const std::exception& e) {
+    out.error = e.what();
+    out.body.clear();
+  }
+  return out;
+}
+
 }  // namespace
 
 bool SplitHttpUrl(const std::string& url, std::string& origin, std::string& path) {
@@ -43,15 +64,7 @@ bool SplitHttpUrl(const std::string& url, std::string& origin, std::string& path
 }
 
 HttpResult HttpGet(const std::string& url, const HttpLimits& limits) {
-  HttpResult out;
-  std::string origin, path;
-  if (!SplitHttpUrl(url, origin, path)) {
-    out.error = "not an http(s) address: " + url;
-    return out;
-  }
-  try {
-    httplib::Client client(origin);
-    Apply(client, limits);
+  return Request(url, limits, [&](httplib::Client& client, const std::string& path, HttpResult& out) {
     const auto deadline =
         std::chrono::steady_clock::now() + std::chrono::microseconds(static_cast<long long>(limits.totalSeconds * 1e6));
     std::string why;
@@ -72,40 +85,25 @@ HttpResult HttpGet(const std::string& url, const HttpLimits& limits) {
     if (!r) {
       out.error = why.empty() ? httplib::to_string(r.error()) : why;
       out.body.clear();
-      return out;
+      return;
     }
     out.status = r->status;
     out.retryAfterSeconds = RetryAfter(*r);
-  } catch (const std::exception& e) {
-    out.error = e.what();
-    out.body.clear();
-  }
-  return out;
+  });
 }
 
 HttpResult HttpPost(const std::string& url, const std::string& body, const std::string& contentType,
                     const HttpLimits& limits) {
-  HttpResult out;
-  std::string origin, path;
-  if (!SplitHttpUrl(url, origin, path)) {
-    out.error = "not an http(s) address: " + url;
-    return out;
-  }
-  try {
-    httplib::Client client(origin);
-    Apply(client, limits);
+  return Request(url, limits, [&](httplib::Client& client, const std::string& path, HttpResult& out) {
     httplib::Result r = client.Post(path, body, contentType);
     if (!r) {
       out.error = httplib::to_string(r.error());
-      return out;
+      return;
     }
     out.status = r->status;
     out.retryAfterSeconds = RetryAfter(*r);
     out.body = r->body.substr(0, limits.maxBodyBytes);
-  } catch (const std::exception& e) {
-    out.error = e.what();
-  }
-  return out;
+  });
 }
 
 }  // namespace strikeline::sdk
