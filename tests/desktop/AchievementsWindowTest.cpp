@@ -4,7 +4,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <optional>
 
 #include "GameTypes.h"
@@ -25,38 +24,13 @@
 #include "engine/util/TempFolder.h"
 #include "framework/ui/ViewManager.h"
 #include "gameplay/screens/MainMenuView.h"
+#include "support/WindowInput.h"
 
 using namespace strikeline;
 using namespace strikeline::desktop;
 
-namespace {
-
-// A left click at the middle of the object's screen rectangle, as window pixels.
-void PushClick(GameObject& target) {
-  SDL_Window* window = SDL_GL_GetCurrentWindow();
-  int w = 0, h = 0;
-  SDL_GetWindowSize(window, &w, &h);
-  const Rect r = target.GetComponent<RectTransform>()->GetWorldRect();
-  const float sx = r.x + r.width / 2, sy = r.y + r.height / 2;
-  const int x = static_cast<int>(sx * w / Camera::screenWidth());
-  const int y = static_cast<int>((Camera::screenHeight() - sy) * h / Camera::screenHeight());
-  for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-    SDL_Event e{};
-    e.type = type;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.x = x;
-    e.button.y = y;
-    SDL_PushEvent(&e);
-  }
-}
-
-}  // namespace
-
 TEST(WindowSmoke, TheAchievementsButtonAndAClaimWorkThroughTheWindowsMouse) {
-  if (!HasDisplay()) {
-    if (std::getenv("STRIKELINE_REQUIRE_DISPLAY")) FAIL() << "no display, but this run needs one";
-    GTEST_SKIP() << "no display";
-  }
+  STRIKELINE_SKIP_WITHOUT_DISPLAY();
   TempFolder data;
   const std::optional<std::filesystem::path> previous = Paths::dataDirOverride();
   Paths::SetDataDir(data.path());
@@ -86,7 +60,7 @@ TEST(WindowSmoke, TheAchievementsButtonAndAClaimWorkThroughTheWindowsMouse) {
       switch (stage) {
         case Stage::Menu:
           if (auto* menu = dynamic_cast<MainMenuView*>(views->CurrentView())) {
-            PushClick(menu->transform().Find("AchievementsButton")->gameObject());
+            test::PushClickOn(menu->transform().Find("AchievementsButton")->gameObject());
             stage = Stage::OpeningView;
             waitUntil = steps + 25;
           }
@@ -95,7 +69,7 @@ TEST(WindowSmoke, TheAchievementsButtonAndAClaimWorkThroughTheWindowsMouse) {
           if (auto* view = dynamic_cast<AchievementsView*>(views->CurrentView())) {
             auto* wealth = dynamic_cast<UIAchievementGroupTab*>(view->tab->GetTabContent(0));
             auto* entry = wealth->list->GetComponentInChildren<UIAchievementItem>();
-            PushClick(entry->claimButton->gameObject());
+            test::PushClickOn(entry->claimButton->gameObject());
             stage = Stage::Claiming;
             waitUntil = steps + 10;
           }
@@ -103,9 +77,7 @@ TEST(WindowSmoke, TheAchievementsButtonAndAClaimWorkThroughTheWindowsMouse) {
         case Stage::Claiming: {
           cashAfterClaim = UserCurrency::Ins()->Cash()->Value();
           stage = Stage::Done;
-          SDL_Event quit{};
-          quit.type = SDL_QUIT;
-          SDL_PushEvent(&quit);
+          test::PushQuit();
           break;
         }
         case Stage::Done:

@@ -4,13 +4,12 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "GameTypes.h"
 #include "ads/AdsManager.h"
 #include "app/desktop/GameInput.h"
 #include "app/desktop/PlayWindow.h"
 #include "engine/core/Runtime.h"
+#include "support/WindowInput.h"
 
 using namespace strikeline;
 using namespace strikeline::desktop;
@@ -27,10 +26,7 @@ void PressKey(SDL_Keycode key) {
 }  // namespace
 
 TEST(WindowSmoke, CommaAndSlashToggleTheAdDebugSwitches) {
-  if (!HasDisplay()) {
-    if (std::getenv("STRIKELINE_REQUIRE_DISPLAY")) FAIL() << "no display, but this run needs one";
-    GTEST_SKIP() << "no display";
-  }
+  STRIKELINE_SKIP_WITHOUT_DISPLAY();
   RegisterGameTypes();
   Runtime rt;
   AdsManager* ads = AdsManager::Ins();

@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "app/desktop/GlWindow.h"
+#include "support/WindowInput.h"
 
 namespace {
 std::string Slurp(const std::filesystem::path& file) {
@@ -18,10 +19,7 @@ std::string Slurp(const std::filesystem::path& file) {
 }  // namespace
 
 TEST(FilmSmoke, TheSamePlanGivesTheSameFramesAsPngsOrAGif) {
-  if (!strikeline::desktop::HasDisplay()) {
-    if (std::getenv("STRIKELINE_REQUIRE_DISPLAY")) FAIL() << "no display, but this run needs one";
-    GTEST_SKIP() << "no display";
-  }
+  STRIKELINE_SKIP_WITHOUT_DISPLAY();
   const char* exe = std::getenv("STRIKELINE_EXE");
   if (!exe) GTEST_SKIP() << "STRIKELINE_EXE does not name the executable";
   const auto dir = std::filesystem::path(::testing::TempDir()) / "strikeline_film";

@@ -4,31 +4,17 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "GameTypes.h"
 #include "_Core/Scripts/UserData/LocalData.h"
 #include "app/desktop/PlayWindow.h"
 #include "engine/core/Runtime.h"
+#include "support/WindowInput.h"
 
 using namespace strikeline;
 using namespace strikeline::desktop;
 
-namespace {
-void Push(Uint8 event) {
-  SDL_Event e{};
-  e.type = SDL_WINDOWEVENT;
-  e.window.event = event;
-  e.window.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
-  SDL_PushEvent(&e);
-}
-}  // namespace
-
 TEST(WindowSmoke, LosingTheFocusPausesWithThePauseSaveAndRegainingItResumes) {
-  if (!HasDisplay()) {
-    if (std::getenv("STRIKELINE_REQUIRE_DISPLAY")) FAIL() << "no display, but this run needs one";
-    GTEST_SKIP() << "no display";
-  }
+  STRIKELINE_SKIP_WITHOUT_DISPLAY();
   RegisterGameTypes();
   Runtime rt;
   LocalData* store = LocalData::Ins();
@@ -47,26 +33,24 @@ TEST(WindowSmoke, LosingTheFocusPausesWithThePauseSaveAndRegainingItResumes) {
     ++frame;
     if (frame == 3) {
       saveBefore = store->LastSaveDataTime;
-      Push(SDL_WINDOWEVENT_FOCUS_LOST);
+      test::PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
     }
     if (frame == 6) {
       afterFocusLost = {rt.paused(), store->LastSaveDataTime != saveBefore};
-      Push(SDL_WINDOWEVENT_FOCUS_GAINED);
+      test::PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
     }
     if (frame == 9) {
       afterFocusBack = {rt.paused(), false};
-      Push(SDL_WINDOWEVENT_MINIMIZED);
-      Push(SDL_WINDOWEVENT_FOCUS_GAINED);
+      test::PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+      test::PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
     }
     if (frame == 12) {
       minimisedAndFocused = {rt.paused(), false};
-      Push(SDL_WINDOWEVENT_RESTORED);
+      test::PushWindowEvent(SDL_WINDOWEVENT_RESTORED);
     }
     if (frame == 15) {
       restored = {rt.paused(), false};
-      SDL_Event quit{};
-      quit.type = SDL_QUIT;
-      SDL_PushEvent(&quit);
+      test::PushQuit();
     }
   };
   EXPECT_EQ(RunPlayWindow(rt, o), 0);

@@ -4,32 +4,18 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "GameTypes.h"
 #include "app/desktop/PlayWindow.h"
 #include "engine/core/Runtime.h"
 #include "sdk/notifications/LocalNotifications.h"
 #include "services/PushNotificationManager.h"
+#include "support/WindowInput.h"
 
 using namespace strikeline;
 using namespace strikeline::desktop;
 
-namespace {
-void PushWindowEvent(Uint8 event) {
-  SDL_Event e{};
-  e.type = SDL_WINDOWEVENT;
-  e.window.event = event;
-  e.window.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
-  SDL_PushEvent(&e);
-}
-}  // namespace
-
 TEST(WindowSmoke, MinimisingPlansTheRemindersRestoringCancelsThemClosingPlansAgain) {
-  if (!HasDisplay()) {
-    if (std::getenv("STRIKELINE_REQUIRE_DISPLAY")) FAIL() << "no display, but this run needs one";
-    GTEST_SKIP() << "no display";
-  }
+  STRIKELINE_SKIP_WITHOUT_DISPLAY();
   RegisterGameTypes();
   Runtime rt;
   PushNotificationManager::Ins()->initNotification();
@@ -42,17 +28,15 @@ TEST(WindowSmoke, MinimisingPlansTheRemindersRestoringCancelsThemClosingPlansAga
   bool pausedSeen = false;
   o.beforeStep = [&] {
     ++frame;
-    if (frame == 3) PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    if (frame == 3) test::PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
     if (frame == 6) {
       pausedSeen = rt.paused();
       whileMinimised = sdk::LocalNotifications::Planned().size();
-      PushWindowEvent(SDL_WINDOWEVENT_RESTORED);
+      test::PushWindowEvent(SDL_WINDOWEVENT_RESTORED);
     }
     if (frame == 9) {
       afterRestore = sdk::LocalNotifications::Planned().size();
-      SDL_Event quit{};
-      quit.type = SDL_QUIT;
-      SDL_PushEvent(&quit);
+      test::PushQuit();
     }
   };
   EXPECT_EQ(RunPlayWindow(rt, o), 0);

@@ -6,7 +6,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <iostream>
 
 #include "GameTypes.h"
@@ -23,6 +22,7 @@
 #include "gameplay/screens/MainMenuView.h"
 #include "gameplay/screens/SettingDialog.h"
 #include "support/PlayRobot.h"
+#include "support/WindowInput.h"
 
 using namespace strikeline;
 using namespace strikeline::desktop;
@@ -82,10 +82,7 @@ class KeyboardHand : public test::Hand {
 class PlayByHandTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!HasDisplay()) {
-      if (std::getenv("STRIKELINE_REQUIRE_DISPLAY")) FAIL() << "no display, but this run needs one";
-      GTEST_SKIP() << "no display";
-    }
+    STRIKELINE_SKIP_WITHOUT_DISPLAY();
     previousData_ = Paths::dataDirOverride();
     Paths::SetDataDir(data_.path());
   }

@@ -19,6 +19,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "support/WindowInput.h"
 
 using namespace strikeline;
 
@@ -69,10 +70,7 @@ Layout StartButtonLayout() {
 }  // namespace
 
 TEST(ScreenshotSmoke, MainMenuShowsTheStartButtonWhereTheLayoutSays) {
-  if (!desktop::HasDisplay()) {
-    if (std::getenv("STRIKELINE_REQUIRE_DISPLAY")) FAIL() << "no display, but this run needs one";
-    GTEST_SKIP() << "no display";
-  }
+  STRIKELINE_SKIP_WITHOUT_DISPLAY();
   const char* exe = std::getenv("STRIKELINE_EXE");
   if (!exe) GTEST_SKIP() << "STRIKELINE_EXE does not name the executable";
   const auto dir = std::filesystem::path(::testing::TempDir()) / "strikeline_menu_shot";

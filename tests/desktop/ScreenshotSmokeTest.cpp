@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <set>
 
@@ -17,6 +16,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "support/WindowInput.h"
 
 using namespace strikeline;
 using namespace strikeline::desktop;
@@ -39,10 +39,7 @@ struct Image {
 }  // namespace
 
 TEST(ScreenshotSmoke, DemoLaneRendersToAPngWithEverythingWhereTheCameraSays) {
-  if (!HasDisplay()) {
-    if (std::getenv("STRIKELINE_REQUIRE_DISPLAY")) FAIL() << "no display, but this run needs one";
-    GTEST_SKIP() << "no display";
-  }
+  STRIKELINE_SKIP_WITHOUT_DISPLAY();
   Runtime rt;
   const DemoScene scene = BuildDemoScene();
   rt.StepFrames(20);  // the trail has something to show
@@ -110,10 +107,7 @@ SDL_Event Key(Uint32 type, SDL_Keycode key) {
 // The window hands mouse presses over as bottom-left screen pixels and keys
 // to their callback, and an Esc nobody handles closes it.
 TEST(WindowSmoke, ForwardsPointerAndKeysAndClosesOnAnUnhandledEsc) {
-  if (!HasDisplay()) {
-    if (std::getenv("STRIKELINE_REQUIRE_DISPLAY")) FAIL() << "no display, but this run needs one";
-    GTEST_SKIP() << "no display";
-  }
+  STRIKELINE_SKIP_WITHOUT_DISPLAY();
   Runtime rt;
   BuildDemoScene();
   struct Pointer {

@@ -8,12 +8,10 @@
 #include <string>
 
 #include "app/desktop/GlWindow.h"
+#include "support/WindowInput.h"
 
 TEST(WindowSmoke, TheFrameReportCoversAScriptedRun) {
-  if (!strikeline::desktop::HasDisplay()) {
-    if (std::getenv("STRIKELINE_REQUIRE_DISPLAY")) FAIL() << "no display, but this run needs one";
-    GTEST_SKIP() << "no display";
-  }
+  STRIKELINE_SKIP_WITHOUT_DISPLAY();
   const char* exe = std::getenv("STRIKELINE_EXE");
   if (!exe) GTEST_SKIP() << "STRIKELINE_EXE does not name the executable";
   const std::string dir = ::testing::TempDir() + "strikeline_scripted_play";

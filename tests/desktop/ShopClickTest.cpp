@@ -4,7 +4,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <optional>
 
 #include "GameTypes.h"
@@ -27,27 +26,12 @@
 #include "gameplay/UserSaveData.h"
 #include "gameplay/screens/MainMenuView.h"
 #include "gameplay/shop/ShopView.h"
+#include "support/WindowInput.h"
 
 using namespace strikeline;
 using namespace strikeline::desktop;
 
 namespace {
-// A left click at the centre of a widget, in the window's units (top-left origin).
-void ClickOn(const Component& widget) {
-  const Rect r = widget.gameObject().GetComponent<RectTransform>()->GetWorldRect();
-  const float w = static_cast<float>(Camera::screenWidth()), h = static_cast<float>(Camera::screenHeight());
-  const int x = static_cast<int>(r.center().x * 540 / w);
-  const int y = static_cast<int>((h - r.center().y) * 960 / h);
-  for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-    SDL_Event e{};
-    e.type = type;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.x = x;
-    e.button.y = y;
-    SDL_PushEvent(&e);
-  }
-}
-
 ShopItem* TileNamed(ShopView& view, const std::string& name) {
   for (ShopItem* tile : view.gameObject().GetComponentsInChildren<ShopItem>())
     if (tile->Config() && tile->Config()->name == name) return tile;
@@ -56,10 +40,7 @@ ShopItem* TileNamed(ShopView& view, const std::string& name) {
 }  // namespace
 
 TEST(WindowSmoke, ASkinIsBoughtWithClicksOnTheShopButtonItsTileAndTheBuyButton) {
-  if (!HasDisplay()) {
-    if (std::getenv("STRIKELINE_REQUIRE_DISPLAY")) FAIL() << "no display, but this run needs one";
-    GTEST_SKIP() << "no display";
-  }
+  STRIKELINE_SKIP_WITHOUT_DISPLAY();
   TempFolder data;
   const std::optional<std::filesystem::path> previous = Paths::dataDirOverride();
   Paths::SetDataDir(data.path());
@@ -88,13 +69,13 @@ TEST(WindowSmoke, ASkinIsBoughtWithClicksOnTheShopButtonItsTileAndTheBuyButton) 
       if (++step < waitUntil || Time::time() < settledAt) return;
       auto* shop = dynamic_cast<ShopView*>(ViewManager::Ins()->CurrentView());
       if (stage == 0) {
-        ClickOn(*ViewManager::Ins()->FindView<MainMenuView>("MainMenu")->shopBtn);
+        test::PushClickOn(ViewManager::Ins()->FindView<MainMenuView>("MainMenu")->shopBtn->gameObject());
       } else if (stage == 1) {
         ASSERT_NE(shop, nullptr) << "the shop button shows the shop";
-        ClickOn(*TileNamed(*shop, "Skin Crimson"));
+        test::PushClickOn(TileNamed(*shop, "Skin Crimson")->gameObject());
       } else if (stage == 2) {
         ASSERT_TRUE(shop->buyButton->gameObject().activeInHierarchy()) << "80 is affordable with 100";
-        ClickOn(*shop->buyButton);
+        test::PushClickOn(shop->buyButton->gameObject());
       } else if (stage == 3) {
         SDL_Event e{};
         e.type = SDL_KEYDOWN;

@@ -5,7 +5,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "GameTypes.h"
@@ -21,44 +20,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "sdk/ads/AdsSimulation.h"
+#include "support/WindowInput.h"
 
 using namespace strikeline;
 using namespace strikeline::desktop;
 
-namespace {
-
-void PushMouse(Uint32 type, Vector2 window) {
-  SDL_Event e{};
-  e.type = type;
-  e.button.button = SDL_BUTTON_LEFT;
-  e.button.x = static_cast<int>(window.x);
-  e.button.y = static_cast<int>(window.y);
-  SDL_PushEvent(&e);
-}
-
-// A screen point (drawable pixels, origin bottom-left) as a window point (origin top-left).
-Vector2 ToWindow(Vector2 screen) {
-  SDL_Window* w = SDL_GL_GetCurrentWindow();
-  int ww = 0, wh = 0, dw = 0, dh = 0;
-  SDL_GetWindowSize(w, &ww, &wh);
-  SDL_GL_GetDrawableSize(w, &dw, &dh);
-  return {screen.x * static_cast<float>(ww) / static_cast<float>(dw),
-          (static_cast<float>(dh) - screen.y) * static_cast<float>(wh) / static_cast<float>(dh)};
-}
-
-void Click(Vector2 screen) {
-  const Vector2 p = ToWindow(screen);
-  PushMouse(SDL_MOUSEBUTTONDOWN, p);
-  PushMouse(SDL_MOUSEBUTTONUP, p);
-}
-
-}  // namespace
-
 TEST(WindowSmoke, TheTestAdClosesThroughARealClickOnItsButtonOnceItsTimeIsUp) {
-  if (!HasDisplay()) {
-    if (std::getenv("STRIKELINE_REQUIRE_DISPLAY")) FAIL() << "no display, but this run needs one";
-    GTEST_SKIP() << "no display";
-  }
+  STRIKELINE_SKIP_WITHOUT_DISPLAY();
   RegisterGameTypes();
   Runtime rt;
   auto settings = sdk::ads::AdNetworksSettings::Defaults();
@@ -98,16 +66,14 @@ TEST(WindowSmoke, TheTestAdClosesThroughARealClickOnItsButtonOnceItsTimeIsUp) {
     ++frame;
     auto* rect = overlay->closeButton->GetComponent<RectTransform>();
     button = rect->GetWorldRect().center();
-    if (frame == 2) Click(button);  // its time is not up: no button there yet
+    if (frame == 2) test::PushClickAt(button);  // its time is not up: no button there yet
     if (frame == 4) earlyClickIgnored = sim.Showing().has_value();
     if (!clicked && frame > 4 && overlay->closeButton->activeSelf()) {
-      Click(button);
+      test::PushClickAt(button);
       clicked = true;
     }
     if (clicked && !sim.Showing() && answers == 1) {
-      SDL_Event quit{};
-      quit.type = SDL_QUIT;
-      SDL_PushEvent(&quit);
+      test::PushQuit();
     }
   };
   EXPECT_EQ(RunPlayWindow(rt, o), 0);

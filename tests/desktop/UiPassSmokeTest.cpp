@@ -4,8 +4,6 @@
 // label puts light pixels inside its rectangle.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "app/desktop/GlWindow.h"
 #include "app/desktop/Screenshot.h"
 #include "app/desktop/UiPass.h"
@@ -18,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "support/WindowInput.h"
 
 using namespace strikeline;
 using namespace strikeline::desktop;
@@ -44,10 +43,7 @@ T* Widget(GameObject& canvas, const char* name, Vector2 position, Vector2 size) 
 }  // namespace
 
 TEST(ScreenshotSmoke, UiPassDrawsFillsButtonStatesRotationsAndText) {
-  if (!HasDisplay()) {
-    if (std::getenv("STRIKELINE_REQUIRE_DISPLAY")) FAIL() << "no display, but this run needs one";
-    GTEST_SKIP() << "no display";
-  }
+  STRIKELINE_SKIP_WITHOUT_DISPLAY();
   Runtime rt;
   Camera::SetScreenSize(kW, kH);
   GameObject* canvas = GameObject::Create("UI");

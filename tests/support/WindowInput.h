@@ -1,0 +1,67 @@
+// Real input for the window tests: SDL events pushed into the queue of the
+// game's window, where the player's mouse and the window manager put theirs.
+#pragma once
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "app/desktop/GlWindow.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+
+// A window test skips where there is no display, unless the run needs one
+// (the xvfb entries set STRIKELINE_REQUIRE_DISPLAY). A macro: FAIL and
+// GTEST_SKIP leave the test itself.
+#define STRIKELINE_SKIP_WITHOUT_DISPLAY()                                                            \
+  do {                                                                                               \
+    if (!::strikeline::desktop::HasDisplay()) {                                                      \
+      if (std::getenv("STRIKELINE_REQUIRE_DISPLAY")) FAIL() << "no display, but this run needs one"; \
+      GTEST_SKIP() << "no display";                                                                  \
+    }                                                                                                \
+  } while (false)
+
+namespace strikeline::test {
+
+// A window event (SDL_WINDOWEVENT_FOCUS_LOST, _MINIMIZED, ...) of the game's window.
+inline void PushWindowEvent(Uint8 event) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = event;
+  e.window.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
+  SDL_PushEvent(&e);
+}
+
+// The window asked to close, as its close button does.
+inline void PushQuit() {
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+}
+
+// A left click, down then up, at a point of the game's screen (drawable
+// pixels, origin bottom-left), sent in window units (origin top-left).
+inline void PushClickAt(Vector2 screen) {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(SDL_GL_GetCurrentWindow(), &w, &h);
+  const int x = static_cast<int>(screen.x * w / Camera::screenWidth());
+  const int y = static_cast<int>((Camera::screenHeight() - screen.y) * h / Camera::screenHeight());
+  for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y;
+    SDL_PushEvent(&e);
+  }
+}
+
+// A left click at the middle of the object's screen rectangle.
+inline void PushClickOn(const GameObject& target) {
+  PushClickAt(target.GetComponent<RectTransform>()->GetWorldRect().center());
+}
+
+}  // namespace strikeline::test
