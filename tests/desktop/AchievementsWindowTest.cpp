@@ -17,13 +17,12 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
-#include "engine/core/Paths.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/util/TempFolder.h"
 #include "framework/ui/ViewManager.h"
 #include "gameplay/screens/MainMenuView.h"
+#include "support/TempDataDir.h"
 #include "support/WindowInput.h"
 
 using namespace strikeline;
@@ -31,9 +30,7 @@ using namespace strikeline::desktop;
 
 TEST(WindowSmoke, TheAchievementsButtonAndAClaimWorkThroughTheWindowsMouse) {
   STRIKELINE_SKIP_WITHOUT_DISPLAY();
-  TempFolder data;
-  const std::optional<std::filesystem::path> previous = Paths::dataDirOverride();
-  Paths::SetDataDir(data.path());
+  test::TempDataDir data;
   RegisterGameTypes();
   {
     RuntimeSettings settings;
@@ -90,5 +87,4 @@ TEST(WindowSmoke, TheAchievementsButtonAndAClaimWorkThroughTheWindowsMouse) {
     EXPECT_TRUE(UserAchievement::Ins()->FindById(1859167398)->Claimed());
     rt.Quit();
   }
-  if (previous) Paths::SetDataDir(*previous);
 }

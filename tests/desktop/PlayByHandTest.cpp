@@ -14,14 +14,13 @@
 #include "app/desktop/UiPass.h"
 #include "engine/assets/SceneManager.h"
 #include "engine/core/Objects.h"
-#include "engine/core/Paths.h"
 #include "engine/core/Runtime.h"
-#include "engine/util/TempFolder.h"
 #include "framework/ui/ViewManager.h"
 #include "gameplay/UserSaveData.h"
 #include "gameplay/screens/MainMenuView.h"
 #include "gameplay/screens/SettingDialog.h"
 #include "support/PlayRobot.h"
+#include "support/TempDataDir.h"
 #include "support/WindowInput.h"
 
 using namespace strikeline;
@@ -83,12 +82,9 @@ class PlayByHandTest : public ::testing::Test {
  protected:
   void SetUp() override {
     STRIKELINE_SKIP_WITHOUT_DISPLAY();
-    previousData_ = Paths::dataDirOverride();
-    Paths::SetDataDir(data_.path());
+    data_.emplace();
   }
-  void TearDown() override {
-    if (previousData_) Paths::SetDataDir(*previousData_);
-  }
+  void TearDown() override { data_.reset(); }
 
   // Plays from the boot to NEXT on the saved level (or until the frame budget runs out); the saved level after.
   int WinLevelOne(test::Hand& hand, std::string& log) {
@@ -124,8 +120,7 @@ class PlayByHandTest : public ::testing::Test {
     return savedLevel;
   }
 
-  TempFolder data_;
-  std::optional<std::filesystem::path> previousData_;
+  std::optional<test::TempDataDir> data_;  // while a test runs
 };
 
 }  // namespace

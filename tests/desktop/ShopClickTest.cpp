@@ -15,17 +15,16 @@
 #include "app/desktop/UiPass.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Objects.h"
-#include "engine/core/Paths.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/util/TempFolder.h"
 #include "framework/ui/ViewManager.h"
 #include "gameplay/UserSaveData.h"
 #include "gameplay/screens/MainMenuView.h"
 #include "gameplay/shop/ShopView.h"
+#include "support/TempDataDir.h"
 #include "support/WindowInput.h"
 
 using namespace strikeline;
@@ -41,9 +40,7 @@ ShopItem* TileNamed(ShopView& view, const std::string& name) {
 
 TEST(WindowSmoke, ASkinIsBoughtWithClicksOnTheShopButtonItsTileAndTheBuyButton) {
   STRIKELINE_SKIP_WITHOUT_DISPLAY();
-  TempFolder data;
-  const std::optional<std::filesystem::path> previous = Paths::dataDirOverride();
-  Paths::SetDataDir(data.path());
+  test::TempDataDir data;
   {
     Runtime rt;
     RegisterGameTypes();
@@ -98,5 +95,4 @@ TEST(WindowSmoke, ASkinIsBoughtWithClicksOnTheShopButtonItsTileAndTheBuyButton) 
     EXPECT_DOUBLE_EQ(UserCurrency::Ins()->Cash()->Value(), 20);
     EXPECT_EQ(UserSaveData::Ins()->skinId, crimson);
   }
-  if (previous) Paths::SetDataDir(*previous);
 }

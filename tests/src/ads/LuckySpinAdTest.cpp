@@ -12,10 +12,9 @@
 #include "ads/AdsManager.h"
 #include "ads/AdsTestSupport.h"
 #include "engine/assets/Resources.h"
-#include "engine/core/Paths.h"
-#include "engine/util/TempFolder.h"
 #include "gameplay/UserSaveData.h"
 #include "sdk/ads/AdsSimulation.h"
+#include "support/TempDataDir.h"
 
 using namespace strikeline;
 using strikeline::test::QuickNetworks;
@@ -25,13 +24,12 @@ namespace {
 class LuckySpinAd : public ::testing::Test {
  protected:
   void SetUp() override {
-    previous_ = Paths::dataDirOverride();
-    Paths::SetDataDir(data_.path());
+    data_.emplace();
     RegisterGameTypes();
   }
   void TearDown() override {
     run_.reset();
-    if (previous_) Paths::SetDataDir(*previous_);
+    data_.reset();
   }
   UISpinController* OpenAdWheel(const sdk::ads::AdNetworksSettings& settings) {
     sdk::ads::AdsSimulation::Get().Configure(settings);
@@ -46,8 +44,7 @@ class LuckySpinAd : public ::testing::Test {
     run_->StepSeconds(0.5);
     return wheel;
   }
-  TempFolder data_;
-  std::optional<std::filesystem::path> previous_;
+  std::optional<test::TempDataDir> data_;  // while a test runs
   std::unique_ptr<Runtime> run_ = std::make_unique<Runtime>();
 };
 

@@ -4,11 +4,10 @@
 #include "_Core/Scripts/Features/ConstantDefine.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Objects.h"
-#include "engine/core/Paths.h"
-#include "engine/util/TempFolder.h"
 #include "gameplay/CheatBtn.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/UserSaveData.h"
+#include "support/TempDataDir.h"
 
 using namespace strikeline;
 
@@ -16,13 +15,10 @@ namespace {
 class CheatBtnTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    previous = Paths::dataDirOverride();
-    Paths::SetDataDir(data.path());
+    data.emplace();
     RegisterGameTypes();
   }
-  void TearDown() override {
-    if (previous) Paths::SetDataDir(*previous);
-  }
+  void TearDown() override { data.reset(); }
   // A debug button with its input field, made inactive first so its creation hook sees the fields.
   CheatBtn* MakeButton() {
     GameObject* field = GameObject::Create("LevelInput");
@@ -34,8 +30,7 @@ class CheatBtnTest : public ::testing::Test {
     holder->SetActive(true);
     return btn;
   }
-  TempFolder data;
-  std::optional<std::filesystem::path> previous;
+  std::optional<test::TempDataDir> data;  // while a test runs
   Runtime rt;
   InputField* input = nullptr;
 };

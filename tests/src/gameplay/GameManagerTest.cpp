@@ -6,14 +6,13 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
-#include "engine/core/Paths.h"
 #include "engine/util/Format.h"
-#include "engine/util/TempFolder.h"
 #include "framework/ui/ViewManager.h"
 #include "gameplay/GameBroker.h"
 #include "gameplay/GameConfig.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/UserSaveData.h"
+#include "support/TempDataDir.h"
 
 using namespace strikeline;
 
@@ -22,8 +21,7 @@ namespace {
 class LevelTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    previousData = Paths::dataDirOverride();
-    Paths::SetDataDir(data.path());
+    data.emplace();
     RegisterGameTypes();
     UserSaveData::Ins()->level = 1;
     ASSERT_TRUE(Resources::LoadSceneInto("Game"));
@@ -45,12 +43,9 @@ class LevelTest : public ::testing::Test {
   }
   std::string LastView() { return ViewManager::Ins()->shown.empty() ? "" : ViewManager::Ins()->shown.back(); }
 
-  void TearDown() override {
-    if (previousData) Paths::SetDataDir(*previousData);
-  }
+  void TearDown() override { data.reset(); }
 
-  TempFolder data;
-  std::optional<std::filesystem::path> previousData;
+  std::optional<test::TempDataDir> data;  // while a test runs
   Runtime rt;
   GameManager* gm = nullptr;
 };

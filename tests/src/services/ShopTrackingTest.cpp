@@ -8,20 +8,17 @@
 #include "_Core/Scripts/UserData/UserCurrency.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Objects.h"
-#include "engine/core/Paths.h"
 #include "engine/core/Runtime.h"
-#include "engine/util/TempFolder.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/UserSaveData.h"
 #include "gameplay/shop/ShopDriver.h"
 #include "sdk/analytics/Outbox.h"
+#include "support/TempDataDir.h"
 
 using namespace strikeline;
 
 TEST(ShopTracking, ABuyReportsTheSpendToTheThreeServices) {
-  TempFolder data;
-  const auto previous = Paths::dataDirOverride();
-  Paths::SetDataDir(data.path());
+  test::TempDataDir data;
   {
     Runtime run;
     RegisterGameTypes();
@@ -41,5 +38,4 @@ TEST(ShopTracking, ABuyReportsTheSpendToTheThreeServices) {
       facebook |= nlohmann::json::parse(line)["event"] == "Currency Spent";
     EXPECT_TRUE(facebook);
   }
-  if (previous) Paths::SetDataDir(*previous);
 }

@@ -8,12 +8,11 @@
 
 #include "GameTypes.h"
 #include "engine/assets/SceneManager.h"
-#include "engine/core/Paths.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/TouchInput.h"
-#include "engine/util/TempFolder.h"
 #include "gameplay/UserSaveData.h"
 #include "support/PlayRobot.h"
+#include "support/TempDataDir.h"
 
 using namespace strikeline;
 
@@ -28,16 +27,14 @@ class FingerHand : public test::Hand {
 class PlayByTouchTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    previousData_ = Paths::dataDirOverride();
-    Paths::SetDataDir(data_.path());
+    data_.emplace();
     RegisterGameTypes();
   }
   void TearDown() override {
     run.reset();
-    if (previousData_) Paths::SetDataDir(*previousData_);
+    data_.reset();
   }
-  TempFolder data_;
-  std::optional<std::filesystem::path> previousData_;
+  std::optional<test::TempDataDir> data_;  // while a test runs
   std::unique_ptr<Runtime> run = std::make_unique<Runtime>();
 };
 

@@ -7,7 +7,6 @@
 #include "GameTypes.h"
 #include "engine/assets/SceneManager.h"
 #include "engine/core/Objects.h"
-#include "engine/core/Paths.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/input/TouchInput.h"
@@ -15,7 +14,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/KeyShortcut.h"
 #include "engine/ui/PointerEvents.h"
-#include "engine/util/TempFolder.h"
 #include "framework/ui/Dialog.h"
 #include "framework/ui/DialogManager.h"
 #include "framework/ui/ViewManager.h"
@@ -27,6 +25,7 @@
 #include "gameplay/screens/SettingDialog.h"
 #include "gameplay/screens/TurnFailHint.h"
 #include "gameplay/screens/TutorialController.h"
+#include "support/TempDataDir.h"
 
 using namespace strikeline;
 
@@ -35,15 +34,14 @@ namespace {
 class PlayInputTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    previousData_ = Paths::dataDirOverride();
-    Paths::SetDataDir(data_.path());
+    data_.emplace();
     RegisterGameTypes();
     ASSERT_TRUE(SceneManager::LoadScene("Boot"));
     ASSERT_TRUE(run->StepUntil([] { return Showing("MainMenu"); }, 30)) << "the main menu comes after the boot";
   }
   void TearDown() override {
     run.reset();
-    if (previousData_) Paths::SetDataDir(*previousData_);
+    data_.reset();
   }
 
   static View* Current() {
@@ -71,8 +69,7 @@ class PlayInputTest : public ::testing::Test {
     return ingame;
   }
 
-  TempFolder data_;
-  std::optional<std::filesystem::path> previousData_;
+  std::optional<test::TempDataDir> data_;  // while a test runs
   std::unique_ptr<Runtime> run = std::make_unique<Runtime>();
 };
 

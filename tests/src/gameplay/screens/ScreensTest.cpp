@@ -13,14 +13,12 @@
 #include "ads/AdsManager.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Objects.h"
-#include "engine/core/Paths.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/input/VirtualTouchSource.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/util/TempFolder.h"
 #include "framework/audio/MusicController.h"
 #include "framework/ui/DialogManager.h"
 #include "framework/ui/ViewManager.h"
@@ -40,6 +38,7 @@
 #include "gameplay/screens/UIUserLevel.h"
 #include "sdk/analytics/Outbox.h"
 #include "services/TrackingManager.h"
+#include "support/TempDataDir.h"
 
 using namespace strikeline;
 
@@ -48,13 +47,12 @@ namespace {
 class ScreensTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    previousData_ = Paths::dataDirOverride();
-    Paths::SetDataDir(data_.path());
+    data_.emplace();
     RegisterGameTypes();
   }
   void TearDown() override {
     run.reset();
-    if (previousData_) Paths::SetDataDir(*previousData_);
+    data_.reset();
   }
 
   // The game scene on `level`, the tutorial off unless asked for.
@@ -78,8 +76,7 @@ class ScreensTest : public ::testing::Test {
     return db;
   }
 
-  TempFolder data_;
-  std::optional<std::filesystem::path> previousData_;
+  std::optional<test::TempDataDir> data_;  // while a test runs
   // A fresh game: the previous run ends first.
   void NewRun() {
     gm = nullptr;

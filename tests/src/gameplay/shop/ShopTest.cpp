@@ -12,13 +12,12 @@
 #include "_Core/Scripts/UserData/UserInventory.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Objects.h"
-#include "engine/core/Paths.h"
 #include "engine/core/Runtime.h"
-#include "engine/util/TempFolder.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/UserSaveData.h"
 #include "gameplay/shop/ShopDriver.h"
 #include "gameplay/shop/ShopView.h"
+#include "support/TempDataDir.h"
 
 using namespace strikeline;
 
@@ -27,14 +26,13 @@ namespace {
 class ShopTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    previousData_ = Paths::dataDirOverride();
-    Paths::SetDataDir(data_.path());
+    data_.emplace();
     RegisterGameTypes();
     UserSaveData::Ins()->haveTutorial = false;
   }
   void TearDown() override {
     run_.reset();
-    if (previousData_) Paths::SetDataDir(*previousData_);
+    data_.reset();
   }
   void LoadGame() {
     ASSERT_TRUE(Resources::LoadSceneInto("Game"));
@@ -55,8 +53,7 @@ class ShopTest : public ::testing::Test {
     return model ? model->name() : "";
   }
 
-  TempFolder data_;
-  std::optional<std::filesystem::path> previousData_;
+  std::optional<test::TempDataDir> data_;  // while a test runs
   std::unique_ptr<Runtime> run_ = std::make_unique<Runtime>();
 };
 

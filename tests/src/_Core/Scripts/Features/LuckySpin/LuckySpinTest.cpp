@@ -18,13 +18,12 @@
 #include "_Core/Scripts/UserData/UserCurrency.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Objects.h"
-#include "engine/core/Paths.h"
 #include "engine/core/Runtime.h"
 #include "engine/util/Random.h"
-#include "engine/util/TempFolder.h"
 #include "framework/ui/DialogManager.h"
 #include "gameplay/UserSaveData.h"
 #include "sdk/analytics/Outbox.h"
+#include "support/TempDataDir.h"
 
 using namespace strikeline;
 
@@ -33,14 +32,13 @@ namespace {
 class LuckySpinTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    previousData_ = Paths::dataDirOverride();
-    Paths::SetDataDir(data_.path());
+    data_.emplace();
     RegisterGameTypes();
     Random::InitState(12);
   }
   void TearDown() override {
     run_.reset();
-    if (previousData_) Paths::SetDataDir(*previousData_);
+    data_.reset();
   }
   void LoadGame() {
     UserSaveData::Ins()->haveTutorial = false;
@@ -73,8 +71,7 @@ class LuckySpinTest : public ::testing::Test {
     return items;
   }
 
-  TempFolder data_;
-  std::optional<std::filesystem::path> previousData_;
+  std::optional<test::TempDataDir> data_;  // while a test runs
   std::unique_ptr<Runtime> run_ = std::make_unique<Runtime>();
 };
 
