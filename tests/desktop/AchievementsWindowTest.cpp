@@ -42,10 +42,7 @@ TEST(WindowSmoke, TheAchievementsButtonAndAClaimWorkThroughTheWindowsMouse) {
     enum class Stage { Menu, OpeningView, Claiming, Done } stage = Stage::Menu;
     int steps = 0, waitUntil = 0;
     double cashAfterClaim = -1;
-    PlayOptions o;
-    o.vsync = false;
-    o.sound = false;
-    o.frames = 600;
+    PlayOptions o = test::TestWindow(600);
     o.width = 270;  // a small window draws quickly in software
     o.height = 480;
     WireGameInput(o, nullptr);  // the window's own input path

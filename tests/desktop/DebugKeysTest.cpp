@@ -31,10 +31,7 @@ TEST(WindowSmoke, CommaAndSlashToggleTheAdDebugSwitches) {
   Runtime rt;
   AdsManager* ads = AdsManager::Ins();
   ASSERT_NE(ads, nullptr);
-  PlayOptions o;
-  o.vsync = false;
-  o.sound = false;
-  o.frames = 600;
+  PlayOptions o = test::TestWindow(600);
   WireGameInput(o, nullptr);
   int frame = 0;
   struct Switches {

@@ -19,10 +19,7 @@ TEST(WindowSmoke, LosingTheFocusPausesWithThePauseSaveAndRegainingItResumes) {
   Runtime rt;
   LocalData* store = LocalData::Ins();
   ASSERT_NE(store, nullptr);
-  PlayOptions o;
-  o.vsync = false;
-  o.sound = false;
-  o.frames = 600;
+  PlayOptions o = test::TestWindow(600);
   int frame = 0;
   struct Seen {
     bool paused;

@@ -19,10 +19,7 @@ TEST(WindowSmoke, MinimisingPlansTheRemindersRestoringCancelsThemClosingPlansAga
   RegisterGameTypes();
   Runtime rt;
   PushNotificationManager::Ins()->initNotification();
-  PlayOptions o;
-  o.vsync = false;
-  o.sound = false;
-  o.frames = 600;
+  PlayOptions o = test::TestWindow(600);
   int frame = 0;
   size_t whileMinimised = 0, afterRestore = 99;
   bool pausedSeen = false;

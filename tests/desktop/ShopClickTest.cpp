@@ -50,10 +50,7 @@ TEST(WindowSmoke, ASkinIsBoughtWithClicksOnTheShopButtonItsTileAndTheBuyButton) 
     rt.StepFrames(2);
     ViewManager::Ins()->Show("MainMenu");
 
-    PlayOptions o;
-    o.frames = 600;
-    o.vsync = false;
-    o.sound = false;
+    PlayOptions o = test::TestWindow(600);
     auto ui = std::make_shared<UiPass>();
     o.overlays.push_back(ui);
     o.onPointer = [](float x, float y, int phase) {

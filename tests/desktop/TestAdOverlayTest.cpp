@@ -53,10 +53,7 @@ TEST(WindowSmoke, TheTestAdClosesThroughARealClickOnItsButtonOnceItsTimeIsUp) {
   SaveScreenshot(rt, {png.string(), 540, 960, {ui}});
   EXPECT_TRUE(std::filesystem::exists(png));
 
-  PlayOptions o;
-  o.vsync = false;
-  o.sound = false;
-  o.frames = 3000;
+  PlayOptions o = test::TestWindow(3000);
   o.overlays.push_back(ui);
   WireGameInput(o, nullptr);  // the window's own input path
   int frame = 0;

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "app/desktop/GlWindow.h"
+#include "app/desktop/PlayWindow.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/render/Camera.h"
@@ -25,6 +26,16 @@
   } while (false)
 
 namespace strikeline::test {
+
+// A play window for a test: no waiting for the display's refresh, no sound,
+// and at most `frames` frames, so that a test that loses its way still ends.
+inline desktop::PlayOptions TestWindow(int frames) {
+  desktop::PlayOptions o;
+  o.vsync = false;
+  o.sound = false;
+  o.frames = frames;
+  return o;
+}
 
 // A window event (SDL_WINDOWEVENT_FOCUS_LOST, _MINIMIZED, ...) of the game's window.
 inline void PushWindowEvent(Uint8 event) {
