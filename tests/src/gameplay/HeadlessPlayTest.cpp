@@ -20,6 +20,17 @@ class HeadlessPlayTest : public ::testing::Test {
   Runtime rt;
 };
 
+// Two reports of one play: each turn's angle, scale and pins, and the result.
+void ExpectSamePlay(const PlayReport& a, const PlayReport& b) {
+  ASSERT_EQ(a.turns.size(), b.turns.size());
+  for (size_t i = 0; i < a.turns.size(); ++i) {
+    EXPECT_EQ(a.turns[i].angle, b.turns[i].angle);
+    EXPECT_EQ(a.turns[i].scale, b.turns[i].scale);
+    EXPECT_EQ(a.turns[i].pinsStanding, b.turns[i].pinsStanding);
+  }
+  EXPECT_EQ(a.result, b.result);
+}
+
 struct RuleCase {
   const char* name;
   TurnScript turn;
@@ -73,13 +84,7 @@ TEST_F(HeadlessPlayTest, TheSamePlayGivesTheSameReport) {
   Runtime again;
   RegisterGameTypes();
   const PlayReport b = HeadlessPlayer::Play(script, 1);
-  ASSERT_EQ(a.turns.size(), b.turns.size());
-  for (size_t i = 0; i < a.turns.size(); ++i) {
-    EXPECT_EQ(a.turns[i].angle, b.turns[i].angle);
-    EXPECT_EQ(a.turns[i].scale, b.turns[i].scale);
-    EXPECT_EQ(a.turns[i].pinsStanding, b.turns[i].pinsStanding);
-  }
-  EXPECT_EQ(a.result, b.result);
+  ExpectSamePlay(a, b);
 }
 
 TEST_F(HeadlessPlayTest, DiamondsOnTheRunAreCountedOnce) {
@@ -131,11 +136,5 @@ TEST_F(HeadlessPlayTest, AReplayOfTheRecordedInputsGivesTheSameReport) {
     EXPECT_EQ(replayed[i].frame, inputs[i].frame) << i;
     EXPECT_EQ(replayed[i].kind, inputs[i].kind) << i;
   }
-  ASSERT_EQ(a.turns.size(), b.turns.size());
-  for (size_t i = 0; i < a.turns.size(); ++i) {
-    EXPECT_EQ(a.turns[i].angle, b.turns[i].angle);
-    EXPECT_EQ(a.turns[i].scale, b.turns[i].scale);
-    EXPECT_EQ(a.turns[i].pinsStanding, b.turns[i].pinsStanding);
-  }
-  EXPECT_EQ(a.result, b.result);
+  ExpectSamePlay(a, b);
 }
