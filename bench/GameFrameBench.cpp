@@ -15,6 +15,7 @@
 #include "engine/core/Objects.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Runtime.h"
+#include "engine/save/SaveCodec.h"
 #include "framework/boot/SceneLoader.h"
 #include "framework/ui/View.h"
 #include "framework/ui/ViewManager.h"
@@ -61,10 +62,13 @@ void BM_BootToMainMenu(benchmark::State& state) {
   DataFolder data;
   for (auto _ : state) {
     state.PauseTiming();
+    ForgetSaveKeys();  // as in a new process: the boot derives its save keys
+    const uint64_t derived = SaveKeyDerivations();
     auto rt = std::make_unique<Runtime>();
     RegisterGameTypes();
     state.ResumeTiming();
     if (!Boot(*rt)) state.SkipWithError("the main menu did not come up");
+    state.counters["keys"] = static_cast<double>(SaveKeyDerivations() - derived);
     state.PauseTiming();
     rt.reset();
     state.ResumeTiming();
@@ -79,6 +83,7 @@ void BM_BootToMainMenuFirstLaunch(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     auto data = std::make_unique<DataFolder>();
+    ForgetSaveKeys();
     auto rt = std::make_unique<Runtime>();
     RegisterGameTypes();
     state.ResumeTiming();
