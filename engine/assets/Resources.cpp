@@ -9,6 +9,7 @@
 #include <set>
 #include <string_view>
 
+#include "engine/assets/FastJson.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
@@ -71,13 +72,14 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
 
 nlohmann::json ReadJsonFile(const std::string& path, const std::string& file) {
   if (!IsSafeResourcePath(path)) throw AssetError(file, "", kNotAResourcePath);
-  // Read whole, then parsed from memory: the parser's stream input goes one
-  // character at a time through the stream buffer, at about half the speed.
+  // Read whole, then parsed from memory: the general parser's stream input goes
+  // one character at a time through the stream buffer, at about half the speed.
   const std::optional<std::string> text = ReadWholeFile(Resources::FileFor(path));
   if (!text) throw AssetError(file, "", kMissingFile);
+  if (nlohmann::json doc; detail::ParseJsonFast(*text, doc)) return doc;
   try {
     return nlohmann::json::parse(*text);
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const nlohmann::json::exception& e) {  // also a number out of range ("1e400")
     throw AssetError(file, "", std::string("not valid JSON (") + e.what() + ")");
   }
 }

@@ -87,6 +87,7 @@ TEST_F(ResourcesTest, BadAssetsGiveOneErrorLineNamingFileAndField) {
   Write("Typo", R"({"name": "T", "components": [{"type": "Marker", "wieght": 1}]})");
   Write("Unknown", R"({"name": "U", "components": [{"type": "Nope"}]})");
   Write("Broken", R"({"name": )");
+  Write("Huge", R"({"name": "H", "components": [{"type": "Marker", "weight": 1e400}]})");
   Write("BadList", R"({"name": "L", "components": [{"type": "Marker", "numbers": [1, 2.5]}]})");
   struct Case {
     const char* path;
@@ -105,9 +106,12 @@ TEST_F(ResourcesTest, BadAssetsGiveOneErrorLineNamingFileAndField) {
     ASSERT_EQ(capture.lines().size(), 1u) << c.path;
     EXPECT_EQ(capture.lines()[0].text, c.line);
   }
-  LogCapture capture;
-  EXPECT_EQ(Resources::Load("Broken"), nullptr);
-  EXPECT_EQ(capture.lines()[0].text.rfind("Broken.json: /: not valid JSON", 0), 0u);
+  for (const char* broken : {"Broken", "Huge"}) {
+    LogCapture capture;
+    EXPECT_EQ(Resources::Load(broken), nullptr);
+    ASSERT_EQ(capture.lines().size(), 1u);
+    EXPECT_EQ(capture.lines()[0].text.rfind(std::string(broken) + ".json: /: not valid JSON", 0), 0u);
+  }
 }
 
 TEST_F(ResourcesTest, ScenesResolveReferencesAcrossRootObjects) {
