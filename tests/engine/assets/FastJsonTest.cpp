@@ -1,5 +1,3 @@
-#include "engine/assets/FastJson.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+
+#include "engine/assets/FastJson.h"
 
 using strikeline::detail::ParseJsonFast;
 
