@@ -36,8 +36,8 @@ struct FilmFlags {
   uint64_t seed = 1;  // films repeat unless asked otherwise
 };
 
-constexpr int kMaxFrames = 6000;  // a film longer than this is a mistake in the plan
-constexpr double kEndHold = 2.0;  // game seconds of the end-of-level panel after the run
+[[maybe_unused]] constexpr int kMaxFrames = 6000;  // a film longer than this is a mistake in the plan
+[[maybe_unused]] constexpr double kEndHold = 2.0;  // game seconds of the end-of-level panel after the run
 
 constexpr int kMaxSide = 4096;  // pixels of a frame's side
 
