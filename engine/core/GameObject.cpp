@@ -70,14 +70,19 @@ Component* GameObject::AddComponent(const std::string& typeName) {
   return AddComponent(std::unique_ptr<Component>(c));
 }
 
-void GameObject::OnParentChanged() {
+void GameObject::OnParentChanged(bool wasActiveInHierarchy) {
   Transform* p = transform_->parent();
   Scene* target = p ? p->gameObject().scene_ : scene_;
-  if (target == scene_ && p) return;
-  VisitHierarchy(true, [&](const GameObject& g) {
-    const_cast<GameObject&>(g).scene_ = target;
-    return true;
-  });
+  if (target != scene_ || !p) {
+    VisitHierarchy(true, [&](const GameObject& g) {
+      const_cast<GameObject&>(g).scene_ = target;
+      return true;
+    });
+  }
+  // Moved under an active parent from an inactive one (or the other way): the
+  // same hooks as switching it on or off.
+  const bool nowActive = activeInHierarchy();
+  if (wasActiveInHierarchy != nowActive && runtime_) runtime_->OnActivationChanged(*this, nowActive);
 }
 
 }  // namespace strikeline

@@ -103,7 +103,7 @@ class GameObject : public Object {
   friend class Transform;
   friend class Behaviour;
   GameObject();
-  void OnParentChanged();
+  void OnParentChanged(bool wasActiveInHierarchy);
   template <class F>
   static bool VisitImpl(const GameObject& g, bool includeInactive, bool isStart, F& visit) {
     if (!isStart && !includeInactive && !g.activeSelf_) return true;

@@ -45,6 +45,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   const Vector3 pos = position();
   const Quaternion rot = rotation();
   const Vector3 scale = lossyScale();
+  const bool wasActive = gameObject().activeInHierarchy();
   if (parent_) std::erase(parent_->children_, this);
   parent_ = newParent;
   GameObject::HierarchyChanged();
@@ -56,7 +57,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     localScale_ = {ps.x != 0 ? scale.x / ps.x : scale.x, ps.y != 0 ? scale.y / ps.y : scale.y,
                    ps.z != 0 ? scale.z / ps.z : scale.z};
   }
-  gameObject().OnParentChanged();
+  gameObject().OnParentChanged(wasActive);
 }
 
 Transform* Transform::Find(const std::string& path) const {

@@ -161,6 +161,28 @@ TEST_F(LifecycleTest, DeactivationDisablesAndReactivationEnablesWithoutSecondAwa
   EXPECT_EQ(log, (std::vector<std::string>{"p.OnDisable", "p.OnEnable"}));
 }
 
+TEST_F(LifecycleTest, MovingUnderAnActiveOrAnInactiveParentSwitchesTheHooksAsActivationDoes) {
+  auto* off = GameObject::Create("off");
+  off->SetActive(false);
+  auto* on = GameObject::Create("on");
+  auto* child = GameObject::Create("child");
+  child->transform().SetParent(&off->transform());
+  child->AddComponent<Probe>();
+  rt.StepFrames(1);
+  EXPECT_TRUE(log.empty()) << "nothing runs under an inactive parent";
+
+  child->transform().SetParent(&on->transform());
+  rt.StepFrames(1);
+  ASSERT_GE(log.size(), 3u);
+  EXPECT_EQ((std::vector<std::string>(log.begin(), log.begin() + 3)),
+            (std::vector<std::string>{"p.Awake", "p.OnEnable", "p.Start"}));
+
+  log.clear();
+  child->transform().SetParent(&off->transform());
+  rt.StepFrames(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"p.OnDisable"}));
+}
+
 TEST_F(LifecycleTest, InstantiateCopiesFieldsAndRepointsHandlesInsideTheTree) {
   RegisterType<Probe>();
   auto* outside = GameObject::Create("outside");
