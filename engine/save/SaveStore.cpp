@@ -118,25 +118,24 @@ void SaveStore::Write(const std::string& identifier, const nlohmann::json& value
   }
   const AtomicWriteOptions& options = settings_.write;
   const auto known = knownGood_.find(identifier);
-  // The usual case: the file is still the one this store last wrote.
-  if (known != knownGood_.end() && known->second.stamp && StampOf(file) == known->second.stamp) {
-    knownGood_[identifier] = {text, ReplaceKeepingPrevious(file, text, BackupOf(file), options)};
-    return;
-  }
-  const PathContents current = ReadRecordPath(file);
-  if (current.present) {
-    const bool currentIsGood = current.text && ((known != knownGood_.end() && known->second.text == *current.text) ||
-                                                DecodeSaveRecord(*current.text, settings_).value.has_value());
-    if (currentIsGood) {
-      knownGood_[identifier] = {text, ReplaceKeepingPrevious(file, text, BackupOf(file), options)};
-      return;
+  // Usually the file is still the one this store last wrote, which one stat tells;
+  // otherwise it is read and judged before it may become the backup.
+  bool keepAsBackup = known != knownGood_.end() && known->second.stamp && StampOf(file) == known->second.stamp;
+  if (!keepAsBackup) {
+    const PathContents current = ReadRecordPath(file);
+    if (current.present) {
+      keepAsBackup = current.text && ((known != knownGood_.end() && known->second.text == *current.text) ||
+                                      DecodeSaveRecord(*current.text, settings_).value.has_value());
+      if (!keepAsBackup) {
+        // Throws when the file cannot be kept, so it is never overwritten unkept.
+        const std::filesystem::path keptAs = MoveAside(file);
+        onError_(RecordLabel(identifier) + ": the file being replaced " +
+                 (current.text ? std::string("does not decode") : current.damage) + "; kept it as " + keptAs.string());
+      }
     }
-    // Throws when the file cannot be kept, so it is never overwritten unkept.
-    const std::filesystem::path keptAs = MoveAside(file);
-    onError_(RecordLabel(identifier) + ": the file being replaced " +
-             (current.text ? std::string("does not decode") : current.damage) + "; kept it as " + keptAs.string());
   }
-  knownGood_[identifier] = {text, WriteFileAtomically(file, text, options)};
+  knownGood_[identifier] = {text, keepAsBackup ? ReplaceKeepingPrevious(file, text, BackupOf(file), options)
+                                               : WriteFileAtomically(file, text, options)};
 }
 
 LoadResult SaveStore::Load(const std::string& identifier, const Acceptor& accept) {
