@@ -84,6 +84,11 @@ struct Request {
   float timeScaleAfter = 1;
 };
 
+// Bounds of the request plan: an hour of game time covers every pacing rule and
+// the penalty's 15-minute reset; a thousand requests of each kind the longest run.
+constexpr double kMaxWait = 3600;  // seconds of game time
+constexpr int kMaxRequests = 1000;
+
 double Rounded(double v) { return std::round(v * 10000.0) / 10000.0; }
 
 int RunAds(const CommonOptions& common, const AdsRunOptions& o) {
@@ -217,10 +222,12 @@ void AddAdsCommand(CLI::App& app, CommonOptions& common, std::function<int()>& r
       ->check(ByNetwork(0, 1));
   r->add_option("--seed", o->seed, "Seed of the networks' draws (default: the settings file's)")
       ->check(CLI::NonNegativeNumber);
-  r->add_option("--warmup", o->warmup, "Seconds of game time before the first request")->check(CLI::Range(0.0, 1e5));
-  r->add_option("--interstitials", o->interstitials, "Interstitial requests")->check(CLI::Range(0, 10000));
-  r->add_option("--rewarded", o->rewarded, "Rewarded requests, after the interstitials")->check(CLI::Range(0, 10000));
-  r->add_option("--gap", o->gap, "Seconds of game time between requests")->check(CLI::Range(0.0, 1e5));
+  r->add_option("--warmup", o->warmup, "Seconds of game time before the first request")
+      ->check(CLI::Range(0.0, kMaxWait));
+  r->add_option("--interstitials", o->interstitials, "Interstitial requests")->check(CLI::Range(0, kMaxRequests));
+  r->add_option("--rewarded", o->rewarded, "Rewarded requests, after the interstitials")
+      ->check(CLI::Range(0, kMaxRequests));
+  r->add_option("--gap", o->gap, "Seconds of game time between requests")->check(CLI::Range(0.0, kMaxWait));
   r->add_flag("--force", o->force, "Interstitials skip the pacing test");
   r->add_flag(
       "--json", o->json,

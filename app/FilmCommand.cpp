@@ -151,7 +151,7 @@ void AddFilmCommand(CLI::App& app, CommonOptions& common, std::function<int()>& 
   auto flags = std::make_shared<FilmFlags>();
   CLI::App* cmd = app.add_subcommand(
       "film", "Play scripted turns as sim does and render a frame every --every seconds (needs a display)");
-  cmd->add_option("--level", flags->level, "Store N as the saved level first")->check(CLI::Range(1, 1000000));
+  AddLevelOption(*cmd, flags->level, "Store N as the saved level first");
   AddTurnOption(*cmd, flags->turns, "One per turn, in order: AIM[:DOWN[:UP]] seconds of game time, as in sim");
   cmd->add_option("--every", flags->every, "Seconds of game time between frames (default 0.05)")
       ->check(CLI::Range(0.01, 10.0));

@@ -101,7 +101,7 @@ int RunWindow(const CommonOptions& common, const PlayFlags& flags) {
 void AddPlayCommand(CLI::App& app, CommonOptions& common, std::function<int()>& run) {
   auto flags = std::make_shared<PlayFlags>();
   CLI::App* play = app.add_subcommand("play", "Play in a window (a headless demo where there is no display)");
-  play->add_option("--level", flags->level, "Start at this saved level")->check(CLI::Range(1, 1000000));
+  AddLevelOption(*play, flags->level, "Start at this saved level");
   // A day of frames at 60 per second is more than any use of the flag.
   play->add_option("--frames", flags->frames, "Stop after this many frames")->check(CLI::Range(1, 60 * 60 * 60 * 24));
   play->add_flag("--report", flags->report, "Print the CPU time per frame at the end");

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "PictureOptions.h"
+#include "SimCommand.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
@@ -126,7 +127,7 @@ void AddScreenshotCommand(CLI::App& app, CommonOptions& common, std::function<in
   cmd->add_option("--out", flags->out, "The PNG to write")->required();
   cmd->add_option("--view", flags->view, "MainMenu, Ingame, EndGame, Shop, LuckySpin, Settings or Achievements")
       ->check(CLI::IsMember({"MainMenu", "Ingame", "EndGame", "Shop", "LuckySpin", "Settings", "Achievements"}));
-  cmd->add_option("--level", flags->level, "Play this saved level")->check(CLI::PositiveNumber);
+  AddLevelOption(*cmd, flags->level, "Play this saved level");
   AddSizeOption(*cmd, flags->size, kMaxSide, "Picture size in pixels, WxH (default 540x960)");
   cmd->callback([&common, &run, flags] { run = [&common, flags] { return Run(common, *flags); }; });
 }

@@ -140,8 +140,7 @@ void PrintLines(std::ostream& out, const PlayReport& r, const std::string& then)
 void AddSimCommand(CLI::App& app, CommonOptions& common, std::function<int()>& run) {
   auto options = std::make_shared<SimOptions>();
   CLI::App* sim = app.add_subcommand("sim", "Run the game headless: boot, main menu, scripted turns, end of level");
-  sim->add_option("--level", options->level, "Store N as the saved level first (as the debug level button does)")
-      ->check(CLI::Range(1, 1000000));
+  AddLevelOption(*sim, options->level, "Store N as the saved level first (as the debug level button does)");
   AddTurnOption(*sim, options->turns,
                 "One per turn, in order: AIM[:DOWN[:UP]] seconds of game time; AIM after the swing control is "
                 "enabled, DOWN and UP after Play");

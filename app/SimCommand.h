@@ -16,6 +16,15 @@ std::string ParseTurn(const std::string& text, TurnScript& out);
 // Adds `--turn AIM[:DOWN[:UP]]`, one a turn in order, to `cmd`; a bad one fails parsing.
 CLI::Option* AddTurnOption(CLI::App& cmd, std::vector<std::string>& turns, const std::string& description);
 
+// The highest saved level a command or a replay accepts (past the authored
+// levels the game cycles through them again).
+constexpr int kMaxSavedLevel = 1000000;
+// Adds `--level N`, 1 to kMaxSavedLevel, to `cmd`; `level` is an int or an optional one.
+template <typename Level>
+CLI::Option* AddLevelOption(CLI::App& cmd, Level& level, const std::string& description) {
+  return cmd.add_option("--level", level, description)->check(CLI::Range(1, kMaxSavedLevel));
+}
+
 // `strikeline sim --level N [--turn AIM[:DOWN[:UP]]]... [--json]`: plays the
 // level headless with scripted turns and prints what happened.
 void AddSimCommand(CLI::App& app, CommonOptions& common, std::function<int()>& run);

@@ -15,7 +15,7 @@ check "ads run only APPLOVIN, failing" 0 "$exe" ads run --data-dir "$data/ads" -
   --fill ADMOB=0,UNITY=0 --show-failure APPLOVIN=1 --json
 grep -q '"network":"APPLOVIN","answers":1,"result":null,"time_scale_after":1.0' "$data/out" ||
   { echo "FAIL ads run: a failed APPLOVIN show is answered"; cat "$data/out"; fails=$((fails + 1)); }
-for bad in "--fill ADMOB=2" "--fill IRONSRC=1" "--gap -1" "--interstitials x" "--seed -3"; do
+for bad in "--fill ADMOB=2" "--fill IRONSRC=1" "--gap -1" "--interstitials x" "--seed -3" "--gap 3601" "--rewarded 1001"; do
   # shellcheck disable=SC2086
   check "ads run bad $bad" 2 "$exe" ads run --data-dir "$data/ads" $bad
   [ "$(wc -l <"$data/err")" = 1 ] || { echo "FAIL ads run bad $bad: one error line"; cat "$data/err"; fails=$((fails + 1)); }

@@ -1,6 +1,6 @@
 # Bad input, damage, passwords and signals at the command line (sourced by run.sh).
 for bad in "sim --turn 121" "sim --turn 0.5:1:999999" "play --level 0" "play --level -5" "play --frames -1" \
-  "play --frames 0" "sim --seed x"; do
+  "play --frames 0" "sim --seed x" "screenshot --level 1000001" "film --level 0"; do
   # shellcheck disable=SC2086
   check "bounded $bad" 2 "$exe" $bad --data-dir "$data/bounded"
   [ "$(wc -l <"$data/err")" = 1 ] || { echo "FAIL $bad: one error line"; cat "$data/err"; fails=$((fails + 1)); }
