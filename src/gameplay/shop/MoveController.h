@@ -1,5 +1,5 @@
 // Moves its object along its own -x axis while `isRun`: the shop's trail tab
-// carries the preview and its camera over the ground this way.
+// runs the preview character over the ground this way (its camera follows).
 #pragma once
 
 #include "engine/core/Behaviour.h"

@@ -1,6 +1,6 @@
 // The character shop on the shipped game scene, driven through its screen:
 // the tiles' order, buying, previewing a locked form, trail tiles for players
-// who are not VIP.
+// who are not VIP, the preview's follow camera.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -13,6 +13,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Runtime.h"
+#include "framework/motion/CameraController.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/UserSaveData.h"
 #include "gameplay/shop/ShopDriver.h"
@@ -152,4 +153,35 @@ TEST_F(ShopTest, TrailTilesShowReviewInsteadOfThePriceOnlyToPlayersWhoAreNotVip)
     EXPECT_FALSE(fire->disable->gameObject().activeSelf() && !vip);
     EXPECT_EQ(basic->stateText->text, "Selected") << "owned and equipped";
   }
+}
+
+TEST_F(ShopTest, ThePreviewCameraKeepsTheCharacterFramedWhileTheTrailTabRunsIt) {
+  LoadGame();
+  ShopView& view = ShopDriver::Open();
+  ASSERT_TRUE(view.previewStage);
+  auto* follow = view.previewStage->GetComponentInChildren<CameraController>();
+  ASSERT_NE(follow, nullptr);
+  ASSERT_NE(follow->camera.get(), nullptr);
+  Transform& character = view.shops[0]->characterPreview->mainCharacter->transform();
+  EXPECT_EQ(follow->target.get(), &character);
+  // How far the rig is from where the offset puts it, and where the character shows, in pixels.
+  auto lag = [&] {
+    return Vec3::Distance(follow->transform().position(), character.position() + follow->CurrentOffset());
+  };
+  auto onScreen = [&] { return follow->camera->WorldToScreenPoint(character.position()); };
+  const Vector3 start = character.position();
+  const Vector3 framed = onScreen();
+  EXPECT_NEAR(lag(), 0, 1e-3) << "at rest";
+
+  ShopDriver::ShowTile("Trail Fire");  // the trail tab runs the preview
+  run_->StepSeconds(2);
+  EXPECT_GT(Vec3::Distance(character.position(), start), 5) << "4 units a second for 2 s";
+  EXPECT_LT(lag(), 0.05) << "within its smoothing";
+  EXPECT_NEAR(onScreen().x, framed.x, 1);
+  EXPECT_NEAR(onScreen().y, framed.y, 1);
+
+  ShopDriver::ShowTile("Skin Classic");  // leaving the tab stops the run
+  run_->StepSeconds(0.5);
+  EXPECT_NEAR(lag(), 0, 1e-3) << "settled on the offset";
+  EXPECT_NEAR(Vec3::Distance(onScreen(), framed), 0, 0.5);
 }
