@@ -25,6 +25,11 @@ Vector3 CameraController::CurrentOffset() const {
   return offsetControl ? offsetControl->localPosition() : Vector3(0, 0, 0);
 }
 
+Animator* CameraController::Animation() {
+  if (!_animation) _animation = GetComponent<Animator>();
+  return _animation.get();
+}
+
 void CameraController::Follow() {
   if (!target) return;
   Vector3 p = target->position();

@@ -7,6 +7,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 
 enum class SmoothType { SmoothDamp = 0, SmoothLerp = 1 };
@@ -30,6 +31,9 @@ class CameraController : public strikeline::Behaviour {
   strikeline::Vector3 currentVelocity{0, 0, 0};
 
   strikeline::Vector3 CurrentOffset() const;
+  // The animator on the rig's own object, or none; looked up on first use
+  // and again while there is none.
+  strikeline::Animator* Animation();
   // Tweens the offset there over `duration` after `delay`; at once when duration <= 0.
   void LerpOffset(strikeline::Vector3 offset, float duration, float delay);
 
@@ -55,4 +59,5 @@ class CameraController : public strikeline::Behaviour {
 
  private:
   void Follow();
+  strikeline::Ref<strikeline::Animator> _animation;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/core/Objects.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/Animator.h"
 #include "framework/motion/CameraController.h"
 #include "framework/motion/CameraFacingBillboard.h"
 #include "framework/motion/CatmullRomSplineController.h"
@@ -128,6 +129,19 @@ TEST_F(SplineAndFollowTest, RigFollowsOnlyInItsUpdateSlot) {
   c->updateType = 2;
   rt.StepSeconds(0.2);
   EXPECT_EQ(rig->transform().position(), Vector3(0, 0, 3));
+}
+
+TEST_F(SplineAndFollowTest, RigAnimationIsTheAnimatorOnTheRigsOwnObject) {
+  GameObject* rig = GameObject::Create("Rig");
+  auto* c = rig->AddComponent<CameraController>();
+  GameObject* child = GameObject::Create("Child");
+  child->transform().SetParent(&rig->transform(), false);
+  child->AddComponent<Animator>();
+  EXPECT_EQ(c->Animation(), nullptr) << "a child's animator is not the rig's";
+  auto* own = rig->AddComponent<Animator>();
+  EXPECT_EQ(c->Animation(), own) << "looked up again while there was none";
+  DestroyImmediate(own);
+  EXPECT_EQ(c->Animation(), nullptr);
 }
 
 TEST_F(SplineAndFollowTest, BillboardShowsTheSameFaceToTheCamera) {
