@@ -1,5 +1,6 @@
-// A purchase made as a player makes it, through the window's event queue:
-// mouse clicks on the main menu's shop button, a tile and the buy button.
+// The shop as a player uses it, through the window's event queue: a purchase
+// made with clicks on the main menu's shop button, a tile and the buy button;
+// the trail tab's running preview, which its camera keeps framed.
 // Runs in the xvfb smoke test (WindowSmoke.*); skips without a display.
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -20,6 +21,8 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/motion/CameraController.h"
+#include "framework/ui/UITabLabel.h"
 #include "framework/ui/ViewManager.h"
 #include "gameplay/UserSaveData.h"
 #include "gameplay/screens/MainMenuView.h"
@@ -34,6 +37,11 @@ namespace {
 ShopItem* TileNamed(ShopView& view, const std::string& name) {
   for (ShopItem* tile : view.gameObject().GetComponentsInChildren<ShopItem>())
     if (tile->Config() && tile->Config()->name == name) return tile;
+  return nullptr;
+}
+UITabLabel* TabLabelNamed(ShopView& view, const std::string& kind) {
+  for (UITabLabel* label : view.gameObject().GetComponentsInChildren<UITabLabel>())
+    if (label->gameObject().name() == kind) return label;
   return nullptr;
 }
 }  // namespace
@@ -92,4 +100,58 @@ TEST(WindowSmoke, ASkinIsBoughtWithClicksOnTheShopButtonItsTileAndTheBuyButton) 
     EXPECT_DOUBLE_EQ(UserCurrency::Ins()->Cash()->Value(), 20);
     EXPECT_EQ(UserSaveData::Ins()->skinId, crimson);
   }
+}
+
+TEST(WindowSmoke, ClickingTheTrailTabRunsThePreviewAndItsCameraKeepsItFramed) {
+  STRIKELINE_SKIP_WITHOUT_DISPLAY();
+  test::TempDataDir data;
+  Runtime rt;
+  RegisterGameTypes();
+  UserSaveData::Ins()->haveTutorial = false;
+  ASSERT_TRUE(Resources::LoadSceneInto("Game"));
+  rt.StepFrames(2);
+  ViewManager::Ins()->Show("MainMenu");
+
+  PlayOptions o = test::TestWindow(900);
+  o.overlays.push_back(std::make_shared<UiPass>());
+  o.onPointer = [](float x, float y, int phase) {
+    if (phase == static_cast<int>(PointerPhase::Began)) PointerEvents::PointerDown(0, Vector2(x, y));
+    if (phase == static_cast<int>(PointerPhase::Ended)) PointerEvents::PointerUp(0, Vector2(x, y));
+  };
+  Transform* character = nullptr;
+  CameraController* follow = nullptr;
+  Vector3 start, framed, ran, ranFramed;
+  int step = 0, stage = 0, waitUntil = 3;
+  double settledAt = 0.5;  // game seconds: the show animations and a few frames
+  o.beforeStep = [&] {
+    if (++step < waitUntil || Time::time() < settledAt) return;
+    auto* shop = dynamic_cast<ShopView*>(ViewManager::Ins()->CurrentView());
+    if (stage == 0) {
+      test::PushClickOn(ViewManager::Ins()->FindView<MainMenuView>("MainMenu")->shopBtn->gameObject());
+    } else if (stage == 1) {
+      ASSERT_NE(shop, nullptr) << "the shop button shows the shop";
+      character = &shop->shops[0]->characterPreview->mainCharacter->transform();
+      follow = shop->previewStage->GetComponentInChildren<CameraController>();
+      ASSERT_NE(follow, nullptr);
+      start = character->position();
+      framed = follow->camera->WorldToScreenPoint(start);
+      UITabLabel* trails = TabLabelNamed(*shop, "Trails");
+      ASSERT_NE(trails, nullptr);
+      test::PushClickOn(trails->gameObject());
+    } else if (stage == 2) {
+      ran = character->position();
+      ranFramed = follow->camera->WorldToScreenPoint(ran);
+      test::PushQuit();
+      return;
+    }
+    ++stage;
+    waitUntil = step + 3;
+    settledAt = Time::time() + (stage == 2 ? 2.0 : 0.5);
+  };
+  RunPlayWindow(rt, o);
+  ASSERT_EQ(stage, 2);
+  EXPECT_GT(Vec3::Distance(ran, start), 5) << "the trail tab runs the preview, 4 units a second";
+  // Within the rig's smoothing, which lags a little more at the window's longer frames.
+  EXPECT_NEAR(ranFramed.x, framed.x, 0.01f * Camera::screenWidth());
+  EXPECT_NEAR(ranFramed.y, framed.y, 0.01f * Camera::screenHeight());
 }
