@@ -120,7 +120,8 @@ void SaveStore::Write(const std::string& identifier, const nlohmann::json& value
   const auto known = knownGood_.find(identifier);
   // Usually the file is still the one this store last wrote, which one stat tells;
   // otherwise it is read and judged before it may become the backup.
-  bool keepAsBackup = known != knownGood_.end() && known->second.stamp && StampOf(file) == known->second.stamp;
+  const bool fileAsKnown = known != knownGood_.end() && known->second.stamp && StampOf(file) == known->second.stamp;
+  bool keepAsBackup = fileAsKnown;
   if (!keepAsBackup) {
     const PathContents current = ReadRecordPath(file);
     if (current.present) {
@@ -134,12 +135,44 @@ void SaveStore::Write(const std::string& identifier, const nlohmann::json& value
       }
     }
   }
-  knownGood_[identifier] = {text, keepAsBackup ? ReplaceKeepingPrevious(file, text, BackupOf(file), options)
-                                               : WriteFileAtomically(file, text, options)};
+  KnownFile now{text,
+                keepAsBackup ? ReplaceKeepingPrevious(file, text, BackupOf(file), options)
+                             : WriteFileAtomically(file, text, options),
+                value};
+  if (fileAsKnown) {
+    // A rename keeps the file's stamp: the backup is the file known until now.
+    now.backupStamp = known->second.stamp;
+    now.backupValue = std::move(known->second.value);
+  }
+  knownGood_[identifier] = std::move(now);
+}
+
+bool SaveStore::Holds(const std::string& identifier, const nlohmann::json& value) {
+  const auto known = knownGood_.find(identifier);
+  if (known == knownGood_.end() || !known->second.value || *known->second.value != value) return false;
+  KnownFile& k = known->second;
+  try {
+    const std::filesystem::path file = FileFor(identifier);
+    if (!k.stamp || StampOf(file) != k.stamp) return false;
+    const std::optional<FileStamp> backupStamp = StampOf(BackupOf(file));
+    if (!backupStamp) return false;
+    if (backupStamp != k.backupStamp) {
+      // Read once a run: mostly it is the copy an earlier run's last write made.
+      k.backupStamp = backupStamp;
+      k.backupValue.reset();
+      if (const std::optional<std::string> text = ReadFile(BackupOf(file)))
+        k.backupValue = DecodeSaveRecord(*text, settings_).value;
+    }
+    return k.backupValue && *k.backupValue == value;
+  } catch (const std::exception&) {
+    return false;  // whatever cannot be looked at is written again
+  }
 }
 
 LoadResult SaveStore::Load(const std::string& identifier, const Acceptor& accept) {
   const std::filesystem::path file = FileFor(identifier);
+  // Taken before the read: a file changed after it no longer bears it.
+  const std::optional<FileStamp> stamp = StampOf(file);
   const PathContents current = ReadRecordPath(file);
   if (!current.present) return LoadResult{LoadStatus::Missing, std::nullopt, {}};
 
@@ -147,7 +180,7 @@ LoadResult SaveStore::Load(const std::string& identifier, const Acceptor& accept
   if (current.text) {
     DecodeResult decoded = DecodeSaveRecord(*current.text, settings_);
     if (decoded.value && Good(*decoded.value, accept)) {
-      knownGood_[identifier] = {*current.text, std::nullopt};
+      knownGood_[identifier] = {*current.text, stamp, decoded.value};
       return LoadResult{LoadStatus::Loaded, std::move(decoded.value), {}};
     }
     reason = decoded.value ? "rejected as a record of its kind" : Describe(decoded.error);

@@ -64,6 +64,12 @@ class SaveStore {
 
   bool Exists(const std::string& identifier) const;
 
+  // True when the record file is still the one this store last wrote or read as
+  // good (one stat tells), that held `value`, and its backup holds `value` too:
+  // a write of `value` would leave both as they read now. Reads and decodes the
+  // backup when this store does not know it yet. Never throws.
+  bool Holds(const std::string& identifier, const nlohmann::json& value);
+
   // The record's file: the identifier with '/' written as '_' (Base64 identifiers
   // hold '/'; file names cannot). Throws std::invalid_argument for identifiers that
   // are empty, "." or "..", or that hold a NUL character.
@@ -79,11 +85,15 @@ class SaveStore {
   SaveSettings settings_;
   ErrorSink onError_;
   // The file text last written or read as good, per identifier: a file still
-  // holding it need not be decrypted again before it becomes the backup. After a
-  // write its stamp too: a file still bearing it need not even be read.
+  // holding it need not be decrypted again before it becomes the backup. Its
+  // stamp too: a file still bearing it need not even be read. The records the
+  // file and its backup hold, when known (the backup's as of its stamp).
   struct KnownFile {
     std::string text;
     std::optional<FileStamp> stamp;
+    std::optional<nlohmann::json> value;
+    std::optional<FileStamp> backupStamp;
+    std::optional<nlohmann::json> backupValue;
   };
   std::map<std::string, KnownFile> knownGood_;
 };

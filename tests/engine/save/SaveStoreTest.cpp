@@ -84,6 +84,38 @@ TEST_F(SaveStoreTest, SameValueWrittenTwiceGivesDifferentFiles) {
   EXPECT_NE(Text(kId), first);
 }
 
+// Holds: the file and its backup both hold the value, by what the store last
+// wrote or read, only while the files are still those.
+TEST_F(SaveStoreTest, HoldsAValueOnlyWhileTheFileAndItsBackupBothHoldIt) {
+  const json value{{"level", 3}};
+  SaveStore writer = Store();
+  EXPECT_FALSE(writer.Holds(kId, value)) << "nothing written yet";
+  writer.Write(kId, value);
+  EXPECT_FALSE(writer.Holds(kId, value)) << "no backup yet";
+  writer.Write(kId, value);
+  EXPECT_TRUE(writer.Holds(kId, value));
+  EXPECT_FALSE(writer.Holds(kId, json{{"level", 4}}));
+  writer.Write(kId, json{{"level", 4}});
+  EXPECT_FALSE(writer.Holds(kId, json{{"level", 4}})) << "the backup holds level 3";
+
+  SaveStore reader = Store();
+  EXPECT_FALSE(reader.Holds(kId, json{{"level", 4}})) << "a store knows only what it read or wrote";
+  ASSERT_EQ(reader.Load(kId).status, LoadStatus::Loaded);
+  EXPECT_FALSE(reader.Holds(kId, json{{"level", 4}})) << "its backup read for it";
+  reader.Write(kId, json{{"level", 4}});
+  EXPECT_TRUE(reader.Holds(kId, json{{"level", 4}}));
+
+  // Another writer replaces a file, or it goes: what was known is not trusted.
+  Store().Write(kId, json{{"level", 4}});
+  EXPECT_FALSE(reader.Holds(kId, json{{"level", 4}}));
+  reader.Load(kId);
+  EXPECT_TRUE(reader.Holds(kId, json{{"level", 4}}));
+  std::filesystem::remove(File(kId + ".bak"));
+  EXPECT_FALSE(reader.Holds(kId, json{{"level", 4}})) << "no backup";
+  std::filesystem::remove(File(kId));
+  EXPECT_FALSE(reader.Holds(kId, json{{"level", 4}}));
+}
+
 TEST_F(SaveStoreTest, WrongPasswordKeepsTheFileAsideAndStartsAfresh) {
   Store("other secret").Write(kId, json{{"level", 9}});
   const std::string original = Text(kId);

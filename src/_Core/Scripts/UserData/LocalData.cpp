@@ -102,14 +102,15 @@ void LocalData::Save(UserData* data) {
   if (LocalData* ins = Ins()) ins->_Save(*data);
 }
 
-void LocalData::_Save(UserData& data) {
-  const std::string name = data.RecordName();
+void LocalData::_Save(UserData& data) { Write(data.RecordName(), data.SavedFields()); }
+
+void LocalData::Write(const std::string& name, const nlohmann::json& fields) {
   std::string failure;
   try {
     if (Store(); !locked_.empty()) {
       failure = "cannot save " + name + ": " + locked_;
     } else {
-      Store().Write(EncodeString(name), data.SavedFields());
+      Store().Write(EncodeString(name), fields);
     }
   } catch (const std::exception& e) {
     failure = "cannot save " + name + " (file " + Store().FileFor(EncodeString(name)).string() + "): " + e.what();
@@ -125,8 +126,14 @@ void LocalData::_Save(UserData& data) {
 }
 
 void LocalData::SaveAll(bool forced) {
-  for (auto& [name, data] : userDatas)
-    if (forced || data->dirty) _Save(*data);
+  for (auto& [name, data] : userDatas) {
+    if (!forced && !data->dirty) continue;
+    const nlohmann::json fields = data->SavedFields();
+    // Most records of a batch are as their file and its backup hold them (a
+    // durable write costs a few file system round trips).
+    if (locked_.empty() && Store().Holds(EncodeString(data->RecordName()), fields)) continue;
+    Write(data->RecordName(), fields);
+  }
 }
 
 void LocalData::ForceSave() {

@@ -108,6 +108,43 @@ TEST_F(LocalDataTest, PauseWritesDirtyRecordsOnlyAndQuitWritesEveryRecord) {
   EXPECT_EQ(ProbeRecord::Ins()->value, 99);
 }
 
+// The end of a run leaves each record's file and backup both holding it, writing
+// only where one does not yet. Each write has a fresh IV, so an unchanged file
+// text means no write was made.
+TEST_F(LocalDataTest, QuitWritesOnlyTheRecordsWhoseFileOrBackupDiffers) {
+  NewRun();
+  ProbeRecord::Ins();
+  BasicUserData::Ins()->name = "kept";
+  BasicUserData::Ins()->Save();
+
+  Runtime& rt = NewRun();
+  BasicUserData* basic = BasicUserData::Ins();  // loaded, changed and changed back
+  ProbeRecord::Ins();                           // loaded, then its file goes
+  const std::optional<std::string> loaded = FileText("BasicUserData");
+  basic->name = "other";
+  basic->name = "kept";
+  std::filesystem::remove(FileOf("ProbeRecord"));
+  rt.Quit();
+  EXPECT_EQ(FileText("BasicUserData"), loaded);
+  EXPECT_EQ(OnDisk("ProbeRecord")["value"], 7) << "a record whose file went is written again";
+
+  // A record saved during the run: its backup holds the earlier state until the end.
+  NewRun();
+  BasicUserData::Ins()->name = "saved";
+  BasicUserData::Ins()->Save();
+  const std::optional<std::string> saved = FileText("BasicUserData");
+  NewRun();
+  EXPECT_NE(FileText("BasicUserData"), saved);
+  const std::optional<std::string> rewritten = FileText("BasicUserData");
+  const std::optional<std::string> backup = ReadFile(FileOf("BasicUserData").string() + ".bak");
+  ASSERT_TRUE(backup);
+  EXPECT_EQ(DecodeSaveRecord(*backup, SaveSettings::Default()).value, OnDisk("BasicUserData"));
+  NewRun();
+  EXPECT_EQ(BasicUserData::Ins()->name, "saved");
+  NewRun();
+  EXPECT_EQ(FileText("BasicUserData"), rewritten) << "a run that changed nothing writes nothing";
+}
+
 TEST_F(LocalDataTest, BatchSaveRunsOnceFiveMinutesOfWallClockHavePassed) {
   Runtime& rt = NewRun();
   ProbeRecord* probe = ProbeRecord::Ins();
