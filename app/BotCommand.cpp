@@ -121,8 +121,11 @@ void PrintTable(const std::vector<nlohmann::ordered_json>& rows) {
   for (const auto& r : rows) {
     const auto& d = r["difficulty"];
     std::string byError;
-    for (const auto& e : d["stars_by_aim_error"])
-      byError += (byError.empty() ? "" : " / ") + std::to_string(int(e["stars"]));
+    char cell[32];
+    for (const auto& e : d["stars_by_aim_error"]) {
+      std::snprintf(cell, sizeof cell, "%.1f", double(e["stars"]));
+      byError += (byError.empty() ? "" : " / ") + std::string(cell);
+    }
     char fraction[32], window[32];
     std::snprintf(fraction, sizeof fraction, "%.0f%%", double(d["clear_fraction"]) * 100);
     std::snprintf(window, sizeof window, "%.2f", double(d["strike_window"]));

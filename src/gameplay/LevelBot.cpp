@@ -10,10 +10,8 @@ namespace LevelBot {
 
 namespace {
 
-constexpr float kStraightAim = 0.5f;
-constexpr float kFrame =
-    1.0f /
-    60;  // the pointer's sweep moves once a frame  // the pointer passes the middle half way through its first sweep
+constexpr float kStraightAim = 0.5f;  // the pointer passes the middle half way through its first sweep
+constexpr float kFrame = 1.0f / 60;   // the pointer's sweep moves once a frame
 // Where the touch is looked for: from this long after Play, in these steps, up to the last.
 constexpr double kFirstDown = 0.40, kDownStep = 0.15, kLastDown = 4.0;
 constexpr double kProbeHold = 0.05;  // the first let-go, just after the touch
@@ -257,24 +255,41 @@ Difficulty Measure(const Solution& best, const Trial& trial) {
     if (aim >= 0 && clears(aim, *first.up)) ++inWindow;
   }
   d.strikeWindow = inWindow * 0.02;
-  // A player who is off by the same time on every turn, now early, now late
-  // (both orders): the stars that still earns.
-  for (double err : {0.0, 0.05, 0.1, 0.2, 0.3}) {
-    double stars = 0;
-    int plans = 0;
-    for (double sign : {1.0, -1.0}) {
-      if (err == 0 && sign < 0) continue;
-      std::vector<TurnScript> plan;
-      for (int turn = 0; turn < 8; ++turn) {
-        const double off = (turn % 2 == 0 ? sign : -sign) * err;
-        plan.push_back(Parse(Format({first.aim + static_cast<float>(off), first.down, first.up})));
-      }
-      stars += trial(best.level, plan).stars;
-      ++plans;
+  // A player whose every aim is off by `err`: on each turn the bot's best
+  // turn for the pins still standing (the first turn: the bot's own), played
+  // that far early or late, by turns. The first turn is tried early and late
+  // and a frame of the sweep either side of `err` (a finger is never off by
+  // exactly one time), so a single lucky or unlucky bounce does not decide.
+  std::optional<Timing> timing;
+  bool timed = false;
+  Search search(best.level, trial, *first.down);
+  auto shaky = [&](float off) {
+    std::vector<TurnScript> plan{Parse(Format({first.aim + off, first.down, first.up}))};
+    for (;;) {
       ++d.samples;
+      const PlayReport r = trial(best.level, plan);
+      if (r.result != "unfinished" || r.turns.size() < plan.size()) return r.stars;
+      if (!timed) timing = search.FindTiming(), timed = true;
+      if (!timing) return r.stars;
+      off = -off;
+      TurnScript next = search.BestTurn(plan, *timing).first;
+      next.aim = Search::Round(next.aim + off);
+      plan.push_back(next);
     }
-    d.starsByAimError.emplace_back(err, stars / plans);
+  };
+  for (double err : {0.0, 0.05, 0.1, 0.2, 0.3}) {
+    std::vector<float> offsets;
+    if (err == 0) {
+      offsets = {0.0f};
+    } else {
+      for (double sign : {1.0, -1.0})
+        for (double frames : {-1.0, 0.0, 1.0}) offsets.push_back(static_cast<float>(sign * (err + frames * kFrame)));
+    }
+    double stars = 0;
+    for (float off : offsets) stars += shaky(off);
+    d.starsByAimError.emplace_back(err, stars / static_cast<double>(offsets.size()));
   }
+  d.samples += search.trials;
   return d;
 }
 

@@ -44,14 +44,15 @@ struct Difficulty {
   double clearFraction = 0;  // of the sampled first-turn plans, the share that clears every pin
   double strikeWindow = 0;   // seconds of aim around the best one that clear every pin at the best let-go
   int samples = 0;
-  // Mean stars of plans whose every aim is that far (s) from the best one,
-  // early and late by turns.
+  // Mean stars of a player whose every aim is that far (s, within a frame)
+  // from the bot's best turn for the pins still standing, early and late by
+  // turns; the first turn tried both ways.
   std::vector<std::pair<double, double>> starsByAimError;
 };
 
 // Samples first-turn plans over aims 0.30-0.70 s and let-goes within 0.1 s of
-// the best one, and plays the best plan with worse aims. `best` is
-// Solve's answer.
+// the best one, and plays the level as the bot would with worse aims. `best`
+// is Solve's answer.
 Difficulty Measure(const Solution& best, const Trial& trial);
 
 }  // namespace LevelBot

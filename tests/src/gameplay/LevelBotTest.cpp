@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "gameplay/LevelBot.h"
 
@@ -14,6 +16,9 @@ struct FakeLevel {
   float bestAim = 0.62f;
   float aimTolerance = 0.015f;
   int maxTurn = 4;
+  // When set, what the first turn leaves falls on a later turn only for aims
+  // in this band (the leftover pins stand elsewhere than the rack did).
+  std::optional<std::pair<float, float>> leftover;
   int plays = 0;
 
   PlayReport operator()(int level, const std::vector<TurnScript>& plan) {
@@ -33,7 +38,9 @@ struct FakeLevel {
         // The further off the line, the more pins stay up.
         const float off = std::fabs(t.aim - bestAim);
         const bool strong = *turn.scale >= 0.9f && *turn.scale <= 1.35f;
-        if (strong && off <= aimTolerance)
+        if (leftover && i > 0)
+          standing = strong && t.aim >= leftover->first && t.aim <= leftover->second ? 0 : standing;
+        else if (strong && off <= aimTolerance)
           standing = 0;
         else if (strong)
           standing = std::min(standing, 1 + static_cast<int>(off / 0.02f));
@@ -91,4 +98,25 @@ TEST(LevelBotTest, AnUnclearableLevelIsReportedAsLostWithinItsTurns) {
   EXPECT_FALSE(s.cleared);
   EXPECT_EQ(s.stars, 0);
   EXPECT_EQ(s.turnsUsed, 2);
+}
+
+TEST(LevelBotTest, AShakyPlayerAimsEachTurnAtWhatIsLeftAndEarnsFewerStarsTheWorseTheAim) {
+  FakeLevel level;
+  level.leftover = std::pair{0.2f, 0.45f};  // far from the first turn's aim of 0.62
+  const LevelBot::Trial trial = [&level](int n, const std::vector<TurnScript>& plan) { return level(n, plan); };
+  const LevelBot::Solution best = LevelBot::Solve(5, trial);
+  ASSERT_EQ(best.stars, 3);
+  const LevelBot::Difficulty d = LevelBot::Measure(best, trial);
+  ASSERT_EQ(d.starsByAimError.size(), 5u);
+  EXPECT_EQ(d.starsByAimError.front().first, 0.0);
+  EXPECT_EQ(d.starsByAimError.front().second, 3.0);
+  // Every error misses the narrow first turn; a player who kept aiming at the
+  // rack would never clear, one who aims at the leftover band does.
+  EXPECT_GT(d.starsByAimError[1].second, 1.0);
+  EXPECT_LT(d.starsByAimError[1].second, 3.0);
+  for (size_t i = 1; i < d.starsByAimError.size(); ++i)
+    EXPECT_LE(d.starsByAimError[i].second, d.starsByAimError[i - 1].second) << "error " << d.starsByAimError[i].first;
+  // 0.3 s off the band's edge: nothing left falls any more.
+  EXPECT_EQ(d.starsByAimError.back().second, 0.0);
+  EXPECT_EQ(d.samples, level.plays - best.trials);
 }
