@@ -20,7 +20,7 @@ class WallClock {
     elapsed_ = 0;
   }
   void Advance(double seconds) { elapsed_ += seconds; }
-  bool IsVirtual() const { return virtual_; }
+  bool isVirtual() const { return virtual_; }
   WallTime Now() const;
 
  private:

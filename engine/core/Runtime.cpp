@@ -71,7 +71,7 @@ void Runtime::Step(float unscaledDelta) {
   time.deltaTime = std::min(unscaledDelta, time.maximumDeltaTime) * time.timeScale;
   time.unscaledTime += unscaledDelta;
   time.time += time.deltaTime;
-  if (wallClock.IsVirtual()) wallClock.Advance(unscaledDelta);
+  if (wallClock.isVirtual()) wallClock.Advance(unscaledDelta);
 
   ForEachModule([&](RuntimeModule& m) { m.BeginFrame(); });
   RunStarts();

@@ -59,7 +59,7 @@ RectTransform::Frame RectTransform::worldFrame() const {
   const Vector3 scale = transform().localScale();
   Vector2 offset = pivotLocal * p.scale;
   if (p.angle != 0) {
-    const float r = p.angle * 0.017453292f;
+    const float r = p.angle * Mathf::Deg2Rad;
     offset = Vector2(offset.x * std::cos(r) - offset.y * std::sin(r), offset.x * std::sin(r) + offset.y * std::cos(r));
   }
   float roll = transform().localEulerAngles().z;

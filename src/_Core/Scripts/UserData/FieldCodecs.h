@@ -38,14 +38,14 @@ struct FieldCodec<std::map<std::string, V>> {
   }
 };
 
-namespace detail {
+namespace record_detail {
 // The whole text must be a decimal int: no sign but '-', no spaces, in range.
 inline bool ParseDecimalInt(const std::string& text, int& out) {
   const char* end = text.data() + text.size();
   auto [ptr, error] = std::from_chars(text.data(), end, out);
   return !text.empty() && error == std::errc() && ptr == end;
 }
-}  // namespace detail
+}  // namespace record_detail
 
 template <class V>
 struct FieldCodec<std::map<int, V>> {
@@ -55,7 +55,7 @@ struct FieldCodec<std::map<int, V>> {
     for (auto it = v.begin(); it != v.end(); ++it) {
       JsonStep step(ctx, it.key());
       int key = 0;
-      if (!detail::ParseDecimalInt(it.key(), key)) ctx.Fail("expected a decimal whole-number key");
+      if (!record_detail::ParseDecimalInt(it.key(), key)) ctx.Fail("expected a decimal whole-number key");
       V value{};
       FieldCodec<V>::Read(it.value(), value, ctx);
       out.emplace(key, std::move(value));

@@ -17,7 +17,7 @@
 #include "_Core/Scripts/UserData/UserData.h"
 #include "engine/core/Reflection.h"
 
-namespace strikeline::detail {
+namespace strikeline::record_detail {
 // Reads a saved record: it refers to no asset and to no object.
 class SavedRecordContext : public ReadContext {
  public:
@@ -27,7 +27,7 @@ class SavedRecordContext : public ReadContext {
     Fail("a saved record cannot refer to the asset '" + path + "'");
   }
 };
-}  // namespace strikeline::detail
+}  // namespace strikeline::record_detail
 
 template <class T>
 class SavedRecord : public UserData {
@@ -42,7 +42,7 @@ class SavedRecord : public UserData {
   // strikeline::AssetError naming `file` and the field on a key or value of the wrong
   // kind, or out of the range the record's optional CheckSaved allows.
   static void ReadSaved(T& record, const nlohmann::json& saved, const std::string& file) {
-    strikeline::detail::SavedRecordContext ctx(file);
+    strikeline::record_detail::SavedRecordContext ctx(file);
     strikeline::ReadFields(Fields(), &record, saved, ctx);
     // Values of the right kind but outside what the record allows (a level of 0).
     if constexpr (requires { T::CheckSaved(record, ctx); }) T::CheckSaved(record, ctx);

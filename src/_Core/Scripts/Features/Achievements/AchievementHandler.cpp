@@ -38,7 +38,7 @@ void AchievementHandler::HandleUserInventoryChanged(const std::vector<std::strin
   if (!inventory) return;
   for (const std::string& scope : scopes) {
     int id = 0;
-    if (!strikeline::detail::ParseDecimalInt(scope, id)) continue;
+    if (!strikeline::record_detail::ParseDecimalInt(scope, id)) continue;
     if (Item* item = inventory->Find(id)) UpdateValueProgress(*item);
   }
 }
