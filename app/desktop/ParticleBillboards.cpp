@@ -1,5 +1,6 @@
 #include "app/desktop/ParticleBillboards.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/ParticleSystem.h"
@@ -18,10 +19,9 @@ float Unit(uint64_t& state) {  // 0..1
   return static_cast<float>(state >> 40) / static_cast<float>(1ull << 24);
 }
 
-// A direction within 35 degrees of `up`.
-Vector3 ConeDirection(Vector3 up, float a, float b) {
-  constexpr float kHalfAngle = 35 * Mathf::Deg2Rad;
-  const float cosTheta = 1 - a * (1 - std::cos(kHalfAngle));
+// A direction within `halfAngle` degrees of `up`, uniform over the cap.
+Vector3 ConeDirection(Vector3 up, float halfAngle, float a, float b) {
+  const float cosTheta = 1 - a * (1 - std::cos(std::clamp(halfAngle, 0.0f, 180.0f) * Mathf::Deg2Rad));
   const float sinTheta = std::sqrt(std::max(0.0f, 1 - cosTheta * cosTheta));
   const float phi = b * 2 * Mathf::PI;
   const Vector3 n = Vec3::Normalized(up) == Vec3::zero ? Vec3::up : Vec3::Normalized(up);
@@ -34,7 +34,8 @@ Vector3 ConeDirection(Vector3 up, float a, float b) {
 }  // namespace
 
 ParticleParams ParticleParams::From(const ParticleSystem& s) {
-  return {s.loop, s.duration, s.emissionRate, s.lifetime, s.startSize, s.startSpeed, s.startColor};
+  return {s.loop,       s.duration,    s.emissionRate, s.lifetime, s.startSize,
+          s.startSpeed, s.spreadAngle, s.endSize,      s.gravity,  s.startColor};
 }
 
 std::vector<Billboard> EvaluateParticles(const ParticleParams& p, float emittedUntil, float now, uint32_t seed,
@@ -57,10 +58,11 @@ std::vector<Billboard> EvaluateParticles(const ParticleParams& p, float emittedU
     uint64_t state = (static_cast<uint64_t>(seed) << 32) ^ static_cast<uint64_t>(i);
     const float a = Unit(state), b = Unit(state), speedJitter = Unit(state), sizeJitter = Unit(state);
     const float f = age / p.lifetime;
-    const Vector3 dir = ConeDirection(up, a, b);
+    const Vector3 dir = ConeDirection(up, p.spreadAngle, a, b);
     Billboard bb;
-    bb.position = emitterAt(birth) + dir * (p.startSpeed * (0.7f + 0.6f * speedJitter) * age);
-    bb.size = p.startSize * (0.75f + 0.5f * sizeJitter) * (1 - 0.6f * f);
+    bb.position = emitterAt(birth) + dir * (p.startSpeed * (0.7f + 0.6f * speedJitter) * age) +
+                  Vec3::down * (0.5f * p.gravity * age * age);
+    bb.size = p.startSize * (0.75f + 0.5f * sizeJitter) * std::max(0.0f, 1 + (p.endSize - 1) * f);
     bb.color = p.startColor;
     // Quick fade in, long fade out.
     bb.color.a *= std::min(1.0f, f / 0.1f) * (1 - f);

@@ -1,7 +1,8 @@
 // The particles of an effect at a moment, derived rather than simulated:
 // particle i is born at i / emissionRate seconds after Play, flies from
-// where the emitter was then, in a direction drawn from (seed, i), and fades
-// over its lifetime. The same inputs always give the same particles.
+// where the emitter was then, in a direction drawn from (seed, i), falls (or
+// rises) with the effect's gravity, grows or shrinks linearly to its end size
+// and fades over its lifetime. The same inputs always give the same particles.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +24,9 @@ struct ParticleParams {
   float lifetime = 0.6f;    // seconds
   float startSize = 0.2f;   // metres
   float startSpeed = 1;     // metres per second
+  float spreadAngle = 35;   // degrees round the emitter's up
+  float endSize = 0.4f;     // fraction of the start size at the end of life
+  float gravity = 0;        // metres per second squared, world down
   Color startColor;
 
   static ParticleParams From(const ParticleSystem& system);

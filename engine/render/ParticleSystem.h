@@ -17,6 +17,9 @@ class ParticleSystem : public Behaviour {
   float lifetime = 0.6f;    // seconds
   float startSize = 0.2f;   // metres
   float startSpeed = 1;     // metres per second
+  float spreadAngle = 35;   // degrees: directions lie within this of the emitter's up
+  float endSize = 0.4f;     // size at the end of life, as a fraction of the start size
+  float gravity = 0;        // metres per second squared, world down; below 0 rises
   Color startColor;
 
   void Play();
@@ -36,6 +39,9 @@ class ParticleSystem : public Behaviour {
         .Field("lifetime", &ParticleSystem::lifetime)
         .Field("startSize", &ParticleSystem::startSize)
         .Field("startSpeed", &ParticleSystem::startSpeed)
+        .Field("spreadAngle", &ParticleSystem::spreadAngle)
+        .Field("endSize", &ParticleSystem::endSize)
+        .Field("gravity", &ParticleSystem::gravity)
         .Field("startColor", &ParticleSystem::startColor);
   }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/desktop/ParticleBillboards.h"
 
 using namespace strikeline;
@@ -67,11 +70,61 @@ TEST(ParticleBillboards, EmissionEndsAtStopOrDurationAndTheLastDieOut) {
       {"stopped longer than a lifetime", Trail(), 5, 5.6f, false},
       {"one-shot within its duration", once, 0.5f, 0.5f, true},
       {"one-shot long after its duration", once, 4, 4, false},
-      {"no emission", ParticleParams{true, 1, 0, 1, 1, 1, {}}, 1, 1, false},
+      {"no emission",
+       [] {
+         ParticleParams p = Trail();
+         p.emissionRate = 0;
+         return p;
+       }(),
+       1, 1, false},
   };
   for (const Case& c : cases) {
     const auto live = EvaluateParticles(c.params, c.emittedUntil, c.now, 3, Vec3::up, Running);
     EXPECT_EQ(!live.empty(), c.anyAlive) << c.what;
+  }
+}
+
+// What the shape settings do to a still emitter at the origin, one second in.
+TEST(ParticleBillboards, SpreadGravityAndEndSizeShapeTheFlight) {
+  auto still = [](float) { return Vector3{0}; };
+  auto particles = [&](auto tweak) {
+    ParticleParams p = Trail();
+    tweak(p);
+    return EvaluateParticles(p, 1, 1, 5, Vec3::up, still);
+  };
+  // No spread: every particle on the up axis.
+  for (const Billboard& b : particles([](ParticleParams& p) { p.spreadAngle = 0; })) {
+    EXPECT_NEAR(b.position.x, 0, 1e-5f);
+    EXPECT_NEAR(b.position.z, 0, 1e-5f);
+    EXPECT_GE(b.position.y, 0);
+  }
+  // A wide spread reaches sideways further than the default cone can (sin 35 of the flight).
+  float widest = 0;
+  for (const Billboard& b : particles([](ParticleParams& p) { p.spreadAngle = 90; }))
+    widest = std::max(widest, std::hypot(b.position.x, b.position.z) / glm::length(b.position));
+  EXPECT_GT(widest, std::sin(35 * Mathf::Deg2Rad));
+  // Gravity stronger than the throw pulls the old particles below the emitter; negative lifts them.
+  struct Pull {
+    float gravity;
+    bool below;
+  } pulls[] = {{20, true}, {-20, false}};
+  for (const Pull& pull : pulls) {
+    const auto live = particles([&](ParticleParams& p) { p.gravity = pull.gravity; });
+    ASSERT_FALSE(live.empty());
+    const Billboard& oldest = live.front();  // born first
+    EXPECT_EQ(oldest.position.y < 0, pull.below) << "gravity " << pull.gravity;
+  }
+  // Growing particles are bigger old than young, shrinking ones smaller (sizes jitter by at most 1.5x / 0.75x).
+  struct Growth {
+    float endSize;
+    bool grows;
+  } growths[] = {{3, true}, {0, false}};
+  for (const Growth& g : growths) {
+    const auto live = particles([&](ParticleParams& p) { p.endSize = g.endSize; });
+    ASSERT_GE(live.size(), 2u);
+    const float oldest = live.front().size, youngest = live.back().size;
+    EXPECT_EQ(oldest > youngest, g.grows) << "end size " << g.endSize;
+    EXPECT_GE(oldest, 0);
   }
 }
 
