@@ -102,14 +102,16 @@ void LocalData::Save(UserData* data) {
   if (LocalData* ins = Ins()) ins->_Save(*data);
 }
 
-void LocalData::_Save(UserData& data) { Write(data.RecordName(), data.SavedFields()); }
-
-void LocalData::Write(const std::string& name, const nlohmann::json& fields) {
+void LocalData::_Save(UserData& data) {
+  const std::string name = data.RecordName();
+  const nlohmann::json fields = data.SavedFields();
   std::string failure;
   try {
     if (Store(); !locked_.empty()) {
       failure = "cannot save " + name + ": " + locked_;
-    } else {
+    } else if (!Store().Holds(EncodeString(name), fields)) {
+      // A record its file and backup both hold already needs no write (each
+      // durable write costs a few file system round trips).
       Store().Write(EncodeString(name), fields);
     }
   } catch (const std::exception& e) {
@@ -126,14 +128,8 @@ void LocalData::Write(const std::string& name, const nlohmann::json& fields) {
 }
 
 void LocalData::SaveAll(bool forced) {
-  for (auto& [name, data] : userDatas) {
-    if (!forced && !data->dirty) continue;
-    const nlohmann::json fields = data->SavedFields();
-    // Most records of a batch are as their file and its backup hold them (a
-    // durable write costs a few file system round trips).
-    if (locked_.empty() && Store().Holds(EncodeString(data->RecordName()), fields)) continue;
-    Write(data->RecordName(), fields);
-  }
+  for (auto& [name, data] : userDatas)
+    if (forced || data->dirty) _Save(*data);
 }
 
 void LocalData::ForceSave() {

@@ -2,8 +2,8 @@
 // defaults when the device has none), keeps it for the rest of the run, and writes
 // records to the data folder: at once when asked (Save), and in batches: every
 // FrequencySaveDataTime minutes of wall-clock time, when the app goes to the
-// background, and when it quits. A batch skips the records whose file and backup
-// both hold exactly their saved fields already.
+// background, and when it quits. A record whose file and backup both hold exactly
+// its saved fields already is left as it is (that write would change neither).
 //
 // Record files are encrypted JSON named by EncodeString(class name); the password
 // is the save setting (SaveSettings::Default()). A file that cannot be used is
@@ -43,10 +43,10 @@ class LocalData : public SingletonMono<LocalData> {
   }
   // Writes that record now.
   static void Save(UserData* data);
-  // Raised with the record's class name after each write of it reached the store.
+  // Raised with the record's class name after each write of it reached the store
+  // (or found it there already).
   strikeline::Event<const std::string&> onSaved;
-  // Writes every loaded record now (unless its file and backup both hold it) and
-  // restarts the batch period.
+  // Writes every loaded record now and restarts the batch period.
   void ForceSave();
 
   // The storage identifier of a record class name: its standard Base64
@@ -87,7 +87,6 @@ class LocalData : public SingletonMono<LocalData> {
   }
   UserData* LoadRecord(const RecordType& type);
   void _Save(UserData& data);
-  void Write(const std::string& name, const nlohmann::json& fields);
   void SaveAll(bool forced);
   strikeline::SaveStore& Store();
 

@@ -108,10 +108,10 @@ TEST_F(LocalDataTest, PauseWritesDirtyRecordsOnlyAndQuitWritesEveryRecord) {
   EXPECT_EQ(ProbeRecord::Ins()->value, 99);
 }
 
-// The end of a run leaves each record's file and backup both holding it, writing
-// only where one does not yet. Each write has a fresh IV, so an unchanged file
-// text means no write was made.
-TEST_F(LocalDataTest, QuitWritesOnlyTheRecordsWhoseFileOrBackupDiffers) {
+// The end of a run leaves each record's file and backup both holding it; a save,
+// there or at any time, writes only where one does not yet. Each write has a
+// fresh IV, so an unchanged file text means no write was made.
+TEST_F(LocalDataTest, ARecordIsWrittenOnlyWhereItsFileOrBackupDiffers) {
   NewRun();
   ProbeRecord::Ins();
   BasicUserData::Ins()->name = "kept";
@@ -141,6 +141,8 @@ TEST_F(LocalDataTest, QuitWritesOnlyTheRecordsWhoseFileOrBackupDiffers) {
   EXPECT_EQ(DecodeSaveRecord(*backup, SaveSettings::Default()).value, OnDisk("BasicUserData"));
   NewRun();
   EXPECT_EQ(BasicUserData::Ins()->name, "saved");
+  BasicUserData::Ins()->Save();
+  EXPECT_EQ(FileText("BasicUserData"), rewritten) << "a save that would change neither file";
   NewRun();
   EXPECT_EQ(FileText("BasicUserData"), rewritten) << "a run that changed nothing writes nothing";
 }
