@@ -37,8 +37,8 @@ struct ScreenshotFlags {
   std::string size = "540x960";
 };
 
-constexpr double kSettle = 0.6;   // seconds for show animations to finish
-constexpr double kRunTime = 0.9;  // seconds into a run for the in-game picture
+[[maybe_unused]] constexpr double kSettle = 0.6;   // seconds for show animations to finish
+[[maybe_unused]] constexpr double kRunTime = 0.9;  // seconds into a run for the in-game picture
 
 constexpr int kMaxSide = 8192;  // pixels of the picture's side
 
