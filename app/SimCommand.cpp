@@ -108,6 +108,10 @@ nlohmann::ordered_json ToJson(const PlayReport& r) {
   nlohmann::ordered_json out = {{"level", r.level}, {"config_level", r.configLevel},    {"result", r.result},
                                 {"stars", r.stars}, {"pins_total", r.pinsTotal},        {"turns", turns},
                                 {"coins", r.coins}, {"cash_after", Amount(r.cashAfter)}};
+  auto name = [](const std::string& n) {
+    return n.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(n);
+  };
+  out["look"] = {{"skin", name(r.look.skin)}, {"form", name(r.look.form)}, {"trail", name(r.look.trail)}};
   if (r.savedLevelAfter) out["saved_level_after"] = *r.savedLevelAfter;
   if (r.interstitialRequested) out["interstitial_requested"] = *r.interstitialRequested;
   return out;
@@ -116,6 +120,9 @@ nlohmann::ordered_json ToJson(const PlayReport& r) {
 void PrintLines(std::ostream& out, const PlayReport& r, const std::string& then) {
   out << "level " << r.level << " (config level " << r.configLevel << "): " << r.result << ", " << r.stars << " stars, "
       << r.pinsTotal << " pins\n";
+  auto name = [](const std::string& n) { return n.empty() ? std::string("none") : n; };
+  out << "look: skin " << name(r.look.skin) << ", form " << name(r.look.form) << ", trail " << name(r.look.trail)
+      << "\n";
   for (const TurnReport& t : r.turns) {
     out << "turn " << t.turn << ": angle ";
     if (t.angle)

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "_Core/Scripts/Features/Items/ItemSetting.h"
 #include "_Core/Scripts/UserData/UserCurrency.h"
 #include "ads/AdsManager.h"
 #include "engine/assets/SceneManager.h"
@@ -36,6 +37,17 @@ constexpr double kTimeSlack = 1e-6;
 bool InGameScene() { return SceneManager::GetActiveScene().name() == "Game"; }
 
 ViewManager* Views() { return InGameScene() ? FindObjectOfType<ViewManager>() : nullptr; }
+
+std::string ItemName(int id) {
+  const ItemConfig* config = ItemSetting::Ins() ? ItemSetting::Ins()->Find(id) : nullptr;
+  return config ? config->name : "";
+}
+
+// What the record dresses the level's character in.
+Look EquippedLook(const UserSaveData* save) {
+  if (!save) return {};
+  return {ItemName(save->skinId), ItemName(save->formId), ItemName(save->trailId)};
+}
 
 // The view of that name is current (shown or on its way in).
 bool Current(const std::string& name) {
@@ -301,6 +313,7 @@ PlayReport HeadlessPlayer::Play(const std::vector<TurnScript>& script, const Pla
   report.level = save ? save->level : 0;
   report.configLevel = gm->levelConfig->level;
   report.pinsTotal = gm->BowlingCount();
+  report.look = EquippedLook(save);
   PlayTurns(script, gm, swing, report, inputs, options.stopAfterPress);
   if (options.stopAfterPress) return report;
 

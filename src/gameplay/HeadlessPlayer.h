@@ -37,12 +37,19 @@ struct TurnReport {
 // The end-of-level button to press after the turns.
 enum class EndButton { None, Next, Retry };
 
+// The equipped items that dress the character, by name ("" for an id that
+// names no item).
+struct Look {
+  std::string skin, form, trail;
+};
+
 struct PlayReport {
   int level = 0;                      // the saved level
   int configLevel = 0;                // the configured level played
   std::string result = "unfinished";  // "win", "loss" or "unfinished"
   int stars = 0;
   int pinsTotal = 0;
+  Look look;  // what the level's character wore
   std::vector<TurnReport> turns;
   int coins = 0;                              // what the end-of-level view paid; 0 on a loss or without an end
   double cashAfter = 0;                       // the "Cash" balance after the run

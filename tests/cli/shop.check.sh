@@ -38,3 +38,16 @@ for item in "Skin Crimson" "Form Round" "Trail Fire"; do
   grep -q "\"name\":\"$item\",[^}]*\"owned\":true,\"equipped\":true" "$data/out" ||
     { echo "FAIL $item bought and equipped, kept after the run"; cat "$data/out"; fails=$((fails + 1)); }
 done
+
+# The next sim wears what the shop equipped; a replay keeps the look it was recorded with.
+check "sim after the shop" 0 "$exe" sim --level 1 --turn 0.5 --json --seed 4 --data-dir "$shop" --record "$data/look.replay"
+grep -q '"look":{"skin":"Skin Crimson","form":"Form Round","trail":"Trail Fire"}' "$data/out" ||
+  { echo "FAIL sim shows the bought look"; cat "$data/out"; fails=$((fails + 1)); }
+cp "$data/out" "$data/look-recorded"
+check "shop equip after the record" 0 "$exe" shop equip "Skin Classic" --data-dir "$shop"
+check "sim lines after equipping" 0 "$exe" sim --level 1 --turn 0.5 --data-dir "$shop"
+grep -qx 'look: skin Skin Classic, form Form Round, trail Trail Fire' "$data/out" ||
+  { echo "FAIL sim lines show the equipped look"; cat "$data/out"; fails=$((fails + 1)); }
+check "replay of the earlier look" 0 "$exe" replay "$data/look.replay" --data-dir "$shop"
+cmp -s "$data/out" "$data/look-recorded" ||
+  { echo "FAIL replay prints the recorded look"; diff "$data/out" "$data/look-recorded"; fails=$((fails + 1)); }

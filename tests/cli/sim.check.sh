@@ -5,6 +5,8 @@ for key in '"level":1' '"config_level":1' '"result":' '"stars":' '"pins_total":'
   grep -q "$key" "$data/out" || { echo "FAIL sim json key $key"; cat "$data/out"; fails=$((fails + 1)); }
 done
 [ "$(wc -l <"$data/out")" = 1 ] || { echo "FAIL sim json is one line"; fails=$((fails + 1)); }
+grep -q '"look":{"skin":"Skin Classic","form":"Form Basic","trail":"Trail Basic"}' "$data/out" ||
+  { echo "FAIL sim json: the starting look"; cat "$data/out"; fails=$((fails + 1)); }
 cp "$data/out" "$data/sim-first"
 check "sim again" 0 "$exe" sim --data-dir "$data/sim-again" --level 1 --turn 0.5:1.15:1.6 --json
 cmp -s "$data/out" "$data/sim-first" || { echo "FAIL sim is not deterministic"; diff "$data/out" "$data/sim-first"; fails=$((fails + 1)); }
