@@ -1,5 +1,5 @@
 // What the commands that draw pictures (screenshot, film) share: the `--size`
-// option and a data folder of their own when none is given.
+// option (play's window takes it too) and a data folder of their own when none is given.
 #pragma once
 
 #include <optional>

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <optional>
 
+#include "PictureOptions.h"
 #include "SimCommand.h"
 #include "_Core/Scripts/UserData/QuitSignal.h"
 #include "engine/assets/Resources.h"
@@ -27,7 +28,10 @@ struct PlayFlags {
   int frames = 0;
   bool report = false;
   std::vector<std::string> turns;  // scripted turns, as in sim
+  std::string size = "540x960";    // the window, in window units
 };
+
+constexpr int kMaxSide = 8192;  // window units of the window's side
 
 // Levels 1 to 3 with a fixed plan of well-timed turns, each turn printed.
 // It plays in a throw-away profile so the player's own progress is untouched.
@@ -50,6 +54,9 @@ int RunHeadlessDemo(const CommonOptions& common) {
 }
 
 #if STRIKELINE_HAS_DESKTOP
+// The window's size from the flags (checked when parsed).
+void WindowSize(const PlayFlags& flags, int& width, int& height) { ParseSize(flags.size, kMaxSide, width, height); }
+
 // The scripted turns played in the window by the headless player, every frame shown.
 int RunScriptedWindow(const CommonOptions& common, const PlayFlags& flags) {
   std::vector<TurnScript> script;
@@ -61,6 +68,7 @@ int RunScriptedWindow(const CommonOptions& common, const PlayFlags& flags) {
   Log::SetConsole(false);  // the game's diagnostic lines would bury the report
   HeadlessGame game(common);
   desktop::ScriptedWindowOptions options;
+  WindowSize(flags, options.width, options.height);
   options.frames = flags.frames;
   options.report = flags.report;
   options.level = flags.level;
@@ -82,6 +90,7 @@ int RunWindow(const CommonOptions& common, const PlayFlags& flags) {
   desktop::TestAdOverlay::Install();
 
   desktop::PlayOptions options;
+  WindowSize(flags, options.width, options.height);
   options.frames = flags.frames;
   options.report = flags.report;
   auto ui = std::make_shared<desktop::UiPass>();
@@ -104,6 +113,7 @@ void AddPlayCommand(CLI::App& app, CommonOptions& common, std::function<int()>& 
   AddLevelOption(*play, flags->level, "Start at this saved level");
   // A day of frames at 60 per second is more than any use of the flag.
   play->add_option("--frames", flags->frames, "Stop after this many frames")->check(CLI::Range(1, 60 * 60 * 60 * 24));
+  AddSizeOption(*play, flags->size, kMaxSide, "Window size, WxH (default 540x960; shrunk to fit the display)");
   play->add_flag("--report", flags->report, "Print the CPU time per frame at the end");
   AddTurnOption(*play, flags->turns, "Play these turns (AIM[:DOWN[:UP]] as in sim) in the window instead of by hand");
   play->callback([&common, &run, flags] {

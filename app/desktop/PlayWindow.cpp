@@ -130,8 +130,28 @@ struct Background {
   bool minimised = false;
   bool unfocused = false;
   bool Away() const { return minimised || unfocused; }
-  // True for the window events that change it.
-  bool Take(Uint8 event) {
+  // True for the events that change it.
+  bool Take(const SDL_Event& e) {
+    switch (e.type) {
+      case SDL_WINDOWEVENT:
+        return TakeWindowEvent(e.window.event);
+      // A key or a button press reaching the window shows it has the player's
+      // attention, whatever the focus events said: some desktops report the
+      // focus lost and never report it back (X with the focus on the root
+      // window and the pointer over the game: the keys come here, no focus event does).
+      case SDL_KEYDOWN:
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_FINGERDOWN:
+        if (!unfocused) return false;
+        unfocused = false;
+        return true;
+      default:
+        return false;
+    }
+  }
+
+ private:
+  bool TakeWindowEvent(Uint8 event) {
     switch (event) {
       case SDL_WINDOWEVENT_MINIMIZED:
         minimised = true;
@@ -208,9 +228,8 @@ int RunPlayWindow(Runtime& rt, const PlayOptions& options) {
     while (SDL_PollEvent(&e)) {
       // Minimising or losing the focus is the desktop's going to the background:
       // the game is paused (the store's pause save runs, the reminders are
-      // planned) until the window is both shown and focused again.
-      if (e.type == SDL_WINDOWEVENT && away.Take(e.window.event) && away.Away() != rt.paused())
-        rt.SetPaused(away.Away());
+      // planned) until the window is both shown and focused again (or pressed in).
+      if (away.Take(e) && away.Away() != rt.paused()) rt.SetPaused(away.Away());
       events.Handle(e);
     }
     if (events.quit || rt.quitting()) break;

@@ -1,6 +1,7 @@
 // The window going to the background: losing the focus (or minimising)
 // pauses the game and runs the store's pause save; it resumes only when the
-// window is both shown and focused again. Window events go through SDL's queue.
+// window is both shown and focused again (a press in it shows the focus).
+// Window events go through SDL's queue.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -57,4 +58,56 @@ TEST(WindowSmoke, LosingTheFocusPausesWithThePauseSaveAndRegainingItResumes) {
   EXPECT_TRUE(minimisedAndFocused.paused) << "focused but still minimised: still away";
   EXPECT_FALSE(restored.paused);
   rt.Quit();
+}
+
+// Some desktops report the focus lost and never report it back although the
+// window stays in front (X with the focus on the root window and the pointer
+// over the game, as without a window manager). A key or a button press that
+// reaches the window shows the player is at it: the game resumes. The pointer
+// merely passing over a window in the background does not.
+TEST(WindowSmoke, APressReachingTheWindowAfterAFocusLossWithoutReturnResumes) {
+  STRIKELINE_SKIP_WITHOUT_DISPLAY();
+  const struct {
+    const char* input;
+    void (*push)();
+    bool resumes;
+  } cases[] = {
+      {"a key", [] { test::PushKey(SDL_KEYDOWN, SDLK_SPACE); }, true},
+      {"a click",
+       [] {
+         test::PushClickAt({10, 10});
+       },
+       true},
+      {"the pointer moving over",
+       [] {
+         SDL_Event e{};
+         e.type = SDL_MOUSEMOTION;
+         SDL_PushEvent(&e);
+       },
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.input);
+    RegisterGameTypes();
+    Runtime rt;
+    PlayOptions o = test::TestWindow(600);
+    int frame = 0;
+    bool pausedAfterLoss = false, pausedAfterInput = true;
+    o.beforeStep = [&] {
+      ++frame;
+      if (frame == 3) test::PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+      if (frame == 6) {
+        pausedAfterLoss = rt.paused();
+        c.push();
+      }
+      if (frame == 9) {
+        pausedAfterInput = rt.paused();
+        test::PushQuit();
+      }
+    };
+    EXPECT_EQ(RunPlayWindow(rt, o), 0);
+    EXPECT_TRUE(pausedAfterLoss);
+    EXPECT_EQ(pausedAfterInput, !c.resumes);
+    rt.Quit();
+  }
 }

@@ -1,33 +1,55 @@
-// `strikeline play --frames N --report --turn ...` under a display: the
-// window shows a scripted run and the frame figures cover it.
+// `strikeline play --report --turn ...` under a display: the window shows a
+// scripted run and the frame figures cover it, cut short by --frames or
+// played to the end of the level.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <regex>
 #include <string>
 
 #include "app/desktop/GlWindow.h"
 #include "support/WindowInput.h"
 
+namespace {
+
+// The output of `strikeline play --data-dir DIR --level 2 ARGS`, which must exit 0.
+std::string Play(const std::string& dir, const std::string& args) {
+  std::string out;
+  const char* exe = std::getenv("STRIKELINE_EXE");
+  if (!exe) return out;
+  const std::string command = std::string("\"") + exe + "\" play --data-dir \"" + dir + "\" --level 2 " + args;
+  FILE* p = popen(command.c_str(), "r");
+  if (!p) return out;
+  std::array<char, 512> buffer{};
+  while (fgets(buffer.data(), buffer.size(), p)) out += buffer.data();
+  EXPECT_EQ(pclose(p), 0) << command;
+  return out;
+}
+
+}  // namespace
+
 TEST(WindowSmoke, TheFrameReportCoversAScriptedRun) {
   STRIKELINE_SKIP_WITHOUT_DISPLAY();
-  const char* exe = std::getenv("STRIKELINE_EXE");
-  if (!exe) GTEST_SKIP() << "STRIKELINE_EXE does not name the executable";
-  const std::string dir = ::testing::TempDir() + "strikeline_scripted_play";
-  auto run = [&](const std::string& args) {
-    const std::string command = std::string("\"") + exe + "\" play --data-dir \"" + dir + "\" --level 2 " + args;
-    std::string out;
-    FILE* p = popen(command.c_str(), "r");
-    if (!p) return out;
-    std::array<char, 512> buffer{};
-    while (fgets(buffer.data(), buffer.size(), p)) out += buffer.data();
-    EXPECT_EQ(pclose(p), 0) << command;
-    return out;
-  };
-  // The whole run takes most of a minute on a software renderer; the budget
-  // stops it after the boot, well into the flow the plan drives.
-  const std::string cut = run("--frames 90 --report --turn 0.5:1.15:1.6");
+  if (!std::getenv("STRIKELINE_EXE")) GTEST_SKIP() << "STRIKELINE_EXE does not name the executable";
+  // The budget stops the run after the first frames, before the plan is played.
+  const std::string cut =
+      Play(::testing::TempDir() + "strikeline_scripted_play", "--frames 90 --report --turn 0.5:1.15:1.6");
   EXPECT_NE(cut.find("played: stopped after 90 frames"), std::string::npos) << cut;
   EXPECT_NE(cut.find("frame time over 90 frames"), std::string::npos) << cut;
+}
+
+// The whole level, from the boot to the end view, every frame shown: a minute
+// or more on a software renderer, so a small window and a ctest entry of its own.
+TEST(ScriptedPlayWindow, TheRunIsShownToTheEndOfTheLevelAndReported) {
+  STRIKELINE_SKIP_WITHOUT_DISPLAY();
+  if (!std::getenv("STRIKELINE_EXE")) GTEST_SKIP() << "STRIKELINE_EXE does not name the executable";
+  const std::string all =
+      Play(::testing::TempDir() + "strikeline_scripted_play_all", "--size 180x320 --report --turn 0.5:1.15:1.6");
+  EXPECT_NE(all.find("played: level 2, 1 turns, win"), std::string::npos) << all;
+  std::smatch frames;
+  ASSERT_TRUE(std::regex_search(all, frames, std::regex("frame time over ([0-9]+) frames at 180x320"))) << all;
+  // The boot alone is about 420 frames at 60 per second; the run and the end view follow.
+  EXPECT_GT(std::stoi(frames[1]), 600) << all;
 }

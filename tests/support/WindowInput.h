@@ -53,21 +53,32 @@ inline void PushQuit() {
   SDL_PushEvent(&quit);
 }
 
-// A left click, down then up, at a point of the game's screen (drawable
-// pixels, origin bottom-left), sent in window units (origin top-left).
-inline void PushClickAt(Vector2 screen) {
+// The left mouse button going down or up (SDL_MOUSEBUTTONDOWN, _UP) at a
+// point of the game's screen (drawable pixels, origin bottom-left), sent in
+// window units (origin top-left).
+inline void PushMouseButton(Uint32 type, Vector2 screen) {
   int w = 0, h = 0;
   SDL_GetWindowSize(SDL_GL_GetCurrentWindow(), &w, &h);
-  const int x = static_cast<int>(screen.x * w / Camera::screenWidth());
-  const int y = static_cast<int>((Camera::screenHeight() - screen.y) * h / Camera::screenHeight());
-  for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-    SDL_Event e{};
-    e.type = type;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.x = x;
-    e.button.y = y;
-    SDL_PushEvent(&e);
-  }
+  SDL_Event e{};
+  e.type = type;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.x = static_cast<int>(screen.x * w / Camera::screenWidth());
+  e.button.y = static_cast<int>((Camera::screenHeight() - screen.y) * h / Camera::screenHeight());
+  SDL_PushEvent(&e);
+}
+
+// A key going down or up (SDL_KEYDOWN, SDL_KEYUP).
+inline void PushKey(Uint32 type, SDL_Keycode key) {
+  SDL_Event e{};
+  e.type = type;
+  e.key.keysym.sym = key;
+  SDL_PushEvent(&e);
+}
+
+// A left click, down then up, at a point of the game's screen.
+inline void PushClickAt(Vector2 screen) {
+  PushMouseButton(SDL_MOUSEBUTTONDOWN, screen);
+  PushMouseButton(SDL_MOUSEBUTTONUP, screen);
 }
 
 // A left click at the middle of the object's screen rectangle.
