@@ -38,8 +38,15 @@ void UISpinInfoContainer::UpdateChildren() {
 }
 
 void Spinner::Awake() {
-  _axis = axis + Vector3(Random::Range(-1.0f, 1.0f) * axisPadding.x, Random::Range(-1.0f, 1.0f) * axisPadding.y,
-                         Random::Range(-1.0f, 1.0f) * axisPadding.z);
+  // An axis without padding draws nothing, so a decoration leaves the game's
+  // random stream (and what a seed repeats) as it was.
+  auto varied = [](float speed, float padding) {
+    return padding == 0 ? speed : speed + Random::Range(-1.0f, 1.0f) * padding;
+  };
+  // One statement a component: the draws come in x, y, z order with every compiler.
+  _axis.x = varied(axis.x, axisPadding.x);
+  _axis.y = varied(axis.y, axisPadding.y);
+  _axis.z = varied(axis.z, axisPadding.z);
 }
 
 void Spinner::Update() {
