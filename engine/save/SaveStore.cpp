@@ -147,26 +147,16 @@ void SaveStore::Write(const std::string& identifier, const nlohmann::json& value
   knownGood_[identifier] = std::move(now);
 }
 
-bool SaveStore::Holds(const std::string& identifier, const nlohmann::json& value) {
+bool SaveStore::Holds(const std::string& identifier, const nlohmann::json& value) const {
   const auto known = knownGood_.find(identifier);
-  if (known == knownGood_.end() || !known->second.value || *known->second.value != value) return false;
-  KnownFile& k = known->second;
-  try {
-    const std::filesystem::path file = FileFor(identifier);
-    if (!k.stamp || StampOf(file) != k.stamp) return false;
-    const std::optional<FileStamp> backupStamp = StampOf(BackupOf(file));
-    if (!backupStamp) return false;
-    if (backupStamp != k.backupStamp) {
-      // Read once a run: mostly it is the copy an earlier run's last write made.
-      k.backupStamp = backupStamp;
-      k.backupValue.reset();
-      if (const std::optional<std::string> text = ReadFile(BackupOf(file)))
-        k.backupValue = DecodeSaveRecord(*text, settings_).value;
-    }
-    return k.backupValue && *k.backupValue == value;
-  } catch (const std::exception&) {
-    return false;  // whatever cannot be looked at is written again
-  }
+  if (known == knownGood_.end()) return false;
+  const KnownFile& k = known->second;
+  if (!k.value || *k.value != value || !k.backupValue || *k.backupValue != value) return false;
+  // Known from this store's own loads and writes only: decoding a file of another
+  // run would cost a key derivation, and a mix of runs' salts costs the next boot one
+  // derivation per salt.
+  const std::filesystem::path file = FileFor(identifier);
+  return k.stamp && k.backupStamp && StampOf(file) == k.stamp && StampOf(BackupOf(file)) == k.backupStamp;
 }
 
 LoadResult SaveStore::Load(const std::string& identifier, const Acceptor& accept) {

@@ -65,10 +65,10 @@ class SaveStore {
   bool Exists(const std::string& identifier) const;
 
   // True when the record file is still the one this store last wrote or read as
-  // good (one stat tells), that held `value`, and its backup holds `value` too:
-  // a write of `value` would leave both as they read now. Reads and decodes the
-  // backup when this store does not know it yet. Never throws.
-  bool Holds(const std::string& identifier, const nlohmann::json& value);
+  // good, holding `value`, and its backup is still the file that write replaced,
+  // holding `value` too (one stat each tells): a write of `value` would leave both
+  // as they read now. Reads no file, so a backup this store did not make is unknown.
+  bool Holds(const std::string& identifier, const nlohmann::json& value) const;
 
   // The record's file: the identifier with '/' written as '_' (Base64 identifiers
   // hold '/'; file names cannot). Throws std::invalid_argument for identifiers that
@@ -87,7 +87,7 @@ class SaveStore {
   // The file text last written or read as good, per identifier: a file still
   // holding it need not be decrypted again before it becomes the backup. Its
   // stamp too: a file still bearing it need not even be read. The records the
-  // file and its backup hold, when known (the backup's as of its stamp).
+  // file and its backup hold, when known (the backup's only when a write here made it).
   struct KnownFile {
     std::string text;
     std::optional<FileStamp> stamp;

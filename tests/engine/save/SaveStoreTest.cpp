@@ -84,36 +84,37 @@ TEST_F(SaveStoreTest, SameValueWrittenTwiceGivesDifferentFiles) {
   EXPECT_NE(Text(kId), first);
 }
 
-// Holds: the file and its backup both hold the value, by what the store last
-// wrote or read, only while the files are still those.
+// Holds: the file and its backup both hold the value, by what the store itself
+// loaded and wrote, only while the files are still those.
 TEST_F(SaveStoreTest, HoldsAValueOnlyWhileTheFileAndItsBackupBothHoldIt) {
-  const json value{{"level", 3}};
+  const json three{{"level", 3}}, four{{"level", 4}};
   SaveStore writer = Store();
-  EXPECT_FALSE(writer.Holds(kId, value)) << "nothing written yet";
-  writer.Write(kId, value);
-  EXPECT_FALSE(writer.Holds(kId, value)) << "no backup yet";
-  writer.Write(kId, value);
-  EXPECT_TRUE(writer.Holds(kId, value));
-  EXPECT_FALSE(writer.Holds(kId, json{{"level", 4}}));
-  writer.Write(kId, json{{"level", 4}});
-  EXPECT_FALSE(writer.Holds(kId, json{{"level", 4}})) << "the backup holds level 3";
+  EXPECT_FALSE(writer.Holds(kId, three)) << "nothing written yet";
+  writer.Write(kId, three);
+  EXPECT_FALSE(writer.Holds(kId, three)) << "no backup yet";
+  writer.Write(kId, three);
+  EXPECT_TRUE(writer.Holds(kId, three));
+  EXPECT_FALSE(writer.Holds(kId, four));
+  writer.Write(kId, four);
+  EXPECT_FALSE(writer.Holds(kId, four)) << "the backup holds level 3";
+  writer.Write(kId, four);
+  EXPECT_TRUE(writer.Holds(kId, four));
 
   SaveStore reader = Store();
-  EXPECT_FALSE(reader.Holds(kId, json{{"level", 4}})) << "a store knows only what it read or wrote";
+  EXPECT_FALSE(reader.Holds(kId, four)) << "a store knows only what it loaded or wrote";
   ASSERT_EQ(reader.Load(kId).status, LoadStatus::Loaded);
-  EXPECT_FALSE(reader.Holds(kId, json{{"level", 4}})) << "its backup read for it";
-  reader.Write(kId, json{{"level", 4}});
-  EXPECT_TRUE(reader.Holds(kId, json{{"level", 4}}));
+  EXPECT_FALSE(reader.Holds(kId, four)) << "a backup it did not make is not read";
+  reader.Write(kId, four);
+  EXPECT_TRUE(reader.Holds(kId, four)) << "the loaded file became the backup";
 
-  // Another writer replaces a file, or it goes: what was known is not trusted.
-  Store().Write(kId, json{{"level", 4}});
-  EXPECT_FALSE(reader.Holds(kId, json{{"level", 4}}));
-  reader.Load(kId);
-  EXPECT_TRUE(reader.Holds(kId, json{{"level", 4}}));
+  // Another writer replaces the file, or the backup goes: what was known is not trusted.
+  Store().Write(kId, four);
+  EXPECT_FALSE(reader.Holds(kId, four));
+  reader.Write(kId, four);
+  reader.Write(kId, four);
+  ASSERT_TRUE(reader.Holds(kId, four));
   std::filesystem::remove(File(kId + ".bak"));
-  EXPECT_FALSE(reader.Holds(kId, json{{"level", 4}})) << "no backup";
-  std::filesystem::remove(File(kId));
-  EXPECT_FALSE(reader.Holds(kId, json{{"level", 4}}));
+  EXPECT_FALSE(reader.Holds(kId, four));
 }
 
 TEST_F(SaveStoreTest, WrongPasswordKeepsTheFileAsideAndStartsAfresh) {

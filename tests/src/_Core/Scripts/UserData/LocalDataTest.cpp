@@ -108,43 +108,40 @@ TEST_F(LocalDataTest, PauseWritesDirtyRecordsOnlyAndQuitWritesEveryRecord) {
   EXPECT_EQ(ProbeRecord::Ins()->value, 99);
 }
 
-// The end of a run leaves each record's file and backup both holding it; a save,
-// there or at any time, writes only where one does not yet. Each write has a
-// fresh IV, so an unchanged file text means no write was made.
-TEST_F(LocalDataTest, ARecordIsWrittenOnlyWhereItsFileOrBackupDiffers) {
+// A save that would leave the file and backup both reading as they do writes
+// nothing; the store knows that only of files it loaded and wrote in this run.
+// Each write has a fresh IV, so an unchanged file text means no write was made.
+TEST_F(LocalDataTest, ASaveThatWouldChangeNeitherTheFileNorItsBackupWritesNothing) {
   NewRun();
-  ProbeRecord::Ins();
   BasicUserData::Ins()->name = "kept";
   BasicUserData::Ins()->Save();
 
   Runtime& rt = NewRun();
-  BasicUserData* basic = BasicUserData::Ins();  // loaded, changed and changed back
-  ProbeRecord::Ins();                           // loaded, then its file goes
+  BasicUserData* basic = BasicUserData::Ins();
   const std::optional<std::string> loaded = FileText("BasicUserData");
+  basic->Save();
+  EXPECT_NE(FileText("BasicUserData"), loaded) << "the backup it replaces was not made in this run";
+  const std::optional<std::string> saved = FileText("BasicUserData");
   basic->name = "other";
   basic->name = "kept";
-  std::filesystem::remove(FileOf("ProbeRecord"));
+  basic->Save();
+  EXPECT_EQ(FileText("BasicUserData"), saved);
+  ProbeRecord::Ins();
+  const std::optional<std::string> probe = FileText("ProbeRecord");
   rt.Quit();
-  EXPECT_EQ(FileText("BasicUserData"), loaded);
-  EXPECT_EQ(OnDisk("ProbeRecord")["value"], 7) << "a record whose file went is written again";
+  EXPECT_EQ(FileText("BasicUserData"), saved) << "the quit save too";
+  EXPECT_NE(FileText("ProbeRecord"), probe) << "a record not written in the run is written at quit";
+  EXPECT_EQ(OnDisk("ProbeRecord")["value"], 7);
 
-  // A record saved during the run: its backup holds the earlier state until the end.
-  NewRun();
-  BasicUserData::Ins()->name = "saved";
+  // The backup going is a reason to write again.
+  Runtime& next = NewRun();
   BasicUserData::Ins()->Save();
-  const std::optional<std::string> saved = FileText("BasicUserData");
-  NewRun();
-  EXPECT_NE(FileText("BasicUserData"), saved);
-  const std::optional<std::string> rewritten = FileText("BasicUserData");
-  const std::optional<std::string> backup = ReadFile(FileOf("BasicUserData").string() + ".bak");
-  ASSERT_TRUE(backup);
-  EXPECT_EQ(DecodeSaveRecord(*backup, SaveSettings::Default()).value, OnDisk("BasicUserData"));
-  NewRun();
-  EXPECT_EQ(BasicUserData::Ins()->name, "saved");
   BasicUserData::Ins()->Save();
-  EXPECT_EQ(FileText("BasicUserData"), rewritten) << "a save that would change neither file";
-  NewRun();
-  EXPECT_EQ(FileText("BasicUserData"), rewritten) << "a run that changed nothing writes nothing";
+  std::filesystem::remove(FileOf("BasicUserData").string() + ".bak");
+  const std::optional<std::string> before = FileText("BasicUserData");
+  next.Quit();
+  EXPECT_NE(FileText("BasicUserData"), before);
+  EXPECT_TRUE(std::filesystem::exists(FileOf("BasicUserData").string() + ".bak"));
 }
 
 TEST_F(LocalDataTest, BatchSaveRunsOnceFiveMinutesOfWallClockHavePassed) {
