@@ -40,16 +40,18 @@ TEST(WindowSmoke, TheFrameReportCoversAScriptedRun) {
   EXPECT_NE(cut.find("frame time over 90 frames"), std::string::npos) << cut;
 }
 
-// The whole level, from the boot to the end view, every frame shown: a minute
-// or more on a software renderer, so a small window and a ctest entry of its own.
+// The whole level, from the boot to the end view, every frame shown: about a
+// thousand frames, in a ctest entry of its own. The window is tiny: on a
+// software renderer the frames of the level's end take most of a second each
+// at 180x320 (CPU time, two rasteriser threads), against some 30 ms at 90x160.
 TEST(ScriptedPlayWindow, TheRunIsShownToTheEndOfTheLevelAndReported) {
   STRIKELINE_SKIP_WITHOUT_DISPLAY();
   if (!std::getenv("STRIKELINE_EXE")) GTEST_SKIP() << "STRIKELINE_EXE does not name the executable";
   const std::string all =
-      Play(::testing::TempDir() + "strikeline_scripted_play_all", "--size 180x320 --report --turn 0.5:1.15:1.6");
+      Play(::testing::TempDir() + "strikeline_scripted_play_all", "--size 90x160 --report --turn 0.5:1.15:1.6");
   EXPECT_NE(all.find("played: level 2, 1 turns, win"), std::string::npos) << all;
   std::smatch frames;
-  ASSERT_TRUE(std::regex_search(all, frames, std::regex("frame time over ([0-9]+) frames at 180x320"))) << all;
+  ASSERT_TRUE(std::regex_search(all, frames, std::regex("frame time over ([0-9]+) frames at 90x160"))) << all;
   // The boot alone is about 420 frames at 60 per second; the run and the end view follow.
   EXPECT_GT(std::stoi(frames[1]), 600) << all;
 }
