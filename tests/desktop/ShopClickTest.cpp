@@ -1,6 +1,7 @@
 // The shop as a player uses it, through the window's event queue: a purchase
 // made with clicks on the main menu's shop button, a tile and the buy button;
-// the trail tab's running preview, which its camera keeps framed.
+// the trail tab's running preview, which its camera keeps framed; the testers'
+// cash button, with cheats on.
 // Runs in the xvfb smoke test (WindowSmoke.*); skips without a display.
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -8,7 +9,10 @@
 #include <optional>
 
 #include "GameTypes.h"
+#include "_Core/Scripts/Features/ConstantDefine.h"
 #include "_Core/Scripts/Features/Items/ItemSetting.h"
+#include "_Core/Scripts/Features/Shop/CheatCurrencyBtn.h"
+#include "_Core/Scripts/Features/Shop/UICurrency.h"
 #include "_Core/Scripts/UserData/UserCurrency.h"
 #include "_Core/Scripts/UserData/UserInventory.h"
 #include "app/desktop/GlWindow.h"
@@ -154,4 +158,56 @@ TEST(WindowSmoke, ClickingTheTrailTabRunsThePreviewAndItsCameraKeepsItFramed) {
   // Within the rig's smoothing, which lags a little more at the window's longer frames.
   EXPECT_NEAR(ranFramed.x, framed.x, 0.01f * Camera::screenWidth());
   EXPECT_NEAR(ranFramed.y, framed.y, 0.01f * Camera::screenHeight());
+}
+
+TEST(WindowSmoke, WithCheatsOnAClickOnTheShopsCashButtonAddsItsAmountAndTheBalanceShowsIt) {
+  STRIKELINE_SKIP_WITHOUT_DISPLAY();
+  test::TempDataDir data;
+  Runtime rt;
+  RegisterGameTypes();
+  UserSaveData::Ins()->haveTutorial = false;
+  ConstantDefine::Ins()->cheatEnabled = true;
+  ASSERT_TRUE(Resources::LoadSceneInto("Game"));
+  rt.StepFrames(2);
+  ViewManager::Ins()->Show("MainMenu");
+  const double before = UserCurrency::Ins()->Cash()->Value();
+  ASSERT_EQ(before, 0) << "a new profile";
+
+  PlayOptions o = test::TestWindow(600);
+  o.overlays.push_back(std::make_shared<UiPass>());
+  o.onPointer = [](float x, float y, int phase) {
+    if (phase == static_cast<int>(PointerPhase::Began)) PointerEvents::PointerDown(0, Vector2(x, y));
+    if (phase == static_cast<int>(PointerPhase::Ended)) PointerEvents::PointerUp(0, Vector2(x, y));
+  };
+  std::string shown;  // the shop's balance after the click
+  int value = 0;
+  int step = 0, stage = 0, waitUntil = 3;
+  double settledAt = 0.5;  // game seconds: the show animations and a few frames
+  o.beforeStep = [&] {
+    if (++step < waitUntil || Time::time() < settledAt) return;
+    auto* shop = dynamic_cast<ShopView*>(ViewManager::Ins()->CurrentView());
+    if (stage == 0) {
+      test::PushClickOn(ViewManager::Ins()->FindView<MainMenuView>("MainMenu")->shopBtn->gameObject());
+    } else if (stage == 1) {
+      ASSERT_NE(shop, nullptr) << "the shop button shows the shop";
+      auto* cheat = shop->gameObject().GetComponentInChildren<CheatCurrencyBtn>();
+      ASSERT_NE(cheat, nullptr) << "shown with cheats on";
+      value = cheat->value;
+      test::PushClickOn(cheat->gameObject());
+    } else if (stage == 2) {
+      auto* balance = shop->gameObject().GetComponentInChildren<UICurrency>();
+      ASSERT_NE(balance, nullptr);
+      shown = balance->valueText->text;
+      test::PushQuit();
+      return;
+    }
+    ++stage;
+    waitUntil = step + 3;
+    settledAt = Time::time() + 0.5;
+  };
+  RunPlayWindow(rt, o);
+  ASSERT_EQ(stage, 2);
+  EXPECT_EQ(value, 100000);
+  EXPECT_DOUBLE_EQ(UserCurrency::Ins()->Cash()->Value(), before + 100000);
+  EXPECT_EQ(shown, "100,000");
 }

@@ -1,12 +1,14 @@
 // The character shop on the shipped game scene, driven through its screen:
 // the tiles' order, buying, previewing a locked form, trail tiles for players
-// who are not VIP, the preview's follow camera.
+// who are not VIP, the preview's follow camera, the testers' cash button.
 #include <gtest/gtest.h>
 
 #include <optional>
 
 #include "GameTypes.h"
+#include "_Core/Scripts/Features/ConstantDefine.h"
 #include "_Core/Scripts/Features/Items/ItemSetting.h"
+#include "_Core/Scripts/Features/Shop/CheatCurrencyBtn.h"
 #include "_Core/Scripts/UserData/BasicUserData.h"
 #include "_Core/Scripts/UserData/UserCurrency.h"
 #include "_Core/Scripts/UserData/UserInventory.h"
@@ -184,4 +186,21 @@ TEST_F(ShopTest, ThePreviewCameraKeepsTheCharacterFramedWhileTheTrailTabRunsIt) 
   run_->StepSeconds(0.5);
   EXPECT_NEAR(lag(), 0, 1e-3) << "settled on the offset";
   EXPECT_NEAR(Vec3::Distance(onScreen(), framed), 0, 0.5);
+}
+
+TEST_F(ShopTest, TheDebugCashButtonIsInTheShopOnlyWhenCheatsAreEnabled) {
+  for (bool cheats : {false, true}) {
+    SCOPED_TRACE(cheats ? "cheats on" : "cheats off");
+    run_.reset();
+    run_ = std::make_unique<Runtime>();
+    RegisterGameTypes();
+    UserSaveData::Ins()->haveTutorial = false;
+    ConstantDefine::Ins()->cheatEnabled = cheats;
+    LoadGame();
+    ShopView& view = ShopDriver::Open();
+    const auto buttons = view.gameObject().GetComponentsInChildren<CheatCurrencyBtn>(true);
+    ASSERT_EQ(buttons.size(), 1u);
+    EXPECT_EQ(buttons[0]->gameObject().activeInHierarchy(), cheats);
+    EXPECT_EQ(buttons[0]->currencyName, "Cash");
+  }
 }

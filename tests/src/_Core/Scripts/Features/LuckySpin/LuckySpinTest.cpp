@@ -245,3 +245,24 @@ TEST_F(LuckySpinTest, APaidSpinReportsTheSpendAndThePayoutToAnalytics) {
   EXPECT_NE(std::find(events.begin(), events.end(), "Sink:Cash:LuckySpin:Cash Wheel"), events.end());
   EXPECT_NE(std::find(events.begin(), events.end(), "Source:Cash:LuckySpin:Cash Wheel"), events.end());
 }
+
+TEST_F(LuckySpinTest, ASpinnersSpeedIsItsAxisAndOnlyPaddedAxesDrawRandom) {
+  auto nextDrawAfter = [](Vector3 padding) {
+    Random::InitState(9);
+    GameObject* g = GameObject::Create("Rays");
+    g->SetActive(false);
+    Spinner* spinner = g->AddComponent<Spinner>();
+    spinner->axis = {0, 0, -15};
+    spinner->axisPadding = padding;
+    g->SetActive(true);  // created as a screen creates it: Awake with its fields set
+    const Vector3 speed = spinner->Speed();
+    EXPECT_EQ(speed.x, 0);
+    EXPECT_EQ(speed.y, 0);
+    EXPECT_NEAR(speed.z, -15, padding.z);
+    return Random::Value();
+  };
+  Random::InitState(9);
+  const float untouched = Random::Value();
+  EXPECT_EQ(nextDrawAfter({0, 0, 0}), untouched) << "a decoration leaves the seeded stream as it was";
+  EXPECT_NE(nextDrawAfter({0, 0, 4}), untouched);
+}
