@@ -94,16 +94,8 @@ class InGameButtonsByHand : public ::testing::Test {
     EXPECT_TRUE(Resources::LoadSceneInto("Game"));
     rt.StepFrames(2);
     ViewManager::Ins()->Show("MainMenu");
-    PlayOptions options;
-    options.width = 360;  // a small window draws faster under a software renderer
-    options.height = 640;
-    options.vsync = false;
-    options.sound = false;
-    options.frames = 200000;  // a bound only: without vsync frames come fast
-    auto ui = std::make_shared<UiPass>();
-    options.overlays.push_back(ui);
-    WireGameInput(options, ui);
-    constexpr double kLook = 0.25;  // seconds between acts, as a person looks before acting again
+    PlayOptions options = test::PlayerWindow(200000);  // a bound only: without vsync frames come fast
+    constexpr double kLook = 0.25;                     // seconds between acts, as a person looks before acting again
     std::size_t next = 0;
     double notBefore = 0;
     std::string log;

@@ -94,15 +94,8 @@ class PlayByHandTest : public ::testing::Test {
     RegisterGameTypes();
     EXPECT_TRUE(SceneManager::LoadScene("Boot"));
     test::PlayRobot robot(hand);
-    PlayOptions options;
-    options.width = 360;  // a small window draws faster under a software renderer
-    options.height = 640;
-    options.vsync = false;
-    options.sound = false;
-    options.frames = 2000000;  // a bound, not a clock: frames are fast without vsync; ctest's timeout is the limit
-    auto ui = std::make_shared<UiPass>();
-    options.overlays.push_back(ui);
-    WireGameInput(options, ui);
+    // A bound, not a clock: frames are fast without vsync; ctest's timeout is the limit.
+    PlayOptions options = test::PlayerWindow(2000000);
     int framesAfterNext = 0;
     int savedLevel = 0;
     options.beforeStep = [&] {
@@ -156,15 +149,7 @@ TEST_F(PlayByHandTest, EscapeClosesTheDialogAndQuitsOnlyFromTheMainMenu) {
   Runtime rt(settings);
   RegisterGameTypes();
   ASSERT_TRUE(SceneManager::LoadScene("Boot"));
-  PlayOptions options;
-  options.width = 360;
-  options.height = 640;
-  options.vsync = false;
-  options.sound = false;
-  options.frames = 200000;  // a bound only: without vsync frames come fast
-  auto ui = std::make_shared<UiPass>();
-  options.overlays.push_back(ui);
-  WireGameInput(options, ui);
+  PlayOptions options = test::PlayerWindow(200000);  // a bound only: without vsync frames come fast
   MouseHand mouse;
   enum class Stage { Boot, DialogAsked, DialogOpen, EscOnDialog, EscOnMenu } stage = Stage::Boot;
   int wait = 0;

@@ -25,7 +25,7 @@ namespace {
 struct Rgb {
   int r, g, b;
 };
-struct Image {
+struct Picture {
   int width = 0, height = 0;
   std::vector<uint8_t> rgba;
   // Screen pixel, origin bottom-left.
@@ -47,7 +47,7 @@ TEST(ScreenshotSmoke, DemoLaneRendersToAPngWithEverythingWhereTheCameraSays) {
   const auto file = std::filesystem::path(::testing::TempDir()) / "strikeline_demo_lane.png";
   SaveScreenshot(rt, {file.string(), kW, kH, {}});
 
-  Image img;
+  Picture img;
   int channels = 0;
   stbi_set_flip_vertically_on_load(0);
   stbi_uc* data = stbi_load(file.string().c_str(), &img.width, &img.height, &channels, 4);

@@ -48,6 +48,16 @@ UITabLabel* TabLabelNamed(ShopView& view, const std::string& kind) {
     if (label->gameObject().name() == kind) return label;
   return nullptr;
 }
+// A test window whose clicks go to the UI alone: the shop takes no touches of the game.
+PlayOptions ShopWindow(int frames) {
+  PlayOptions o = test::TestWindow(frames);
+  o.overlays.push_back(std::make_shared<UiPass>());
+  o.onPointer = [](float x, float y, int phase) {
+    if (phase == static_cast<int>(PointerPhase::Began)) PointerEvents::PointerDown(0, Vector2(x, y));
+    if (phase == static_cast<int>(PointerPhase::Ended)) PointerEvents::PointerUp(0, Vector2(x, y));
+  };
+  return o;
+}
 }  // namespace
 
 TEST(WindowSmoke, ASkinIsBoughtWithClicksOnTheShopButtonItsTileAndTheBuyButton) {
@@ -62,13 +72,7 @@ TEST(WindowSmoke, ASkinIsBoughtWithClicksOnTheShopButtonItsTileAndTheBuyButton) 
     rt.StepFrames(2);
     ViewManager::Ins()->Show("MainMenu");
 
-    PlayOptions o = test::TestWindow(600);
-    auto ui = std::make_shared<UiPass>();
-    o.overlays.push_back(ui);
-    o.onPointer = [](float x, float y, int phase) {
-      if (phase == static_cast<int>(PointerPhase::Began)) PointerEvents::PointerDown(0, Vector2(x, y));
-      if (phase == static_cast<int>(PointerPhase::Ended)) PointerEvents::PointerUp(0, Vector2(x, y));
-    };
+    PlayOptions o = ShopWindow(600);
     int step = 0, stage = 0, waitUntil = 3;
     double settledAt = 0.5;  // game seconds: the show animations and a few frames
     o.beforeStep = [&] {
@@ -116,12 +120,7 @@ TEST(WindowSmoke, ClickingTheTrailTabRunsThePreviewAndItsCameraKeepsItFramed) {
   rt.StepFrames(2);
   ViewManager::Ins()->Show("MainMenu");
 
-  PlayOptions o = test::TestWindow(900);
-  o.overlays.push_back(std::make_shared<UiPass>());
-  o.onPointer = [](float x, float y, int phase) {
-    if (phase == static_cast<int>(PointerPhase::Began)) PointerEvents::PointerDown(0, Vector2(x, y));
-    if (phase == static_cast<int>(PointerPhase::Ended)) PointerEvents::PointerUp(0, Vector2(x, y));
-  };
+  PlayOptions o = ShopWindow(900);
   Transform* character = nullptr;
   CameraController* follow = nullptr;
   Vector3 start, framed, ran, ranFramed;
@@ -173,12 +172,7 @@ TEST(WindowSmoke, WithCheatsOnAClickOnTheShopsCashButtonAddsItsAmountAndTheBalan
   const double before = UserCurrency::Ins()->Cash()->Value();
   ASSERT_EQ(before, 0) << "a new profile";
 
-  PlayOptions o = test::TestWindow(600);
-  o.overlays.push_back(std::make_shared<UiPass>());
-  o.onPointer = [](float x, float y, int phase) {
-    if (phase == static_cast<int>(PointerPhase::Began)) PointerEvents::PointerDown(0, Vector2(x, y));
-    if (phase == static_cast<int>(PointerPhase::Ended)) PointerEvents::PointerUp(0, Vector2(x, y));
-  };
+  PlayOptions o = ShopWindow(600);
   std::string shown;  // the shop's balance after the click
   int value = 0;
   int step = 0, stage = 0, waitUntil = 3;

@@ -7,8 +7,10 @@
 
 #include <cstdlib>
 
+#include "app/desktop/GameInput.h"
 #include "app/desktop/GlWindow.h"
 #include "app/desktop/PlayWindow.h"
+#include "app/desktop/UiPass.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/render/Camera.h"
@@ -34,6 +36,19 @@ inline desktop::PlayOptions TestWindow(int frames) {
   o.vsync = false;
   o.sound = false;
   o.frames = frames;
+  return o;
+}
+
+// A test window that takes input as the game's own window does: 360x640 (small
+// enough for a software renderer), the UI drawn, and the player's mouse, keys
+// and fingers wired as `strikeline play` wires them.
+inline desktop::PlayOptions PlayerWindow(int frames) {
+  desktop::PlayOptions o = TestWindow(frames);
+  o.width = 360;
+  o.height = 640;
+  auto ui = std::make_shared<desktop::UiPass>();
+  o.overlays.push_back(ui);
+  desktop::WireGameInput(o, ui);
   return o;
 }
 
