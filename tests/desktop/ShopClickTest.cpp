@@ -48,6 +48,23 @@ UITabLabel* TabLabelNamed(ShopView& view, const std::string& kind) {
     if (label->gameObject().name() == kind) return label;
   return nullptr;
 }
+// Acts in stages, each once the screen has settled after the one before: three
+// frames and `wait` seconds of game time (the show animations).
+class Stages {
+ public:
+  int stage = 0;
+  // Whether the current stage is due this frame.
+  bool Due() { return ++frame_ >= dueFrame_ && Time::time() >= dueTime_; }
+  void Next(double wait = 0.5) {
+    ++stage;
+    dueFrame_ = frame_ + 3;
+    dueTime_ = Time::time() + wait;
+  }
+
+ private:
+  int frame_ = 0, dueFrame_ = 3;
+  double dueTime_ = 0.5;
+};
 // A test window whose clicks go to the UI alone: the shop takes no touches of the game.
 PlayOptions ShopWindow(int frames) {
   PlayOptions o = test::TestWindow(frames);
@@ -73,32 +90,29 @@ TEST(WindowSmoke, ASkinIsBoughtWithClicksOnTheShopButtonItsTileAndTheBuyButton) 
     ViewManager::Ins()->Show("MainMenu");
 
     PlayOptions o = ShopWindow(600);
-    int step = 0, stage = 0, waitUntil = 3;
-    double settledAt = 0.5;  // game seconds: the show animations and a few frames
+    Stages stages;
     o.beforeStep = [&] {
-      if (++step < waitUntil || Time::time() < settledAt) return;
+      if (!stages.Due()) return;
       auto* shop = dynamic_cast<ShopView*>(ViewManager::Ins()->CurrentView());
-      if (stage == 0) {
+      if (stages.stage == 0) {
         test::PushClickOn(ViewManager::Ins()->FindView<MainMenuView>("MainMenu")->shopBtn->gameObject());
-      } else if (stage == 1) {
+      } else if (stages.stage == 1) {
         ASSERT_NE(shop, nullptr) << "the shop button shows the shop";
         test::PushClickOn(TileNamed(*shop, "Skin Crimson")->gameObject());
-      } else if (stage == 2) {
+      } else if (stages.stage == 2) {
         ASSERT_TRUE(shop->buyButton->gameObject().activeInHierarchy()) << "80 is affordable with 100";
         test::PushClickOn(shop->buyButton->gameObject());
-      } else if (stage == 3) {
+      } else if (stages.stage == 3) {
         SDL_Event e{};
         e.type = SDL_KEYDOWN;
         e.key.keysym.sym = SDLK_ESCAPE;  // closes the window
         SDL_PushEvent(&e);
         return;
       }
-      ++stage;
-      waitUntil = step + 3;
-      settledAt = Time::time() + 0.5;
+      stages.Next();
     };
     RunPlayWindow(rt, o);
-    EXPECT_EQ(stage, 3);
+    EXPECT_EQ(stages.stage, 3);
     const int crimson = [] {
       for (const auto& item : ItemSetting::Ins()->items)
         if (item->name == "Skin Crimson") return item->id;
@@ -124,14 +138,13 @@ TEST(WindowSmoke, ClickingTheTrailTabRunsThePreviewAndItsCameraKeepsItFramed) {
   Transform* character = nullptr;
   CameraController* follow = nullptr;
   Vector3 start, framed, ran, ranFramed;
-  int step = 0, stage = 0, waitUntil = 3;
-  double settledAt = 0.5;  // game seconds: the show animations and a few frames
+  Stages stages;
   o.beforeStep = [&] {
-    if (++step < waitUntil || Time::time() < settledAt) return;
+    if (!stages.Due()) return;
     auto* shop = dynamic_cast<ShopView*>(ViewManager::Ins()->CurrentView());
-    if (stage == 0) {
+    if (stages.stage == 0) {
       test::PushClickOn(ViewManager::Ins()->FindView<MainMenuView>("MainMenu")->shopBtn->gameObject());
-    } else if (stage == 1) {
+    } else if (stages.stage == 1) {
       ASSERT_NE(shop, nullptr) << "the shop button shows the shop";
       character = &shop->shops[0]->characterPreview->mainCharacter->transform();
       follow = shop->previewStage->GetComponentInChildren<CameraController>();
@@ -141,18 +154,16 @@ TEST(WindowSmoke, ClickingTheTrailTabRunsThePreviewAndItsCameraKeepsItFramed) {
       UITabLabel* trails = TabLabelNamed(*shop, "Trails");
       ASSERT_NE(trails, nullptr);
       test::PushClickOn(trails->gameObject());
-    } else if (stage == 2) {
+    } else if (stages.stage == 2) {
       ran = character->position();
       ranFramed = follow->camera->WorldToScreenPoint(ran);
       test::PushQuit();
       return;
     }
-    ++stage;
-    waitUntil = step + 3;
-    settledAt = Time::time() + (stage == 2 ? 2.0 : 0.5);
+    stages.Next(stages.stage == 1 ? 2.0 : 0.5);
   };
   RunPlayWindow(rt, o);
-  ASSERT_EQ(stage, 2);
+  ASSERT_EQ(stages.stage, 2);
   EXPECT_GT(Vec3::Distance(ran, start), 5) << "the trail tab runs the preview, 4 units a second";
   // Within the rig's smoothing, which lags a little more at the window's longer frames.
   EXPECT_NEAR(ranFramed.x, framed.x, 0.01f * Camera::screenWidth());
@@ -175,32 +186,29 @@ TEST(WindowSmoke, WithCheatsOnAClickOnTheShopsCashButtonAddsItsAmountAndTheBalan
   PlayOptions o = ShopWindow(600);
   std::string shown;  // the shop's balance after the click
   int value = 0;
-  int step = 0, stage = 0, waitUntil = 3;
-  double settledAt = 0.5;  // game seconds: the show animations and a few frames
+  Stages stages;
   o.beforeStep = [&] {
-    if (++step < waitUntil || Time::time() < settledAt) return;
+    if (!stages.Due()) return;
     auto* shop = dynamic_cast<ShopView*>(ViewManager::Ins()->CurrentView());
-    if (stage == 0) {
+    if (stages.stage == 0) {
       test::PushClickOn(ViewManager::Ins()->FindView<MainMenuView>("MainMenu")->shopBtn->gameObject());
-    } else if (stage == 1) {
+    } else if (stages.stage == 1) {
       ASSERT_NE(shop, nullptr) << "the shop button shows the shop";
       auto* cheat = shop->gameObject().GetComponentInChildren<CheatCurrencyBtn>();
       ASSERT_NE(cheat, nullptr) << "shown with cheats on";
       value = cheat->value;
       test::PushClickOn(cheat->gameObject());
-    } else if (stage == 2) {
+    } else if (stages.stage == 2) {
       auto* balance = shop->gameObject().GetComponentInChildren<UICurrency>();
       ASSERT_NE(balance, nullptr);
       shown = balance->valueText->text;
       test::PushQuit();
       return;
     }
-    ++stage;
-    waitUntil = step + 3;
-    settledAt = Time::time() + 0.5;
+    stages.Next();
   };
   RunPlayWindow(rt, o);
-  ASSERT_EQ(stage, 2);
+  ASSERT_EQ(stages.stage, 2);
   EXPECT_EQ(value, 100000);
   EXPECT_DOUBLE_EQ(UserCurrency::Ins()->Cash()->Value(), before + 100000);
   EXPECT_EQ(shown, "100,000");
