@@ -16,12 +16,7 @@ using namespace strikeline::desktop;
 
 namespace {
 void PressKey(SDL_Keycode key) {
-  for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
-    SDL_Event e{};
-    e.type = type;
-    e.key.keysym.sym = key;
-    SDL_PushEvent(&e);
-  }
+  for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) test::PushKey(type, key);
 }
 }  // namespace
 

@@ -28,35 +28,16 @@ using namespace strikeline::desktop;
 
 namespace {
 
-void Push(SDL_Event e) { SDL_PushEvent(&e); }
-
-// Screen pixels (origin bottom-left, drawable pixels) to window units (origin top-left).
-SDL_Point ToWindow(Vector2 screen) {
-  SDL_Window* window = SDL_GL_GetCurrentWindow();
-  int ww = 1, wh = 1, dw = 1, dh = 1;
-  SDL_GetWindowSize(window, &ww, &wh);
-  SDL_GL_GetDrawableSize(window, &dw, &dh);
-  return {static_cast<int>(screen.x * ww / dw), static_cast<int>((dh - screen.y) * wh / dh)};
-}
-
 class MouseHand : public test::Hand {
  public:
   void Press(Target, Vector2 at) override {
-    at_ = ToWindow(at);
-    Push(Button(SDL_MOUSEBUTTONDOWN));
+    at_ = at;
+    test::PushMouseButton(SDL_MOUSEBUTTONDOWN, at_);
   }
-  void Release() override { Push(Button(SDL_MOUSEBUTTONUP)); }
+  void Release() override { test::PushMouseButton(SDL_MOUSEBUTTONUP, at_); }
 
  private:
-  SDL_Event Button(Uint32 type) const {
-    SDL_Event e{};
-    e.type = type;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.x = at_.x;
-    e.button.y = at_.y;
-    return e;
-  }
-  SDL_Point at_{0, 0};
+  Vector2 at_;
 };
 
 // Return presses the screen's main button; Space the swing control, and on the lane it is the touch.
@@ -64,17 +45,11 @@ class KeyboardHand : public test::Hand {
  public:
   void Press(Target target, Vector2) override {
     key_ = target == Target::Button ? SDLK_RETURN : SDLK_SPACE;
-    Push(Key(SDL_KEYDOWN));
+    test::PushKey(SDL_KEYDOWN, key_);
   }
-  void Release() override { Push(Key(SDL_KEYUP)); }
+  void Release() override { test::PushKey(SDL_KEYUP, key_); }
 
  private:
-  SDL_Event Key(Uint32 type) const {
-    SDL_Event e{};
-    e.type = type;
-    e.key.keysym.sym = key_;
-    return e;
-  }
   SDL_Keycode key_ = SDLK_UNKNOWN;
 };
 
@@ -155,12 +130,6 @@ TEST_F(PlayByHandTest, EscapeClosesTheDialogAndQuitsOnlyFromTheMainMenu) {
   int wait = 0;
   int frames = 0;
   bool dialogClosedByEsc = false;
-  auto key = [](Uint32 type, SDL_Keycode sym) {
-    SDL_Event e{};
-    e.type = type;
-    e.key.keysym.sym = sym;
-    Push(e);
-  };
   options.beforeStep = [&] {
     ++frames;
     auto* views = FindObjectOfType<ViewManager>();
@@ -183,18 +152,18 @@ TEST_F(PlayByHandTest, EscapeClosesTheDialogAndQuitsOnlyFromTheMainMenu) {
         return;
       case Stage::DialogAsked:
         if (!dialog || dialog->uiElement()->visibility() != UIAnimatedElement::Visibility::Visible) return;
-        key(SDL_KEYDOWN, SDLK_ESCAPE);
+        test::PushKey(SDL_KEYDOWN, SDLK_ESCAPE);
         stage = Stage::DialogOpen;
         wait = 2;
         return;
       case Stage::DialogOpen:
-        key(SDL_KEYUP, SDLK_ESCAPE);
+        test::PushKey(SDL_KEYUP, SDLK_ESCAPE);
         stage = Stage::EscOnDialog;
         return;
       case Stage::EscOnDialog:
         if (dialog) return;
         dialogClosedByEsc = true;
-        key(SDL_KEYDOWN, SDLK_ESCAPE);  // at the main menu: quits
+        test::PushKey(SDL_KEYDOWN, SDLK_ESCAPE);  // at the main menu: quits
         stage = Stage::EscOnMenu;
         return;
       case Stage::EscOnMenu:

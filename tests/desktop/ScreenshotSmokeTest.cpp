@@ -96,12 +96,6 @@ SDL_Event Mouse(Uint32 type, int x, int y) {
   e.button.y = y;
   return e;
 }
-SDL_Event Key(Uint32 type, SDL_Keycode key) {
-  SDL_Event e{};
-  e.type = type;
-  e.key.keysym.sym = key;
-  return e;
-}
 }  // namespace
 
 // The window hands mouse presses over as bottom-left screen pixels and keys
@@ -130,10 +124,10 @@ TEST(WindowSmoke, ForwardsPointerAndKeysAndClosesOnAnUnhandledEsc) {
     if (steps == 2) {
       Push(Mouse(SDL_MOUSEBUTTONDOWN, 10, 20));
       Push(Mouse(SDL_MOUSEBUTTONUP, 30, 40));
-      Push(Key(SDL_KEYDOWN, SDLK_SPACE));
-      Push(Key(SDL_KEYUP, SDLK_SPACE));
+      test::PushKey(SDL_KEYDOWN, SDLK_SPACE);
+      test::PushKey(SDL_KEYUP, SDLK_SPACE);
     }
-    if (steps == 4) Push(Key(SDL_KEYDOWN, SDLK_ESCAPE));
+    if (steps == 4) test::PushKey(SDL_KEYDOWN, SDLK_ESCAPE);
   };
   EXPECT_EQ(RunPlayWindow(rt, o), 0);
   EXPECT_EQ(steps, 4) << "Esc closed the window in the frame after it was pressed";

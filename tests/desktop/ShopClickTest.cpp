@@ -103,10 +103,7 @@ TEST(WindowSmoke, ASkinIsBoughtWithClicksOnTheShopButtonItsTileAndTheBuyButton) 
         ASSERT_TRUE(shop->buyButton->gameObject().activeInHierarchy()) << "80 is affordable with 100";
         test::PushClickOn(shop->buyButton->gameObject());
       } else if (stages.stage == 3) {
-        SDL_Event e{};
-        e.type = SDL_KEYDOWN;
-        e.key.keysym.sym = SDLK_ESCAPE;  // closes the window
-        SDL_PushEvent(&e);
+        test::PushKey(SDL_KEYDOWN, SDLK_ESCAPE);  // closes the window
         return;
       }
       stages.Next();
