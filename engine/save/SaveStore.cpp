@@ -111,11 +111,6 @@ bool SaveStore::Exists(const std::string& identifier) const {
 void SaveStore::Write(const std::string& identifier, const nlohmann::json& value) {
   const std::filesystem::path file = FileFor(identifier);
   const std::string text = EncodeSaveRecord(value, settings_);
-  std::error_code error;
-  std::filesystem::create_directories(folder_, error);
-  if (error) {
-    throw std::runtime_error("Cannot create folder '" + folder_.string() + "': " + error.message());
-  }
   const AtomicWriteOptions& options = settings_.write;
   const auto known = knownGood_.find(identifier);
   // Usually the file is still the one this store last wrote, which one stat tells;
@@ -123,6 +118,11 @@ void SaveStore::Write(const std::string& identifier, const nlohmann::json& value
   const bool fileAsKnown = known != knownGood_.end() && known->second.stamp && StampOf(file) == known->second.stamp;
   bool keepAsBackup = fileAsKnown;
   if (!keepAsBackup) {
+    std::error_code error;
+    std::filesystem::create_directories(folder_, error);
+    if (error) {
+      throw std::runtime_error("Cannot create folder '" + folder_.string() + "': " + error.message());
+    }
     const PathContents current = ReadRecordPath(file);
     if (current.present) {
       keepAsBackup = current.text && ((known != knownGood_.end() && known->second.text == *current.text) ||

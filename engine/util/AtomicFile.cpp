@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -124,6 +125,51 @@ void RenameOrDiscard(const std::filesystem::path& temporary, const std::filesyst
   }
 }
 
+// The previous copy rewritten in place with `bytes`, then swapped with `path`: no
+// file is made or freed, which is most of what a write costs the kernel. False when
+// there is no previous copy that may be rewritten (none, not a plain file of its own,
+// or the swap is refused), with both files as before; then the caller writes a new
+// file instead. Throws when the rewrite fails midway, the torn copy removed.
+bool ReplaceThroughPrevious(const std::filesystem::path& path, std::string_view bytes,
+                            const std::filesystem::path& previous, const AtomicWriteOptions& options,
+                            FileStamp& stamp) {
+  // Once a swap was refused, this process writes new files: the folders of one run
+  // are on one file system.
+  static std::atomic<bool> swapRefused{false};
+  if (swapRefused.load(std::memory_order_relaxed)) return false;
+  FileDescriptor file(::open(previous.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC));
+  if (file.Get() < 0) return false;
+  struct stat before {};
+  // A copy with a second name (a link to `path` left by a copy) would be written through.
+  if (::fstat(file.Get(), &before) != 0 || !S_ISREG(before.st_mode) || before.st_nlink != 1) return false;
+  try {
+    WriteAll(file.Get(), bytes, path);
+    if (static_cast<unsigned long long>(before.st_size) > bytes.size() &&
+        ::ftruncate(file.Get(), static_cast<off_t>(bytes.size())) != 0) {
+      throw FileError("Cannot write file", path, errno);
+    }
+    if (options.durable && ::fsync(file.Get()) != 0) throw FileError("Cannot flush file", path, errno);
+    struct stat after {};
+    if (::fstat(file.Get(), &after) != 0) throw FileError("Cannot look at the new contents of file", path, errno);
+    stamp = StampFrom(after);
+    if (const int error = file.Close(); error != 0) throw FileError("Cannot write file", path, error);
+    if (options.failBeforeReplace && options.failBeforeReplace(previous)) {
+      throw std::runtime_error("Cannot write file '" + path.string() + "': failure injected before replacing it");
+    }
+  } catch (...) {
+    ::unlink(previous.c_str());
+    throw;
+  }
+  if (::renameat2(AT_FDCWD, previous.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) == 0) return true;
+  const int error = errno;
+  // No `path` yet: the new contents simply take its name, and there is nothing to keep.
+  if (error == ENOENT && ::rename(previous.c_str(), path.c_str()) == 0) return true;
+  ::unlink(previous.c_str());
+  if (error != EINVAL && error != ENOSYS && error != EOPNOTSUPP) throw FileError("Cannot replace file", path, error);
+  swapRefused.store(true, std::memory_order_relaxed);
+  return false;
+}
+
 }  // namespace
 
 std::optional<FileStamp> StampOf(const std::filesystem::path& path) {
@@ -143,6 +189,10 @@ FileStamp WriteFileAtomically(const std::filesystem::path& path, std::string_vie
 FileStamp ReplaceKeepingPrevious(const std::filesystem::path& path, std::string_view bytes,
                                  const std::filesystem::path& previous, const AtomicWriteOptions& options) {
   FileStamp stamp;
+  if (ReplaceThroughPrevious(path, bytes, previous, options, stamp)) {
+    if (options.durable) SyncFolder(path.parent_path(), path);
+    return stamp;
+  }
   const std::filesystem::path temporary = WriteTemporaryFor(path, bytes, options, stamp);
   // One swap puts the new contents in place and leaves the old ones under the
   // temporary name, which then becomes `previous`.
@@ -169,6 +219,10 @@ FileStamp ReplaceKeepingPrevious(const std::filesystem::path& path, std::string_
       ::unlink(temporary.c_str());
     }
     throw FileError("Cannot keep a copy of file", path, error);
+  } else {
+    // When `previous` already was a name of the old file, rename does nothing and
+    // leaves the temporary name behind.
+    ::unlink(temporary.c_str());
   }
   if (options.durable) SyncFolder(path.parent_path(), path);
   return stamp;

@@ -14,9 +14,10 @@ struct AtomicWriteOptions {
   // fsync the file and its folder so that the new contents survive power loss.
   // Off only where durability does not matter (benchmarks).
   bool durable = true;
-  // Test hook: called once the temporary file is fully written, before it replaces
-  // the target; returning true makes the write fail there.
-  std::function<bool(const std::filesystem::path& temporaryFile)> failBeforeReplace;
+  // Test hook: called with the file that holds the new contents (a temporary file,
+  // or the previous copy a replace rewrites) once it is fully written, before it
+  // replaces the target; returning true makes the write fail there.
+  std::function<bool(const std::filesystem::path& newContents)> failBeforeReplace;
 };
 
 // The identity of a file's current contents as the file system tells it: a file
@@ -47,13 +48,15 @@ FileStamp WriteFileAtomically(const std::filesystem::path& path, std::string_vie
 void PreserveFileAs(const std::filesystem::path& existing, const std::filesystem::path& copy,
                     const AtomicWriteOptions& options = {});
 
-// Replaces `path` with `bytes` as WriteFileAtomically does, and makes `previous`
-// (same folder) hold what `path` held: at every moment `path` is whole and
-// `previous` is either its earlier copy or the one before. Where the file system
-// can swap two names at once this costs two renames and one folder flush; elsewhere
-// it falls back to PreserveFileAs then WriteFileAtomically. Throws
-// std::runtime_error naming the file on failure; both files are then as before.
-// Returns the stamp of the new `path`.
+// Replaces `path` with `bytes` and makes `previous` (same folder) hold what `path`
+// held: at every moment `path` is whole. The new contents are written over
+// `previous` itself, flushed, and the two names swapped in one rename, so no file
+// is made or freed; `previous` is the earlier copy or the one before, except while
+// it is being rewritten. Where there is no `previous` of its own (none, a link, no
+// plain file) or names cannot be swapped, a new temporary file takes its place as
+// WriteFileAtomically does. Throws std::runtime_error naming the file on failure;
+// `path` is then as before, and `previous` as before or, when the failure came
+// while rewriting it, gone. Returns the stamp of the new `path`.
 FileStamp ReplaceKeepingPrevious(const std::filesystem::path& path, std::string_view bytes,
                                  const std::filesystem::path& previous, const AtomicWriteOptions& options = {});
 

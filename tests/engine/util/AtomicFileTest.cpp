@@ -101,6 +101,42 @@ TEST(AtomicFileTest, ReplaceKeepsThePreviousContentsAndFailsWholly) {
   EXPECT_EQ(folder.Names(), (std::vector<std::string>{"record", "record.bak"}));
 }
 
+TEST(AtomicFileTest, ReplaceRewritesThePreviousCopyOnlyWhenItIsAFileOfItsOwn) {
+  TempFolder folder;
+  const auto file = folder.path() / "record";
+  const auto previous = folder.path() / "record.bak";
+  const auto other = folder.path() / "other";
+  for (const char* next : {"one", "two"}) ReplaceKeepingPrevious(file, next, previous);
+  // A longer then a shorter text over the same copy: nothing of the longer one stays.
+  const std::string longer(5000, 'l');
+  for (const std::string& next : {longer, std::string("three"), std::string("four")}) {
+    ReplaceKeepingPrevious(file, next, previous);
+  }
+  EXPECT_EQ(ReadFile(file), "four");
+  EXPECT_EQ(ReadFile(previous), "three");
+
+  // A copy with another name too is not written through: that name keeps its text.
+  std::filesystem::create_hard_link(previous, other);
+  ReplaceKeepingPrevious(file, "five", previous);
+  EXPECT_EQ(ReadFile(file), "five");
+  EXPECT_EQ(ReadFile(previous), "four");
+  EXPECT_EQ(ReadFile(other), "three");
+  std::filesystem::remove(other);
+
+  // Failing once the copy is rewritten: the record is untouched and the torn copy gone.
+  AtomicWriteOptions failing;
+  failing.failBeforeReplace = [&](const std::filesystem::path& newContents) {
+    EXPECT_EQ(newContents, previous);
+    EXPECT_EQ(ReadFile(newContents), "six");
+    return true;
+  };
+  EXPECT_THROW(ReplaceKeepingPrevious(file, "six", previous, failing), std::runtime_error);
+  EXPECT_EQ(ReadFile(file), "five");
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"record"});
+  ReplaceKeepingPrevious(file, "seven", previous);
+  EXPECT_EQ(ReadFile(previous), "five");
+}
+
 TEST(AtomicFileTest, AStampChangesWhenTheFileIsReplacedOrWrittenInPlace) {
   TempFolder folder;
   const auto file = folder.path() / "record";
