@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "engine/util/Base64.h"
+#include "engine/util/CompactJson.h"
 
 namespace strikeline {
 namespace {
@@ -119,8 +120,11 @@ class KeyCache {
 CipherContext StartCipher(const Key& key, std::string_view iv, bool encrypt) {
   CipherContext context(EVP_CIPHER_CTX_new());
   if (!context) CryptoFailure("cipher context");
+  // Fetched once: a lookup by name on every record cost as much as the cipher's set-up.
+  static EVP_CIPHER* const cipher = EVP_CIPHER_fetch(nullptr, "AES-256-GCM", nullptr);
+  if (!cipher) CryptoFailure("cipher fetch");
   const int ok =
-      EVP_CipherInit_ex(context.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr, encrypt ? 1 : 0) == 1 &&
+      EVP_CipherInit_ex(context.get(), cipher, nullptr, nullptr, nullptr, encrypt ? 1 : 0) == 1 &&
       EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(iv.size()), nullptr) == 1 &&
       EVP_CipherInit_ex(context.get(), nullptr, nullptr, key.data(), Bytes(iv), -1) == 1;
   if (!ok) CryptoFailure("cipher setup");
@@ -178,7 +182,7 @@ std::string SealSaveText(std::string_view plainText, const SaveSettings& setting
 }
 
 std::string EncodeSaveRecord(const nlohmann::json& value, const SaveSettings& settings) {
-  return SealSaveText(value.dump(), settings);
+  return SealSaveText(CompactJson(value), settings);
 }
 
 uint64_t SaveKeyDerivations() { return KeyCache::Get().Derivations(); }
