@@ -1,48 +1,71 @@
 #include "sdk/core/Http.h"
 
-#include <httplib.h>
+#include <dlfcn.h>
 
-#include <chrono>
+#include <filesystem>
+#include <mutex>
+#include <system_error>
+#include <vector>
+
+#include "sdk/core/HttpClientModule.h"
 
 namespace strikeline::sdk {
 namespace {
 
-void Apply(httplib::Client& client, const HttpLimits& limits) {
-  auto us = [](double s) { return std::chrono::microseconds(static_cast<long long>(s * 1e6)); };
-  client.set_connection_timeout(us(limits.connectSeconds));
-  client.set_read_timeout(us(limits.readSeconds));
-  client.set_write_timeout(us(limits.readSeconds));
-  client.set_follow_location(false);
+struct LoadedClient {
+  const HttpClientFunctions* functions = nullptr;
+  std::string error;  // why there is none
+};
+
+// The module beside the running executable (where a packaged game keeps it),
+// else the one this build made. Loaded once and kept for the process.
+const LoadedClient& Client() {
+  static const LoadedClient loaded = [] {
+    LoadedClient out;
+    std::vector<std::filesystem::path> candidates;
+    std::error_code ec;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) candidates.push_back(self.parent_path() / kHttpClientModule);
+#ifdef STRIKELINE_HTTP_MODULE
+    candidates.emplace_back(STRIKELINE_HTTP_MODULE);
+#endif
+    for (const std::filesystem::path& candidate : candidates) {
+      if (!std::filesystem::exists(candidate, ec)) continue;
+      void* module = ::dlopen(candidate.c_str(), RTLD_NOW | RTLD_LOCAL);
+      if (!module) {
+        out.error = ::dlerror();
+        continue;
+      }
+      using Entry = const HttpClientFunctions* (*)();
+      if (auto entry = reinterpret_cast<Entry>(::dlsym(module, kHttpClientSymbol))) {
+        out.functions = entry();
+        out.error.clear();
+        return out;
+      }
+      out.error = candidate.string() + " has no " + kHttpClientSymbol;
+    }
+    if (out.error.empty()) out.error = std::string("no ") + kHttpClientModule + " beside the executable";
+    return out;
+  }();
+  return loaded;
 }
 
-long RetryAfter(const httplib::Response& r) {
-  if (!r.has_header("Retry-After")) return -1;
-  try {
-    return std::stol(r.get_header_value("Retry-After"));
-  } catch (const std::exception&) {
-    return -1;
-  }
-}
-
-// Refuses an address that is not http(s), then lets `send` ask the origin for
-// the path; a failure to connect or an exception is the result's error, with no body.
+// Refuses an address that is not http(s) and works without the client module:
+// then `send` asks the module for the origin and path.
 template <class Send>
-HttpResult Request(const std::string& url, const HttpLimits& limits, Send send) {
+HttpResult Request(const std::string& url, Send send) {
   HttpResult out;
   std::string origin, path;
   if (!SplitHttpUrl(url, origin, path)) {
     out.error = "not an http(s) address: " + url;
     return out;
   }
-  try {
-    httplib::Client client(origin);
-    Apply(client, limits);
-    send(client, path, out);
-  } catch (const std::exception& e) {
-    out.error = e.what();
-    out.body.clear();
+  const LoadedClient& client = Client();
+  if (!client.functions) {
+    out.error = "cannot load the web client: " + client.error;
+    return out;
   }
-  return out;
+  return send(*client.functions, origin, path);
 }
 
 }  // namespace
@@ -64,45 +87,15 @@ bool SplitHttpUrl(const std::string& url, std::string& origin, std::string& path
 }
 
 HttpResult HttpGet(const std::string& url, const HttpLimits& limits) {
-  return Request(url, limits, [&](httplib::Client& client, const std::string& path, HttpResult& out) {
-    const auto deadline =
-        std::chrono::steady_clock::now() + std::chrono::microseconds(static_cast<long long>(limits.totalSeconds * 1e6));
-    std::string why;
-    httplib::Result r = client.Get(
-        path, [&](const httplib::Response&) { return true; },
-        [&](const char* data, size_t length) {
-          if (out.body.size() + length > limits.maxBodyBytes) {
-            why = "answer larger than " + std::to_string(limits.maxBodyBytes) + " bytes";
-            return false;
-          }
-          if (std::chrono::steady_clock::now() > deadline) {
-            why = "answer not complete within " + std::to_string(static_cast<int>(limits.totalSeconds)) + " s";
-            return false;
-          }
-          out.body.append(data, length);
-          return true;
-        });
-    if (!r) {
-      out.error = why.empty() ? httplib::to_string(r.error()) : why;
-      out.body.clear();
-      return;
-    }
-    out.status = r->status;
-    out.retryAfterSeconds = RetryAfter(*r);
+  return Request(url, [&](const HttpClientFunctions& client, const std::string& origin, const std::string& path) {
+    return client.get(origin, path, limits);
   });
 }
 
 HttpResult HttpPost(const std::string& url, const std::string& body, const std::string& contentType,
                     const HttpLimits& limits) {
-  return Request(url, limits, [&](httplib::Client& client, const std::string& path, HttpResult& out) {
-    httplib::Result r = client.Post(path, body, contentType);
-    if (!r) {
-      out.error = httplib::to_string(r.error());
-      return;
-    }
-    out.status = r->status;
-    out.retryAfterSeconds = RetryAfter(*r);
-    out.body = r->body.substr(0, limits.maxBodyBytes);
+  return Request(url, [&](const HttpClientFunctions& client, const std::string& origin, const std::string& path) {
+    return client.post(origin, path, body, contentType, limits);
   });
 }
 
