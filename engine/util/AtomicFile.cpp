@@ -91,6 +91,32 @@ FileStamp StampFrom(const struct stat& info) {
                    static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec};
 }
 
+// Writes `bytes` over the open file `written` from its start (cut to their length
+// where it held `oldSize` bytes and more), flushes it when durable, takes its stamp
+// and closes it, then asks the test hook. On any failure `written` is removed and
+// the error thrown, naming `target`.
+void FillFile(FileDescriptor& file, off_t oldSize, const std::filesystem::path& written, std::string_view bytes,
+              const std::filesystem::path& target, const AtomicWriteOptions& options, FileStamp& stamp) {
+  try {
+    WriteAll(file.Get(), bytes, target);
+    if (static_cast<unsigned long long>(oldSize) > bytes.size() &&
+        ::ftruncate(file.Get(), static_cast<off_t>(bytes.size())) != 0) {
+      throw FileError("Cannot write file", target, errno);
+    }
+    if (options.durable && ::fsync(file.Get()) != 0) throw FileError("Cannot flush file", target, errno);
+    struct stat info {};
+    if (::fstat(file.Get(), &info) != 0) throw FileError("Cannot look at the new contents of file", target, errno);
+    stamp = StampFrom(info);
+    if (const int error = file.Close(); error != 0) throw FileError("Cannot write file", target, error);
+    if (options.failBeforeReplace && options.failBeforeReplace(written)) {
+      throw std::runtime_error("Cannot write file '" + target.string() + "': failure injected before replacing it");
+    }
+  } catch (...) {
+    ::unlink(written.c_str());
+    throw;
+  }
+}
+
 // A new private temporary file beside `path` holding `bytes`, flushed when durable;
 // `stamp` gets its identity. Throws (leaving nothing behind) when it cannot be made.
 std::filesystem::path WriteTemporaryFor(const std::filesystem::path& path, std::string_view bytes,
@@ -98,22 +124,7 @@ std::filesystem::path WriteTemporaryFor(const std::filesystem::path& path, std::
   const std::filesystem::path temporary = TemporaryNameFor(path);
   FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR));
   if (file.Get() < 0) throw FileError("Cannot create a temporary file for", path, errno);
-  try {
-    WriteAll(file.Get(), bytes, path);
-    if (options.durable && ::fsync(file.Get()) != 0) {
-      throw FileError("Cannot flush file", path, errno);
-    }
-    struct stat info {};
-    if (::fstat(file.Get(), &info) != 0) throw FileError("Cannot look at the new contents of file", path, errno);
-    stamp = StampFrom(info);
-    if (const int error = file.Close(); error != 0) throw FileError("Cannot write file", path, error);
-    if (options.failBeforeReplace && options.failBeforeReplace(temporary)) {
-      throw std::runtime_error("Cannot write file '" + path.string() + "': failure injected before replacing it");
-    }
-  } catch (...) {
-    ::unlink(temporary.c_str());
-    throw;
-  }
+  FillFile(file, 0, temporary, bytes, path, options, stamp);
   return temporary;
 }
 
@@ -127,9 +138,10 @@ void RenameOrDiscard(const std::filesystem::path& temporary, const std::filesyst
 
 // The previous copy rewritten in place with `bytes`, then swapped with `path`: no
 // file is made or freed, which is most of what a write costs the kernel. False when
-// there is no previous copy that may be rewritten (none, not a plain file of its own,
-// or the swap is refused), with both files as before; then the caller writes a new
-// file instead. Throws when the rewrite fails midway, the torn copy removed.
+// there is no previous copy that may be rewritten (none, or not a plain file of its
+// own: both files are as before) or names cannot be swapped here (the rewritten copy
+// is removed); the caller then writes a new file instead. Throws when the rewrite
+// fails midway, the torn copy removed.
 bool ReplaceThroughPrevious(const std::filesystem::path& path, std::string_view bytes,
                             const std::filesystem::path& previous, const AtomicWriteOptions& options,
                             FileStamp& stamp) {
@@ -142,24 +154,7 @@ bool ReplaceThroughPrevious(const std::filesystem::path& path, std::string_view 
   struct stat before {};
   // A copy with a second name (a link to `path` left by a copy) would be written through.
   if (::fstat(file.Get(), &before) != 0 || !S_ISREG(before.st_mode) || before.st_nlink != 1) return false;
-  try {
-    WriteAll(file.Get(), bytes, path);
-    if (static_cast<unsigned long long>(before.st_size) > bytes.size() &&
-        ::ftruncate(file.Get(), static_cast<off_t>(bytes.size())) != 0) {
-      throw FileError("Cannot write file", path, errno);
-    }
-    if (options.durable && ::fsync(file.Get()) != 0) throw FileError("Cannot flush file", path, errno);
-    struct stat after {};
-    if (::fstat(file.Get(), &after) != 0) throw FileError("Cannot look at the new contents of file", path, errno);
-    stamp = StampFrom(after);
-    if (const int error = file.Close(); error != 0) throw FileError("Cannot write file", path, error);
-    if (options.failBeforeReplace && options.failBeforeReplace(previous)) {
-      throw std::runtime_error("Cannot write file '" + path.string() + "': failure injected before replacing it");
-    }
-  } catch (...) {
-    ::unlink(previous.c_str());
-    throw;
-  }
+  FillFile(file, before.st_size, previous, bytes, path, options, stamp);
   if (::renameat2(AT_FDCWD, previous.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) == 0) return true;
   const int error = errno;
   // No `path` yet: the new contents simply take its name, and there is nothing to keep.
