@@ -122,6 +122,13 @@ TEST(AtomicFileTest, ReplaceRewritesThePreviousCopyOnlyWhenItIsAFileOfItsOwn) {
   EXPECT_EQ(ReadFile(previous), "four");
   EXPECT_EQ(ReadFile(other), "three");
   std::filesystem::remove(other);
+  // Nor is a copy that is a second name of the record itself (a restore leaves one).
+  std::filesystem::remove(previous);
+  std::filesystem::create_hard_link(file, previous);
+  ReplaceKeepingPrevious(file, "five again", previous);
+  EXPECT_EQ(ReadFile(file), "five again");
+  EXPECT_EQ(ReadFile(previous), "five");
+  EXPECT_EQ(folder.Names(), (std::vector<std::string>{"record", "record.bak"}));
 
   // Failing once the copy is rewritten: the record is untouched and the torn copy gone.
   AtomicWriteOptions failing;
@@ -131,10 +138,10 @@ TEST(AtomicFileTest, ReplaceRewritesThePreviousCopyOnlyWhenItIsAFileOfItsOwn) {
     return true;
   };
   EXPECT_THROW(ReplaceKeepingPrevious(file, "six", previous, failing), std::runtime_error);
-  EXPECT_EQ(ReadFile(file), "five");
+  EXPECT_EQ(ReadFile(file), "five again");
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"record"});
   ReplaceKeepingPrevious(file, "seven", previous);
-  EXPECT_EQ(ReadFile(previous), "five");
+  EXPECT_EQ(ReadFile(previous), "five again");
 }
 
 TEST(AtomicFileTest, AStampChangesWhenTheFileIsReplacedOrWrittenInPlace) {
