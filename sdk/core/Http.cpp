@@ -3,7 +3,6 @@
 #include <dlfcn.h>
 
 #include <filesystem>
-#include <mutex>
 #include <system_error>
 #include <vector>
 
@@ -50,8 +49,8 @@ const LoadedClient& Client() {
   return loaded;
 }
 
-// Refuses an address that is not http(s) and works without the client module:
-// then `send` asks the module for the origin and path.
+// Refuses an address that is not http(s), and answers with an error when the
+// client module cannot be loaded; otherwise `send` asks the module for the path.
 template <class Send>
 HttpResult Request(const std::string& url, Send send) {
   HttpResult out;
