@@ -41,6 +41,18 @@ class FileDescriptor {
   int fd_;
 };
 
+// Waits for a lock on the whole file: F_WRLCK for a writer, F_RDLCK for a reader.
+// Record locks belong to the process, so its own locks never hold it up (a test
+// hook may read the file a write of the same process has locked).
+bool LockWholeFile(int fd, short type) {
+  struct flock lock {};
+  lock.l_type = type;
+  lock.l_whence = SEEK_SET;
+  while (::fcntl(fd, F_SETLKW, &lock) != 0)
+    if (errno != EINTR) return false;
+  return true;
+}
+
 constexpr std::string_view kTemporaryMark = ".tmp-";
 
 bool AllDigits(std::string_view text) {
@@ -93,10 +105,11 @@ FileStamp StampFrom(const struct stat& info) {
 
 // Writes `bytes` over the open file `written` from its start (cut to their length
 // where it held `oldSize` bytes and more), flushes it when durable, takes its stamp
-// and closes it, then asks the test hook. On any failure `written` is removed and
-// the error thrown, naming `target`.
+// and closes it (unless `keepOpen`: its lock is still needed), then asks the test hook. On any failure `written` is
+// removed and the error thrown, naming `target`.
 void FillFile(FileDescriptor& file, off_t oldSize, const std::filesystem::path& written, std::string_view bytes,
-              const std::filesystem::path& target, const AtomicWriteOptions& options, FileStamp& stamp) {
+              const std::filesystem::path& target, const AtomicWriteOptions& options, FileStamp& stamp,
+              bool keepOpen = false) {
   try {
     WriteAll(file.Get(), bytes, target);
     if (static_cast<unsigned long long>(oldSize) > bytes.size() &&
@@ -107,7 +120,9 @@ void FillFile(FileDescriptor& file, off_t oldSize, const std::filesystem::path& 
     struct stat info {};
     if (::fstat(file.Get(), &info) != 0) throw FileError("Cannot look at the new contents of file", target, errno);
     stamp = StampFrom(info);
-    if (const int error = file.Close(); error != 0) throw FileError("Cannot write file", target, error);
+    if (!keepOpen) {
+      if (const int error = file.Close(); error != 0) throw FileError("Cannot write file", target, error);
+    }
     if (options.failBeforeReplace && options.failBeforeReplace(written)) {
       throw std::runtime_error("Cannot write file '" + target.string() + "': failure injected before replacing it");
     }
@@ -151,12 +166,22 @@ bool ReplaceThroughPrevious(const std::filesystem::path& path, std::string_view 
   if (swapRefused.load(std::memory_order_relaxed)) return false;
   FileDescriptor file(::open(previous.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC));
   if (file.Get() < 0) return false;
-  struct stat before {};
-  // A copy with a second name (a link to `path` left by a copy) would be written through.
-  if (::fstat(file.Get(), &before) != 0 || !S_ISREG(before.st_mode) || before.st_nlink != 1) return false;
-  FillFile(file, before.st_size, previous, bytes, path, options, stamp);
-  if (::renameat2(AT_FDCWD, previous.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) == 0) return true;
-  const int error = errno;
+  // Held until the swap: a second writer of the same record (another process on the
+  // same folder) waits, then finds its copy swapped away and writes a new file.
+  if (!LockWholeFile(file.Get(), F_WRLCK)) return false;
+  struct stat before {
+  }, named{};
+  // A copy with a second name (a link to `path` left by a copy) would be written
+  // through; one no longer named `previous` is the record now.
+  if (::fstat(file.Get(), &before) != 0 || !S_ISREG(before.st_mode) || before.st_nlink != 1 ||
+      ::lstat(previous.c_str(), &named) != 0 || named.st_ino != before.st_ino || named.st_dev != before.st_dev) {
+    return false;
+  }
+  FillFile(file, before.st_size, previous, bytes, path, options, stamp, /*keepOpen=*/true);
+  const int swapped = ::renameat2(AT_FDCWD, previous.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE);
+  const int error = swapped == 0 ? 0 : errno;
+  if (const int closeError = file.Close(); closeError != 0) throw FileError("Cannot write file", path, closeError);
+  if (swapped == 0) return true;
   // No `path` yet: the new contents simply take its name, and there is nothing to keep.
   if (error == ENOENT && ::rename(previous.c_str(), path.c_str()) == 0) return true;
   ::unlink(previous.c_str());
@@ -269,6 +294,9 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
     if (errno == ENOENT) return std::nullopt;
     throw FileError("Cannot open file", path, errno);
   }
+  // A record swapped out to be the backup is rewritten in place, under a lock
+  // (ReplaceThroughPrevious): a reader that opened it just before waits for that.
+  LockWholeFile(file.Get(), F_RDLCK);
   std::string contents;
   char buffer[16384];
   for (;;) {

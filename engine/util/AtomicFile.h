@@ -52,9 +52,10 @@ void PreserveFileAs(const std::filesystem::path& existing, const std::filesystem
 // held: at every moment `path` is whole. The new contents are written over
 // `previous` itself, flushed, and the two names swapped in one rename, so no file
 // is made or freed; `previous` is the earlier copy or the one before, except while
-// it is being rewritten. Where there is no `previous` of its own (none, a link, no
-// plain file) or names cannot be swapped, a new temporary file takes its place as
-// WriteFileAtomically does. Throws std::runtime_error naming the file on failure;
+// it is being rewritten, under a record lock that another process writing or
+// reading it (ReadFile) waits for. Where there is no `previous` of its own (none,
+// a link, no plain file) or names cannot be swapped, a new temporary file takes
+// its place as WriteFileAtomically does. Throws std::runtime_error naming the file on failure;
 // `path` is then as before, and `previous` as before or, when the failure came
 // while rewriting it, gone. Returns the stamp of the new `path`.
 FileStamp ReplaceKeepingPrevious(const std::filesystem::path& path, std::string_view bytes,
@@ -67,7 +68,8 @@ FileStamp ReplaceKeepingPrevious(const std::filesystem::path& path, std::string_
 int RemoveStaleTemporaryFiles(const std::filesystem::path& folder);
 
 // The whole contents, or none when there is no such file. Throws std::runtime_error
-// naming the file when it exists but cannot be read.
+// naming the file when it exists but cannot be read. Waits while another process
+// rewrites the file in place (a backup that was the record when it was opened).
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
 }  // namespace strikeline

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <stdexcept>
@@ -142,6 +144,39 @@ TEST(AtomicFileTest, ReplaceRewritesThePreviousCopyOnlyWhenItIsAFileOfItsOwn) {
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"record"});
   ReplaceKeepingPrevious(file, "seven", previous);
   EXPECT_EQ(ReadFile(previous), "five again");
+}
+
+TEST(AtomicFileTest, TwoProcessesWritingOneRecordNeverLeaveItTorn) {
+  TempFolder folder;
+  const auto file = folder.path() / "record";
+  const auto previous = folder.path() / "record.bak";
+  const std::string first = "first", longer(3000, 'a'), shorter(1000, 'b');
+  for (int i = 0; i < 2; ++i) ReplaceKeepingPrevious(file, first, previous);
+  AtomicWriteOptions quick;
+  quick.durable = false;
+  std::vector<pid_t> writers;
+  for (const std::string* text : {&longer, &shorter}) {
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      for (int i = 0; i < 300; ++i) ReplaceKeepingPrevious(file, *text, previous, quick);
+      ::_exit(0);
+    }
+    writers.push_back(pid);
+  }
+  auto whole = [&](const std::optional<std::string>& read) {
+    return read == first || read == longer || read == shorter;
+  };
+  int reads = 0, torn = 0;
+  for (bool running = true; running; ++reads) {
+    if (!whole(ReadFile(file))) ++torn;
+    running = false;
+    for (pid_t pid : writers) running = running || ::waitpid(pid, nullptr, WNOHANG) == 0;
+  }
+  for (pid_t pid : writers) ::waitpid(pid, nullptr, 0);
+  EXPECT_EQ(torn, 0) << "of " << reads << " reads";
+  EXPECT_TRUE(whole(ReadFile(file)));
+  EXPECT_TRUE(whole(ReadFile(previous)));
 }
 
 TEST(AtomicFileTest, AStampChangesWhenTheFileIsReplacedOrWrittenInPlace) {
