@@ -37,13 +37,13 @@ struct ScreenshotFlags {
   std::string size = "540x960";
 };
 
-[[maybe_unused]] constexpr double kSettle = 0.6;   // seconds for show animations to finish
-[[maybe_unused]] constexpr double kRunTime = 0.9;  // seconds into a run for the in-game picture
-
 constexpr int kMaxSide = 8192;  // pixels of the picture's side
 
 // The drive to each view, for the windowed build only.
 #if STRIKELINE_HAS_DESKTOP
+constexpr double kSettle = 0.6;   // seconds for show animations to finish
+constexpr double kRunTime = 0.9;  // seconds into a run for the in-game picture
+
 void Settle(double seconds) { Runtime::Current().StepSeconds(seconds); }
 
 void DriveToIngame() {
