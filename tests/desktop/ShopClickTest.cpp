@@ -65,6 +65,17 @@ class Stages {
   int frame_ = 0, dueFrame_ = 3;
   double dueTime_ = 0.5;
 };
+// The game scene on its main menu, the tutorial seen: where a player opens the shop.
+bool ShowMainMenu(Runtime& rt) {
+  UserSaveData::Ins()->haveTutorial = false;
+  if (!Resources::LoadSceneInto("Game")) return false;
+  rt.StepFrames(2);
+  ViewManager::Ins()->Show("MainMenu");
+  return true;
+}
+void ClickTheShopButton() {
+  test::PushClickOn(ViewManager::Ins()->FindView<MainMenuView>("MainMenu")->shopBtn->gameObject());
+}
 // A test window whose clicks go to the UI alone: the shop takes no touches of the game.
 PlayOptions ShopWindow(int frames) {
   PlayOptions o = test::TestWindow(frames);
@@ -83,11 +94,8 @@ TEST(WindowSmoke, ASkinIsBoughtWithClicksOnTheShopButtonItsTileAndTheBuyButton) 
   {
     Runtime rt;
     RegisterGameTypes();
-    UserSaveData::Ins()->haveTutorial = false;
     UserCurrency::Ins()->Cash()->AddValue(100, true);
-    ASSERT_TRUE(Resources::LoadSceneInto("Game"));
-    rt.StepFrames(2);
-    ViewManager::Ins()->Show("MainMenu");
+    ASSERT_TRUE(ShowMainMenu(rt));
 
     PlayOptions o = ShopWindow(600);
     Stages stages;
@@ -95,7 +103,7 @@ TEST(WindowSmoke, ASkinIsBoughtWithClicksOnTheShopButtonItsTileAndTheBuyButton) 
       if (!stages.Due()) return;
       auto* shop = dynamic_cast<ShopView*>(ViewManager::Ins()->CurrentView());
       if (stages.stage == 0) {
-        test::PushClickOn(ViewManager::Ins()->FindView<MainMenuView>("MainMenu")->shopBtn->gameObject());
+        ClickTheShopButton();
       } else if (stages.stage == 1) {
         ASSERT_NE(shop, nullptr) << "the shop button shows the shop";
         test::PushClickOn(TileNamed(*shop, "Skin Crimson")->gameObject());
@@ -126,10 +134,7 @@ TEST(WindowSmoke, ClickingTheTrailTabRunsThePreviewAndItsCameraKeepsItFramed) {
   test::TempDataDir data;
   Runtime rt;
   RegisterGameTypes();
-  UserSaveData::Ins()->haveTutorial = false;
-  ASSERT_TRUE(Resources::LoadSceneInto("Game"));
-  rt.StepFrames(2);
-  ViewManager::Ins()->Show("MainMenu");
+  ASSERT_TRUE(ShowMainMenu(rt));
 
   PlayOptions o = ShopWindow(900);
   Transform* character = nullptr;
@@ -140,7 +145,7 @@ TEST(WindowSmoke, ClickingTheTrailTabRunsThePreviewAndItsCameraKeepsItFramed) {
     if (!stages.Due()) return;
     auto* shop = dynamic_cast<ShopView*>(ViewManager::Ins()->CurrentView());
     if (stages.stage == 0) {
-      test::PushClickOn(ViewManager::Ins()->FindView<MainMenuView>("MainMenu")->shopBtn->gameObject());
+      ClickTheShopButton();
     } else if (stages.stage == 1) {
       ASSERT_NE(shop, nullptr) << "the shop button shows the shop";
       character = &shop->shops[0]->characterPreview->mainCharacter->transform();
@@ -172,11 +177,8 @@ TEST(WindowSmoke, WithCheatsOnAClickOnTheShopsCashButtonAddsItsAmountAndTheBalan
   test::TempDataDir data;
   Runtime rt;
   RegisterGameTypes();
-  UserSaveData::Ins()->haveTutorial = false;
   ConstantDefine::Ins()->cheatEnabled = true;
-  ASSERT_TRUE(Resources::LoadSceneInto("Game"));
-  rt.StepFrames(2);
-  ViewManager::Ins()->Show("MainMenu");
+  ASSERT_TRUE(ShowMainMenu(rt));
   const double before = UserCurrency::Ins()->Cash()->Value();
   ASSERT_EQ(before, 0) << "a new profile";
 
@@ -188,7 +190,7 @@ TEST(WindowSmoke, WithCheatsOnAClickOnTheShopsCashButtonAddsItsAmountAndTheBalan
     if (!stages.Due()) return;
     auto* shop = dynamic_cast<ShopView*>(ViewManager::Ins()->CurrentView());
     if (stages.stage == 0) {
-      test::PushClickOn(ViewManager::Ins()->FindView<MainMenuView>("MainMenu")->shopBtn->gameObject());
+      ClickTheShopButton();
     } else if (stages.stage == 1) {
       ASSERT_NE(shop, nullptr) << "the shop button shows the shop";
       auto* cheat = shop->gameObject().GetComponentInChildren<CheatCurrencyBtn>();
