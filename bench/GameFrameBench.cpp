@@ -4,7 +4,10 @@
 // 50 us; boot under 10 ms of CPU (its waits are game time, not CPU).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <random>
 #include <string>
@@ -110,16 +113,33 @@ void BM_IdleGameFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_IdleGameFrame)->Unit(benchmark::kMicrosecond);
 
+// With STRIKELINE_LEVEL_TIMES naming a file, every round appends the span of its
+// level, from the start press to the end view, as two steady-clock readings in
+// seconds (CLOCK_MONOTONIC), so that a profile can tell the level from the boot
+// around it (scripts/bullet-share).
 void BM_WinningLevel(benchmark::State& state) {
   Log::SetConsole(false);
   DataFolder data;
   const TurnScript strike{0.5f, 1.15f, 1.6f};
+  const char* timesPath = std::getenv("STRIKELINE_LEVEL_TIMES");
+  std::ofstream times;
+  if (timesPath) times.open(timesPath, std::ios::app);
+  const auto now = [] {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+  };
   for (auto _ : state) {
     state.PauseTiming();
     auto rt = std::make_unique<Runtime>();
     RegisterGameTypes();
     state.ResumeTiming();
-    const PlayReport report = HeadlessPlayer::Play({strike}, 1);
+    PlayOptions options;
+    options.level = 1;
+    double levelStart = 0;
+    options.onInput = [&](const PlayerInput& input) {
+      if (input.kind == "start") levelStart = now();
+    };
+    const PlayReport report = HeadlessPlayer::Play({strike}, options);
+    if (times.is_open()) times << std::fixed << levelStart << ' ' << now() << '\n';
     if (report.result != "win") state.SkipWithError("level 1 was not won");
     state.PauseTiming();
     rt.reset();
