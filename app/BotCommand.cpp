@@ -4,17 +4,21 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <regex>
 #include <thread>
 
+#include "_Core/Scripts/UserData/ProfileTools.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/save/SaveSettings.h"
 #include "engine/util/TempFolder.h"
 #include "gameplay/GameConfig.h"
 #include "gameplay/LevelBot.h"
@@ -30,6 +34,7 @@ struct BotOptions {
   int jobs = 0;  // 0: one per core
   bool table = false;
   bool json = false;
+  int repeat = 0;  // 0: no soak
 };
 
 bool ParseRange(const std::string& text, int& from, int& to) {
@@ -49,6 +54,14 @@ fs::path ScratchRoot() {
   return fs::temp_directory_path();
 }
 
+// The profile's files copied into `to` (none when there is no profile yet).
+void CopyProfile(const fs::path& from, const fs::path& to) {
+  std::error_code ec;
+  if (!from.empty() && fs::is_directory(from, ec))
+    for (const auto& entry : fs::directory_iterator(from, ec))
+      if (entry.is_regular_file(ec)) fs::copy_file(entry.path(), to / entry.path().filename(), ec);
+}
+
 // One plan from a fresh game on a copy of the profile (so the profile is
 // untouched and every trial starts from the same one): what `sim` does.
 class Trials {
@@ -66,10 +79,7 @@ class Trials {
         fs::remove_all(p, ec);
       }
     } remove{scratch};
-    std::error_code ec;
-    if (!profile_.empty() && fs::is_directory(profile_, ec))
-      for (const auto& entry : fs::directory_iterator(profile_, ec))
-        if (entry.is_regular_file(ec)) fs::copy_file(entry.path(), scratch / entry.path().filename(), ec);
+    CopyProfile(profile_, scratch);
     CommonOptions options = common_;
     options.dataDir = scratch.string();
     HeadlessGame game(options);
@@ -109,6 +119,85 @@ void Work(const std::vector<int>& levels, const Trials& trials, bool table, cons
     file << line.dump() << "\n";
     file.flush();
   }
+}
+
+// Peak resident memory of this process so far (VmHWM), KiB; -1 when unknown.
+long PeakRssKiB() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+  return -1;
+}
+
+struct SoakReport {
+  int played = 0;
+  int won = 0;  // the plans were found on the profile as it was: a played one may end otherwise
+  double seconds = 0;
+  long rssAfterFirstKiB = 0, rssAtEndKiB = 0;
+  ProfileCheck records;
+  double RssGrowth() const {
+    return rssAfterFirstKiB > 0 ? double(rssAtEndKiB - rssAfterFirstKiB) / double(rssAfterFirstKiB) : 0;
+  }
+};
+
+// The soak: every solved level's plan played `repeat` times over, level after
+// level, in this one process, each play a fresh game on one copy of the profile
+// (so its records are written again and again while the profile itself stays
+// as it was). Memory and every record file are looked at afterwards.
+SoakReport Soak(const CommonOptions& common, const fs::path& profile, const std::vector<nlohmann::ordered_json>& rows,
+                int repeat) {
+  TempFolder scratch("strikeline-soak");
+  CopyProfile(profile, scratch.path());
+  CommonOptions options = common;
+  options.dataDir = scratch.path().string();
+  std::vector<std::vector<TurnScript>> plans;
+  for (const auto& r : rows) {
+    plans.emplace_back();
+    for (const auto& t : r["plan"]) plans.back().push_back(LevelBot::Parse(t));
+  }
+  SoakReport report;
+  const auto start = std::chrono::steady_clock::now();
+  for (int round = 0; round < repeat; ++round)
+    for (size_t i = 0; i < rows.size(); ++i) {
+      PlayReport play;
+      {
+        HeadlessGame game(options);
+        play = HeadlessPlayer::Play(plans[i], int(rows[i]["level"]));
+      }
+      report.won += play.result == "win" ? 1 : 0;
+      if (++report.played == 1) report.rssAfterFirstKiB = PeakRssKiB();
+    }
+  report.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  report.rssAtEndKiB = PeakRssKiB();
+  report.records = VerifyProfileFolder(scratch.path(), SaveSettings::Default());
+  return report;
+}
+
+nlohmann::ordered_json SoakJson(const SoakReport& s) {
+  nlohmann::ordered_json unreadable = nlohmann::ordered_json::array();
+  for (const RecordFileProblem& p : s.records.problems)
+    unreadable.push_back({{"record", p.record}, {"file", p.file}, {"reason", p.reason}});
+  return {{"played", s.played},
+          {"won", s.won},
+          {"seconds", std::round(s.seconds * 10) / 10},
+          {"peak_rss_kib_after_first", s.rssAfterFirstKiB},
+          {"peak_rss_kib_at_end", s.rssAtEndKiB},
+          {"rss_growth", std::round(s.RssGrowth() * 1000) / 1000},
+          {"record_files", s.records.recordFiles},
+          {"unreadable", unreadable}};
+}
+
+void PrintSoak(const SoakReport& s) {
+  char line[256];
+  std::snprintf(line, sizeof line,
+                "soak: levels played %d, won %d, in %.1f s; peak memory %ld KiB after the first, %ld KiB at the "
+                "end (%+.1f %%); record files %d, unreadable %zu\n",
+                s.played, s.won, s.seconds, s.rssAfterFirstKiB, s.rssAtEndKiB, s.RssGrowth() * 100,
+                s.records.recordFiles, s.records.problems.size());
+  std::cout << line;
+  for (const RecordFileProblem& p : s.records.problems)
+    std::cout << "  " << p.record << " (file " << p.file << "): " << p.reason << "\n";
 }
 
 std::string Stars(int n) { return n > 0 ? std::string(static_cast<size_t>(n), '*') : "-"; }
@@ -210,11 +299,18 @@ int Run(const CommonOptions& common, const BotOptions& o) {
       if (!line.empty()) rows.push_back(nlohmann::ordered_json::parse(line));
   }
   std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return int(a["level"]) < int(b["level"]); });
+  std::optional<SoakReport> soak;
+  if (o.repeat > 0) soak = Soak(common, profile, rows, o.repeat);
   if (o.json) {
     nlohmann::ordered_json all = nlohmann::ordered_json::array();
     for (auto& r : rows) all.push_back(r);
-    std::cout << all.dump() << "\n";
-  } else if (o.table) {
+    if (soak)
+      std::cout << nlohmann::ordered_json{{"levels", all}, {"soak", SoakJson(*soak)}}.dump() << "\n";
+    else
+      std::cout << all.dump() << "\n";
+    return soak && !soak->records.Good() ? 1 : 0;
+  }
+  if (o.table) {
     PrintTable(rows);
   } else {
     for (const auto& r : rows) {
@@ -224,7 +320,8 @@ int Run(const CommonOptions& common, const BotOptions& o) {
       std::cout << " (" << int(r["trials"]) << " trials)\n";
     }
   }
-  return 0;
+  if (soak) PrintSoak(*soak);
+  return soak && !soak->records.Good() ? 1 : 0;
 }
 
 }  // namespace
@@ -244,7 +341,11 @@ void AddBotCommand(CLI::App& app, CommonOptions& common, std::function<int()>& r
   bot->add_flag("--table", options->table,
                 "Also sample plans per level: the share that clears, the strike window, stars as the aim worsens "
                 "(a Markdown table without --json)");
-  bot->add_flag("--json", options->json, "Print one JSON array");
+  bot->add_flag("--json", options->json, "Print one JSON array (with --repeat: {\"levels\": [...], \"soak\": {...}})");
+  bot->add_option("--repeat", options->repeat,
+                  "A soak: then play the levels' plans N times over in this one process on a copy of the profile, "
+                  "and report its memory and whether every record still reads (exit 1 if one does not)")
+      ->check(CLI::Range(1, 100000));
   bot->callback([&common, &run, options] { run = [&common, options] { return Run(common, *options); }; });
 }
 

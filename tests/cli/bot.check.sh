@@ -20,3 +20,16 @@ for bad in "--levels 0" "--levels 3-2" "--levels x" "--levels 1-999999" "--jobs 
   check "bot bad $bad" 2 "$exe" bot --data-dir "$data/bot" $bad
   [ "$(wc -l <"$data/err")" = 1 ] || { echo "FAIL bot bad $bad: one error line"; cat "$data/err"; fails=$((fails + 1)); }
 done
+# A soak: the plans played over again in one process on a copy of the profile,
+# whose records must all read at the end; the profile itself is left as it was.
+before="$(cd "$data/bot" && md5sum ./* | sort)"
+check "bot soak json" 0 "$exe" bot --data-dir "$data/bot" --levels 1-2 --jobs 2 --repeat 2 --json
+for key in '^{"levels":\[{"level":1,' '"soak":{"played":4,"won":4,' '"peak_rss_kib_at_end":[1-9]' '"record_files":[1-9]' '"unreadable":\[\]}}$'; do
+  grep -q "$key" "$data/out" || { echo "FAIL bot soak json key $key"; cat "$data/out"; fails=$((fails + 1)); }
+done
+[ "$(cd "$data/bot" && md5sum ./* | sort)" = "$before" ] || { echo "FAIL bot soak changed the profile"; fails=$((fails + 1)); }
+check "bot soak text" 0 "$exe" bot --data-dir "$data/bot" --levels 1 --repeat 1
+grep -q '^soak: levels played 1, won 1, in .* s; peak memory .* KiB at the end (.*); record files [1-9][0-9]*, unreadable 0$' "$data/out" ||
+  { echo "FAIL bot soak text"; cat "$data/out"; fails=$((fails + 1)); }
+check "bot bad --repeat 0" 2 "$exe" bot --data-dir "$data/bot" --levels 1 --repeat 0
+[ "$(wc -l <"$data/err")" = 1 ] || { echo "FAIL bot bad --repeat 0: one error line"; cat "$data/err"; fails=$((fails + 1)); }
