@@ -105,8 +105,8 @@ FileStamp StampFrom(const struct stat& info) {
 
 // Writes `bytes` over the open file `written` from its start (cut to their length
 // where it held `oldSize` bytes and more), flushes it when durable, takes its stamp
-// and closes it (unless `keepOpen`: its lock is still needed), then asks the test hook. On any failure `written` is
-// removed and the error thrown, naming `target`.
+// and closes it (unless `keepOpen`: its lock is still needed), then asks the test
+// hook. On any failure `written` is removed and the error thrown, naming `target`.
 void FillFile(FileDescriptor& file, off_t oldSize, const std::filesystem::path& written, std::string_view bytes,
               const std::filesystem::path& target, const AtomicWriteOptions& options, FileStamp& stamp,
               bool keepOpen = false) {
