@@ -22,6 +22,12 @@ bool IsSafeTextureName(const std::string& name) {
   return true;
 }
 
+float AnisotropyFor(std::string_view glRenderer) {
+  for (std::string_view software : {"llvmpipe", "softpipe", "swrast"})
+    if (glRenderer.find(software) != std::string_view::npos) return 1;
+  return 8;
+}
+
 bool TextureExists(const std::string& name) {
   if (!IsSafeTextureName(name)) return false;
   const auto folder = Paths::AssetDir() / "Textures";
@@ -55,8 +61,10 @@ GLuint TextureLibrary::Upload(const TexturePixels& pixels) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-  if (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic"))
-    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, 8.0f);
+  if (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic")) {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, AnisotropyFor(renderer ? renderer : ""));
+  }
   return id;
 }
 

@@ -7,6 +7,7 @@
 #include <epoxy/gl.h>
 
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "app/desktop/ProceduralTextures.h"
@@ -31,6 +32,12 @@ class TextureLibrary {
 
 // Texture names may name sub-folders but never leave the texture folder.
 bool IsSafeTextureName(const std::string& name);
+
+// The anisotropic filtering textures get on the renderer that `glRenderer`
+// (GL_RENDERER) names, 1 for none. A software rasteriser (llvmpipe, softpipe)
+// gets none: its anisotropic sampler costs so much at slanted surfaces that
+// single frames stalled for a minute and more on a busy machine.
+float AnisotropyFor(std::string_view glRenderer);
 
 // Whether Get(name) finds a texture of that name (an image file or a built-in
 // one) rather than drawing it white. Needs no GL context.

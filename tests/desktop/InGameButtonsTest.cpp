@@ -94,8 +94,8 @@ class InGameButtonsByHand : public ::testing::Test {
     EXPECT_TRUE(Resources::LoadSceneInto("Game"));
     rt.StepFrames(2);
     ViewManager::Ins()->Show("MainMenu");
-    PlayOptions options = test::PlayerWindow(200000);  // a bound only: without vsync frames come fast
-    constexpr double kLook = 0.25;                     // seconds between acts, as a person looks before acting again
+    PlayOptions options = test::PlayerWindow();
+    constexpr double kLook = 0.25;  // seconds between acts, as a person looks before acting again
     std::size_t next = 0;
     double notBefore = 0;
     std::string log;
@@ -110,7 +110,7 @@ class InGameButtonsByHand : public ::testing::Test {
       ++next;
       notBefore = Time::unscaledTime() + kLook;
     };
-    RunPlayWindow(rt, options);
+    test::RunPlayerWindow(rt, options, 120);
     EXPECT_EQ(next, script.size()) << "the script stopped before its end: " << log;
     return log;
   }

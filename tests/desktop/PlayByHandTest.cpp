@@ -68,9 +68,8 @@ class PlayByHandTest : public ::testing::Test {
     Runtime rt(settings);
     RegisterGameTypes();
     EXPECT_TRUE(SceneManager::LoadScene("Boot"));
-    test::PlayRobot robot(hand);
-    // A bound, not a clock: frames are fast without vsync; ctest's timeout is the limit.
-    PlayOptions options = test::PlayerWindow(2000000);
+    test::PlayRobot robot(hand, &std::cout);
+    PlayOptions options = test::PlayerWindow();
     int framesAfterNext = 0;
     int savedLevel = 0;
     options.beforeStep = [&] {
@@ -81,9 +80,9 @@ class PlayByHandTest : public ::testing::Test {
         rt.Quit();
       }
     };
-    RunPlayWindow(rt, options);
+    // The level takes about 30 s of game time, the tutorial's slow motion included.
+    EXPECT_TRUE(test::RunPlayerWindow(rt, options, 180)) << "the level was not won in time: " << robot.log();
     log = robot.log();
-    std::cout << "robot: " << log << "\n";
     EXPECT_TRUE(robot.done()) << log;
     return savedLevel;
   }
@@ -124,14 +123,12 @@ TEST_F(PlayByHandTest, EscapeClosesTheDialogAndQuitsOnlyFromTheMainMenu) {
   Runtime rt(settings);
   RegisterGameTypes();
   ASSERT_TRUE(SceneManager::LoadScene("Boot"));
-  PlayOptions options = test::PlayerWindow(200000);  // a bound only: without vsync frames come fast
+  PlayOptions options = test::PlayerWindow();
   MouseHand mouse;
   enum class Stage { Boot, DialogAsked, DialogOpen, EscOnDialog, EscOnMenu } stage = Stage::Boot;
   int wait = 0;
-  int frames = 0;
   bool dialogClosedByEsc = false;
   options.beforeStep = [&] {
-    ++frames;
     auto* views = FindObjectOfType<ViewManager>();
     View* current = views ? views->CurrentView() : nullptr;
     const bool menuUp = current && current->name == "MainMenu" &&
@@ -161,7 +158,7 @@ TEST_F(PlayByHandTest, EscapeClosesTheDialogAndQuitsOnlyFromTheMainMenu) {
         stage = Stage::EscOnDialog;
         return;
       case Stage::EscOnDialog:
-        if (dialog) return;
+        if (dialog || !menuUp) return;
         dialogClosedByEsc = true;
         test::PushKey(SDL_KEYDOWN, SDLK_ESCAPE);  // at the main menu: quits
         stage = Stage::EscOnMenu;
@@ -170,8 +167,7 @@ TEST_F(PlayByHandTest, EscapeClosesTheDialogAndQuitsOnlyFromTheMainMenu) {
         return;
     }
   };
-  RunPlayWindow(rt, options);
+  EXPECT_TRUE(test::RunPlayerWindow(rt, options, 60)) << "the window closed on Esc, not by running out of time";
   EXPECT_TRUE(dialogClosedByEsc) << "Esc on the dialog closed it and left the window open";
   EXPECT_EQ(stage, Stage::EscOnMenu);
-  EXPECT_LT(frames, options.frames) << "the window closed on Esc, not by running out of frames";
 }

@@ -8,14 +8,13 @@ set -u
 log="$(mktemp)"
 trap 'rm -f "$log"' EXIT
 for attempt in 1 2 3; do
-  xvfb-run -a -s "-screen 0 1024x1024x24 -noreset" "$@" >"$log" 2>&1
-  rc=$?
+  # Shown as it comes: a run that ctest stops at its timeout still leaves what it printed.
+  xvfb-run -a -s "-screen 0 1024x1024x24 -noreset" "$@" 2>&1 | tee "$log"
+  rc=${PIPESTATUS[0]}
   if [ "$rc" -eq 0 ] || ! grep -q "no display" "$log"; then
-    cat "$log"
     exit "$rc"
   fi
   echo "attempt $attempt: the display was not reachable; trying again" >&2
   sleep 1
 done
-cat "$log"
 exit "$rc"

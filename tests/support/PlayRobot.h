@@ -6,7 +6,9 @@
 // to what it sees, not to fixed times, so it plays the same at any frame rate.
 #pragma once
 
+#include <cstdio>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -44,11 +46,12 @@ class PlayRobot {
   // How far into the release zone the robot lets go, 0..1 of its length.
   static constexpr float kReleaseAt = 0.8f;
 
-  explicit PlayRobot(Hand& hand) : hand_(hand) {}
+  // `echo`, when given, gets each action as it happens: a run that never ends still shows where it stopped.
+  explicit PlayRobot(Hand& hand, std::ostream* echo = nullptr) : hand_(hand), echo_(echo) {}
 
   // True once the level has been won and NEXT pressed.
   bool done() const { return done_; }
-  // What the robot last did, for failure messages.
+  // What the robot did, each action stamped with the game's unscaled time (s), for failure messages.
   const std::string& log() const { return log_; }
   int runs() const { return runs_; }
 
@@ -56,7 +59,7 @@ class PlayRobot {
   void Act() {
     if (const auto* tutorial = FindObjectOfType<TutorialController>()) {
       const int shown = tutorial->currentTutorial ? tutorial->showingStep : 0;
-      if (shown != lastHand_) log_ += "hand" + std::to_string(shown) + " ";
+      if (shown != lastHand_) Note("hand" + std::to_string(shown));
       lastHand_ = shown;
     }
     if (held_) {
@@ -110,12 +113,19 @@ class PlayRobot {
   }
   static bool Reachable(Button* b) { return b && b->isInteractable() && CentreIfReachable(b); }
 
+  void Note(const std::string& what) {
+    char at[32];
+    std::snprintf(at, sizeof at, "@%.1f ", Time::unscaledTime());
+    log_ += what + at;
+    if (echo_) *echo_ << "robot: " << what << at << std::endl;
+  }
+
   bool Click(Button* button, const char* what) {
     if (!Reachable(button)) return false;
     hand_.Press(Hand::Target::Button, *CentreIfReachable(button));
     pressedButton_ = true;
     pressedScreenButton_ = true;
-    log_ += std::string(what) + " ";
+    Note(what);
     return true;
   }
 
@@ -142,7 +152,7 @@ class PlayRobot {
           hand_.Press(Hand::Target::SwingControl, *at);
           pressedButton_ = true;
           lastRoll_.reset();
-          log_ += "aim(" + std::to_string(roll) + ") ";
+          Note("aim(" + std::to_string(roll) + ")");
         }
       return;
     }
@@ -152,7 +162,7 @@ class PlayRobot {
       hand_.Press(Hand::Target::Lane, LanePoint());
       held_ = true;
       ++runs_;
-      log_ += "touch(z=" + std::to_string(c->transform().position().z) + ") ";
+      Note("touch(z=" + std::to_string(c->transform().position().z) + ")");
     }
   }
 
@@ -163,7 +173,7 @@ class PlayRobot {
     if (over || c->transform().position().z >= ReleaseZ()) {
       hand_.Release();
       held_ = false;
-      if (c) log_ += "release(z=" + std::to_string(c->transform().position().z) + ") ";
+      if (c) Note("release(z=" + std::to_string(c->transform().position().z) + ")");
     }
   }
 
@@ -183,6 +193,7 @@ class PlayRobot {
   static Vector2 LanePoint() { return {Camera::screenWidth() * 0.5f, Camera::screenHeight() * 0.5f}; }
 
   Hand& hand_;
+  std::ostream* echo_;
   bool held_ = false;
   bool pressedButton_ = false;
   static constexpr int kSettleFrames = 10;

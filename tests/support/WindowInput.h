@@ -13,6 +13,8 @@
 #include "app/desktop/UiPass.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 
@@ -40,16 +42,40 @@ inline desktop::PlayOptions TestWindow(int frames) {
 }
 
 // A test window that takes input as the game's own window does: 360x640 (small
-// enough for a software renderer), the UI drawn, and the player's mouse, keys
-// and fingers wired as `strikeline play` wires them.
-inline desktop::PlayOptions PlayerWindow(int frames) {
-  desktop::PlayOptions o = TestWindow(frames);
+// enough for a software renderer), the UI drawn, frames paced to the display's
+// refresh, and the player's mouse, keys and fingers wired as `strikeline play`
+// wires them. Run it with RunPlayerWindow.
+inline desktop::PlayOptions PlayerWindow() {
+  desktop::PlayOptions o = TestWindow(0);
+  o.vsync = true;  // the game's pace: a software renderer left to spin takes the CPU the other tests need
   o.width = 360;
   o.height = 640;
   auto ui = std::make_shared<desktop::UiPass>();
   o.overlays.push_back(ui);
   desktop::WireGameInput(o, ui);
   return o;
+}
+
+// Runs a player window on `rt` until it closes or the game has run `seconds` of
+// unscaled time, so that a test that loses its way ends and says what it saw
+// instead of running into ctest's timeout. Paced frames step at least 1/60 s and
+// a paused window waits 10 ms a frame, so the frame bound only ends a window
+// left paused. False when the time ran out.
+inline bool RunPlayerWindow(Runtime& rt, desktop::PlayOptions options, double seconds) {
+  bool outOfTime = false;
+  const long frameBound = static_cast<long>(seconds * 100);
+  long frames = 0;
+  options.frames = 0;
+  options.beforeStep = [&, inner = options.beforeStep] {
+    if (Time::unscaledTime() > seconds || ++frames > frameBound) {
+      outOfTime = true;
+      rt.Quit();
+      return;
+    }
+    if (inner) inner();
+  };
+  desktop::RunPlayWindow(rt, options);
+  return !outOfTime;
 }
 
 // A window event (SDL_WINDOWEVENT_FOCUS_LOST, _MINIMIZED, ...) of the game's window.
