@@ -308,9 +308,7 @@ int Run(const CommonOptions& common, const BotOptions& o) {
       std::cout << nlohmann::ordered_json{{"levels", all}, {"soak", SoakJson(*soak)}}.dump() << "\n";
     else
       std::cout << all.dump() << "\n";
-    return soak && !soak->records.Good() ? 1 : 0;
-  }
-  if (o.table) {
+  } else if (o.table) {
     PrintTable(rows);
   } else {
     for (const auto& r : rows) {
@@ -320,7 +318,7 @@ int Run(const CommonOptions& common, const BotOptions& o) {
       std::cout << " (" << int(r["trials"]) << " trials)\n";
     }
   }
-  if (soak) PrintSoak(*soak);
+  if (soak && !o.json) PrintSoak(*soak);
   return soak && !soak->records.Good() ? 1 : 0;
 }
 

@@ -169,8 +169,8 @@ bool ReplaceThroughPrevious(const std::filesystem::path& path, std::string_view 
   // Held until the swap: a second writer of the same record (another process on the
   // same folder) waits, then finds its copy swapped away and writes a new file.
   if (!LockWholeFile(file.Get(), F_WRLCK)) return false;
-  struct stat before {
-  }, named{};
+  struct stat before {};
+  struct stat named {};
   // A copy with a second name (a link to `path` left by a copy) would be written
   // through; one no longer named `previous` is the record now.
   if (::fstat(file.Get(), &before) != 0 || !S_ISREG(before.st_mode) || before.st_nlink != 1 ||
