@@ -1,0 +1,160 @@
+// The browser build played as a phone player plays it: headless Chromium at
+// 360x640 CSS px (2 device px each) with touch, the build served by
+// scripts/web-serve. Level 1 is won by touch alone, a skin is bought in the
+// shop by touch, the saved game survives a reload, and a fresh profile wins
+// level 1 by keyboard alone. The page is only read (window.strikelineState)
+// and driven by real input events.
+//
+// STRIKELINE_WEB_DIR      the folder to serve (default build/web)
+// STRIKELINE_WEB_TIMEOUT  wall-clock bound of each case in seconds (default 600):
+//                         a stuck case fails, it does not measure speed
+// STRIKELINE_WEB_ARTEFACTS where failure reports and screenshots go
+// STRIKELINE_WEB_ECHO=1   print the robot's actions as they happen
+'use strict';
+
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const path = require('node:path');
+const test = require('node:test');
+const { REPO, startServer } = require('./lib/serve');
+const { Session, artefactsDir } = require('./lib/session');
+const { tempProfile } = require('./lib/browser');
+
+const DIR = path.resolve(process.env.STRIKELINE_WEB_DIR || path.join(REPO, 'build', 'web'));
+const CASE_MS = Number(process.env.STRIKELINE_WEB_TIMEOUT || 600) * 1000;
+const echo = process.env.STRIKELINE_WEB_ECHO === '1' ? (line) => process.stdout.write(`robot ${line}\n`) : null;
+
+// The shop's skins and their prices, as authored (type 0 is a skin).
+function skinsForSale() {
+  const items = JSON.parse(fs.readFileSync(path.join(REPO, 'assets', 'Resources', 'ItemSetting.json'), 'utf8')).items;
+  return items
+    .filter((i) => i.type === 0 && i.showInShop && i.price && i.price.value > 0)
+    .map((i) => ({ name: i.name, price: i.price.value, currency: i.price.currency }))
+    .sort((a, b) => a.price - b.price);
+}
+
+let server;
+test.before(async () => {
+  if (!fs.existsSync(path.join(DIR, 'index.html')))
+    throw new Error(`no web build: ${path.join(DIR, 'index.html')} is missing (build it first, or set STRIKELINE_WEB_DIR)`);
+  server = await startServer(DIR);
+});
+test.after(async () => {
+  if (server) await server.stop();
+});
+
+// Runs one case in a session; on failure prints and keeps the report.
+async function inSession(name, options, body) {
+  const session = await Session.open(server.url, { timeoutMs: CASE_MS, echo, ...options });
+  try {
+    return await body(session, session.robot);
+  } catch (error) {
+    const report = await session.report(name, error).catch((e) => `(report failed: ${e.message})`);
+    process.stderr.write(`\n${report}\n`);
+    throw error;
+  } finally {
+    await session.close();
+  }
+}
+
+// The main menu of a booted game, ready to play.
+const atMenu = (s) => s.view === 'MainMenu' && !s.dialog && s.buttons.some((b) => b.name === 'StartButton');
+
+async function winLevel(robot, level) {
+  const atNext = await robot.playLevel();
+  assert.equal(atNext.view, 'EndGame');
+  assert.deepEqual(atNext.endGame, { won: true });
+  assert.equal(atNext.profile.level, level, 'NEXT pressed on the level that was played');
+  // NEXT saves the next level.
+  return robot.until((s) => s.profile.level === level + 1, `the profile to reach level ${level + 1}`);
+}
+
+async function openShop(robot) {
+  for (;;) {
+    const s = await robot.look('a way to the shop');
+    if (s.view === 'Shop' && !s.dialog) return s;
+    if (s.adShowing || s.dialog) continue;
+    if (s.view === 'MainMenu' && robot.button(s, 'ShopButton')) await robot.tap('ShopButton', 'open the shop');
+    else if (s.view === 'Ingame' && robot.button(s, 'HomeButton')) await robot.tap('HomeButton', 'home');
+    else if (s.view === 'EndGame' && robot.button(s, 'NextButton')) await robot.tap('NextButton', 'next');
+  }
+}
+
+// Case a's session, kept open for the reload case.
+const kept = {};
+
+test('level 1 won by touch, then a skin bought in the shop by touch', { timeout: CASE_MS + 120_000 }, async (t) => {
+  const session = await Session.open(server.url, { userDataDir: tempProfile('touch'), timeoutMs: CASE_MS, echo });
+  const robot = session.robot;
+  let keep = false;
+  try {
+    const boot = await robot.until(atMenu, 'the main menu with START');
+    assert.equal(boot.profile.level, 1, 'a fresh profile starts at level 1');
+    const startCash = boot.profile.cash;
+    const after = await winLevel(robot, 1);
+    assert.ok(robot.runs >= 1);
+    assert.ok(after.profile.cash > startCash, `level 1 pays a reward (cash ${startCash} -> ${after.profile.cash})`);
+
+    let s = await openShop(robot);
+    if (robot.button(s, 'Skins')) await robot.tap('Skins', 'the skins tab');
+    s = await robot.look('the skins tab');
+    const cash = s.profile.cash;
+    const skin = skinsForSale().find((k) => k.name !== s.profile.look.skin);
+    assert.ok(skin, 'the shop sells a skin');
+    await robot.tapWhere((b) => b.name !== 'BuyButton' && (b.label || '').toLowerCase().includes(skin.name.toLowerCase()),
+      `select ${skin.name}`, `a tile that sells ${skin.name}`);
+    let note = null;
+    if (cash < skin.price) {
+      // Not affordable: the shop must not sell it, and nothing is paid.
+      s = await robot.look('the shop after selecting the tile');
+      if (robot.button(s, 'BuyButton')) await robot.tap('BuyButton', `try to buy ${skin.name}`);
+      s = await robot.look('the shop after the refused purchase');
+      assert.equal(s.profile.cash, cash, 'an unaffordable skin costs nothing');
+      assert.notEqual(s.profile.look.skin, skin.name, 'an unaffordable skin is not worn');
+      note = `${skin.name} costs ${skin.price} ${skin.currency}, level 1 left ${cash}: not affordable, not bought`;
+    } else {
+      await robot.tap('BuyButton', `buy ${skin.name} for ${skin.price}`);
+      s = await robot.until((st) => st.profile.cash === cash - skin.price && st.profile.look.skin === skin.name,
+        `${skin.name} paid (${cash} - ${skin.price}) and worn`);
+    }
+    Object.assign(kept, { session, level: s.profile.level, cash: s.profile.cash, look: s.profile.look });
+    keep = true;
+    if (note) t.skip(note);
+  } catch (error) {
+    process.stderr.write(`\n${await session.report('touch-level1-and-shop', error).catch((e) => `(no report: ${e.message})`)}\n`);
+    throw error;
+  } finally {
+    if (!keep) await session.close();
+  }
+});
+
+test('a reload keeps the level, the cash and the look', { timeout: CASE_MS + 120_000 }, async (t) => {
+  if (!kept.session) return t.skip('the touch case did not get to the shop');
+  const session = kept.session;
+  try {
+    await session.reload({ timeoutMs: CASE_MS, echo });
+    const boot = await session.robot.until(atMenu, 'the main menu with START after the reload');
+    assert.equal(kept.level, 2, 'level 1 was won');
+    assert.equal(boot.profile.level, kept.level, 'the level');
+    assert.equal(boot.profile.cash, kept.cash, 'the cash');
+    assert.deepEqual(boot.profile.look, kept.look, 'the look');
+  } catch (error) {
+    process.stderr.write(`\n${await session.report('reload-keeps-profile', error).catch((e) => `(no report: ${e.message})`)}\n`);
+    throw error;
+  } finally {
+    await session.close();
+  }
+});
+
+test('level 1 won by keyboard alone in a fresh profile', { timeout: CASE_MS + 120_000 }, async () => {
+  await inSession('keys-level1', { hand: 'keys' }, async (session, robot) => {
+    const boot = await robot.until(atMenu, 'the main menu with START');
+    assert.equal(boot.profile.level, 1, 'a fresh profile starts at level 1');
+    await winLevel(robot, 1);
+    assert.ok(robot.actions.every((a) => !a.what.includes('(touch ')), 'no touch was used');
+  });
+});
+
+test.after(() => {
+  process.stdout.write(`failure reports and screenshots go to ${artefactsDir()}\n`);
+});
