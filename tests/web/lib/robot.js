@@ -193,7 +193,12 @@ class Robot {
         continue;
       }
       if (s.adShowing) continue;  // the test ad ends on its own; the game waits under it
-      if (s.view === 'MainMenu' && !s.dialog) {
+      if (s.dialog) {
+        // A dialog nobody asked for (a spin offer, say) is closed as a person would.
+        await this.closeDialog(s);
+        continue;
+      }
+      if (s.view === 'MainMenu') {
         const start = this.button(s, 'StartButton');
         if (start) await this.click(s, start, 'start');
       } else if (s.view === 'EndGame') {
@@ -201,11 +206,22 @@ class Robot {
         const retry = this.button(s, 'RetryButton');
         if (next) await this.click(s, next, 'next', { next: true });
         else if (retry) await this.click(s, retry, 'retry');
-      } else if (s.view === 'Ingame' && !s.dialog) {
+      } else if (s.view === 'Ingame') {
         await this.actInGame(s);
       }
     }
     return atNext;
+  }
+
+  async closeDialog(s) {
+    const close = (s.buttons || []).find((b) => /close|back|exit|no ?thanks/i.test(b.name) || /^(close|x|no thanks)$/i.test(b.label || ''));
+    if (this.hand.kind === 'touch' && close) {
+      await this.click(s, close, `close the ${s.dialog} dialog`);
+    } else if (this.hand.kind === 'keys') {
+      const how = await this.hand.press('back');
+      this.pressed = { frame: s.frame, screen: true, next: false, at: s };
+      this.note(`close the ${s.dialog} dialog (${how})`);
+    }
   }
 
   waiting(s) {
