@@ -4,12 +4,12 @@
 // A missing font file logs one warning and leaves text undrawn.
 #pragma once
 
-#include <epoxy/gl.h>
-
 #include <cstdint>
 #include <map>
 #include <string>
 #include <tuple>
+
+#include "app/desktop/Gl.h"
 
 typedef struct _TTF_Font TTF_Font;
 

@@ -6,9 +6,11 @@
 namespace strikeline::desktop {
 namespace {
 
-GLuint Compile(const std::string& name, GLenum kind, const char* source) {
+// `body` is the shader without its version line: this GL's header goes first.
+GLuint Compile(const std::string& name, GLenum kind, const char* body) {
   const GLuint shader = glCreateShader(kind);
-  glShaderSource(shader, 1, &source, nullptr);
+  const char* parts[] = {gl::ShaderHeader(), body};
+  glShaderSource(shader, 2, parts, nullptr);
   glCompileShader(shader);
   GLint ok = 0;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);

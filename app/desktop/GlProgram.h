@@ -1,18 +1,18 @@
 // A linked GLSL program with its uniforms looked up by name once.
 #pragma once
 
-#include <epoxy/gl.h>
-
 #include <string>
 #include <unordered_map>
 
+#include "app/desktop/Gl.h"
 #include "engine/core/Math.h"
 
 namespace strikeline::desktop {
 
 class GlProgram {
  public:
-  // Compiles and links; a failure throws std::runtime_error with the driver's log.
+  // Compiles and links the two shader bodies (no #version line: Gl.h gives this GL's header);
+  // a failure throws std::runtime_error with the driver's log.
   GlProgram(const std::string& name, const char* vertexSource, const char* fragmentSource);
   ~GlProgram();
   GlProgram(const GlProgram&) = delete;

@@ -1,17 +1,19 @@
 #include "app/desktop/GlWindow.h"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 
+#include "app/desktop/Gl.h"
+
 namespace strikeline::desktop {
 namespace {
 
 bool DisplayNamed() {
+  if (gl::kEs) return true;  // the page is the display
   for (const char* var : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
     const char* v = std::getenv(var);
     if (v && *v) return true;
@@ -50,8 +52,8 @@ bool HasDisplay() {
 GlWindow::GlWindow(const GlWindowSettings& s) {
   InitVideo();
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, gl::kEs ? 0 : 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, gl::kEs ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, s.samples > 0 ? 1 : 0);
@@ -84,18 +86,17 @@ GlWindow::GlWindow(const GlWindowSettings& s) {
     const std::string why = SDL_GetError();
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    throw std::runtime_error("cannot create an OpenGL 3.3 core context: " + why);
+    throw std::runtime_error(std::string("cannot create an ") +
+                             (gl::kEs ? "OpenGL ES 3.0 (WebGL2)" : "OpenGL 3.3 core") + " context: " + why);
   }
-  if (epoxy_gl_version() < 33) {
-    const int v = epoxy_gl_version();
+  if (const std::string why = gl::ContextProblem(); !why.empty()) {
     SDL_GL_DeleteContext(context_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    throw std::runtime_error("OpenGL 3.3 is needed, the driver gives " + std::to_string(v / 10) + "." +
-                             std::to_string(v % 10));
+    throw std::runtime_error(why);
   }
   SDL_GL_SetSwapInterval(s.vsync ? 1 : 0);
-  glEnable(GL_MULTISAMPLE);
+  gl::EnableMultisampling();
 }
 
 GlWindow::~GlWindow() {

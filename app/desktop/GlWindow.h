@@ -1,4 +1,4 @@
-// An SDL2 window with an OpenGL 3.3 core context (through epoxy), shown for
+// An SDL2 window with an OpenGL 3.3 core context (WebGL2 in the browser), shown for
 // play or hidden for off-screen rendering. High-density displays get a
 // drawable larger than the window; sizes below say which is which.
 #pragma once

@@ -3,11 +3,10 @@
 // uploads one pin.
 #pragma once
 
-#include <epoxy/gl.h>
-
 #include <memory>
 #include <unordered_map>
 
+#include "app/desktop/Gl.h"
 #include "engine/render/Mesh.h"
 
 namespace strikeline::desktop {

@@ -2,10 +2,10 @@
 // back as RGBA rows from the top. Multisampled, resolved on read.
 #pragma once
 
-#include <epoxy/gl.h>
-
 #include <cstdint>
 #include <vector>
+
+#include "app/desktop/Gl.h"
 
 namespace strikeline::desktop {
 

@@ -198,71 +198,118 @@ class FramePacer {
 
 }  // namespace
 
-int RunPlayWindow(Runtime& rt, const PlayOptions& options) {
-  if (!Runtime::HasCurrent() || &Runtime::Current() != &rt)
-    throw std::runtime_error("the runtime to play is not the current one");
-  GlWindowSettings settings;
-  settings.title = options.title;
-  settings.width = options.width;
-  settings.height = options.height;
-  settings.vsync = options.vsync;
-  GlWindow window(settings);
-  SceneRenderer renderer;
-  for (const auto& pass : options.overlays) renderer.AddOverlay(pass);
-  std::optional<AudioDevice> speakers;
-  if (options.sound) {
-    speakers.emplace(AudioSystem::Get());
-    if (!speakers->open()) Log::Warning(speakers->problem() + "; playing on without sound");
+struct PlaySession::State {
+  State(Runtime& runtime, const PlayOptions& opts)
+      : rt(runtime), options(opts), window(WindowSettings(opts)), events{options, window}, pacer(window, opts.vsync) {}
+  static GlWindowSettings WindowSettings(const PlayOptions& options) {
+    GlWindowSettings settings;
+    settings.title = options.title;
+    settings.width = options.width;
+    settings.height = options.height;
+    settings.vsync = options.vsync;
+    settings.resizable = options.resizable;
+    return settings;
   }
-
-  Vector2 drawable = window.DrawableSize();
-  Camera::SetScreenSize(static_cast<int>(drawable.x), static_cast<int>(drawable.y));
-  EventState events{options, window};
+  Runtime& rt;
+  const PlayOptions& options;
+  GlWindow window;
+  SceneRenderer renderer;
+  std::optional<AudioDevice> speakers;
+  Vector2 drawable;
+  EventState events;
   Background away;
-  FramePacer pacer(window, options.vsync);
+  bool hidden = false;  // the host says the game is out of sight (a hidden page)
+  FramePacer pacer;
   FrameTimeStats stats;
   Clock::time_point last = Clock::now();
   bool firstFrame = true;
-  for (int frame = 0; options.frames <= 0 || frame < options.frames; ++frame) {
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-      // Minimising or losing the focus is the desktop's going to the background:
-      // the game is paused (the store's pause save runs, the reminders are
-      // planned) until the window is both shown and focused again (or pressed in).
-      if (away.Take(e) && away.Away() != rt.paused()) rt.SetPaused(away.Away());
-      events.Handle(e);
-    }
-    if (events.quit || rt.quitting()) break;
-    if (rt.paused()) {
-      if (options.beforeStep) options.beforeStep();
-      SDL_WaitEventTimeout(nullptr, 10);
-      continue;
-    }
+  int frame = 0;
+  bool over = false;
+
+  void UpdatePause() {
+    const bool wanted = away.Away() || hidden;
+    if (wanted != rt.paused()) rt.SetPaused(wanted);
+  }
+};
+
+PlaySession::PlaySession(Runtime& rt, const PlayOptions& options) {
+  if (!Runtime::HasCurrent() || &Runtime::Current() != &rt)
+    throw std::runtime_error("the runtime to play is not the current one");
+  state_ = std::make_unique<State>(rt, options);
+  State& s = *state_;
+  for (const auto& pass : options.overlays) s.renderer.AddOverlay(pass);
+  if (options.sound) {
+    s.speakers.emplace(AudioSystem::Get());
+    if (!s.speakers->open()) Log::Warning(s.speakers->problem() + "; playing on without sound");
+  }
+  s.drawable = s.window.DrawableSize();
+  Camera::SetScreenSize(static_cast<int>(s.drawable.x), static_cast<int>(s.drawable.y));
+}
+
+PlaySession::~PlaySession() = default;
+
+bool PlaySession::Frame() {
+  State& s = *state_;
+  Runtime& rt = s.rt;
+  const PlayOptions& options = s.options;
+  if (s.over || (options.frames > 0 && s.frame >= options.frames)) return false;
+  ++s.frame;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    // Minimising or losing the focus is the desktop's going to the background:
+    // the game is paused (the store's pause save runs, the reminders are
+    // planned) until the window is both shown and focused again (or pressed in).
+    if (s.away.Take(e)) s.UpdatePause();
+    s.events.Handle(e);
+  }
+  if (s.events.quit || rt.quitting()) return !(s.over = true);
+  if (rt.paused()) {
     if (options.beforeStep) options.beforeStep();
-
-    const Clock::time_point stepStart = Clock::now();
-    float delta = firstFrame ? Runtime::kHeadlessFrame : static_cast<float>(MillisBetween(last, stepStart) / 1000.0);
-    delta = std::clamp(delta, 0.0f, std::max(options.maxFrameDelta, 0.001f));
-    last = stepStart;
-    firstFrame = false;
-    rt.Step(delta);
-    if (rt.quitting()) break;
-
-    const Clock::time_point drawStart = Clock::now();
-    drawable = window.DrawableSize();
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    renderer.Render(static_cast<int>(drawable.x), static_cast<int>(drawable.y));
-    const Clock::time_point drawEnd = Clock::now();
-    stats.Add(MillisBetween(stepStart, drawStart), MillisBetween(drawStart, drawEnd));
-    window.Swap();
-    pacer.Wait(stepStart);
+    if (options.vsync) SDL_WaitEventTimeout(nullptr, 10);  // a host that paces the frames does not wait here
+    return true;
   }
-  if (options.report) {
-    // A software renderer rasterises on the CPU and blocks inside the draw calls; say which one ran.
-    const auto* glRenderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    std::cout << "renderer: " << (glRenderer ? glRenderer : "unknown") << "\n";
-    stats.Print(std::cout, static_cast<int>(drawable.x), static_cast<int>(drawable.y));
+  if (options.beforeStep) options.beforeStep();
+
+  const Clock::time_point stepStart = Clock::now();
+  float delta = s.firstFrame ? Runtime::kHeadlessFrame : static_cast<float>(MillisBetween(s.last, stepStart) / 1000.0);
+  delta = std::clamp(delta, 0.0f, std::max(options.maxFrameDelta, 0.001f));
+  s.last = stepStart;
+  s.firstFrame = false;
+  rt.Step(delta);
+  if (rt.quitting()) return !(s.over = true);
+
+  const Clock::time_point drawStart = Clock::now();
+  s.drawable = s.window.DrawableSize();
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  s.renderer.Render(static_cast<int>(s.drawable.x), static_cast<int>(s.drawable.y));
+  const Clock::time_point drawEnd = Clock::now();
+  s.stats.Add(MillisBetween(stepStart, drawStart), MillisBetween(drawStart, drawEnd));
+  s.window.Swap();
+  s.pacer.Wait(stepStart);
+  return true;
+}
+
+void PlaySession::SetHidden(bool hidden) {
+  State& s = *state_;
+  s.hidden = hidden;
+  // The time spent hidden is not played: the next frame steps one frame's time.
+  if (!hidden) s.firstFrame = true;
+  s.UpdatePause();
+}
+
+void PlaySession::PrintReport(std::ostream& out) const {
+  const State& s = *state_;
+  // A software renderer rasterises on the CPU and blocks inside the draw calls; say which one ran.
+  const auto* glRenderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  out << "renderer: " << (glRenderer ? glRenderer : "unknown") << "\n";
+  s.stats.Print(out, static_cast<int>(s.drawable.x), static_cast<int>(s.drawable.y));
+}
+
+int RunPlayWindow(Runtime& rt, const PlayOptions& options) {
+  PlaySession session(rt, options);
+  while (session.Frame()) {
   }
+  if (options.report) session.PrintReport(std::cout);
   return 0;
 }
 

@@ -1,13 +1,13 @@
 #include "app/desktop/ScriptedPlay.h"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
 
 #include <chrono>
 #include <iostream>
 #include <stdexcept>
 
 #include "app/desktop/FrameTimeStats.h"
+#include "app/desktop/Gl.h"
 #include "app/desktop/GlWindow.h"
 #include "app/desktop/SceneRenderer.h"
 #include "engine/core/Runtime.h"

@@ -14,8 +14,7 @@ namespace strikeline::desktop::shaders {
   "  return 1.0;\n"                                                                                             \
   "}\n"
 
-const char* const kLitVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
+const char* const kLitVertex = R"(layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 uniform mat4 uModel;
@@ -34,7 +33,7 @@ void main() {
 }
 )";
 
-const char* const kLitFragment = "#version 330 core\n" STRIKELINE_FOG_GLSL R"(
+const char* const kLitFragment = STRIKELINE_FOG_GLSL R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
@@ -91,19 +90,16 @@ void main() {
 }
 )";
 
-const char* const kDepthVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
+const char* const kDepthVertex = R"(layout(location = 0) in vec3 aPosition;
 uniform mat4 uModel;
 uniform mat4 uLightViewProjection;
 void main() { gl_Position = uLightViewProjection * uModel * vec4(aPosition, 1.0); }
 )";
 
-const char* const kDepthFragment = R"(#version 330 core
-void main() {}
+const char* const kDepthFragment = R"(void main() {}
 )";
 
-const char* const kSkyVertex = R"(#version 330 core
-out vec2 vNdc;
+const char* const kSkyVertex = R"(out vec2 vNdc;
 void main() {
   // One triangle that covers the screen.
   vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
@@ -112,8 +108,7 @@ void main() {
 }
 )";
 
-const char* const kSkyFragment = R"(#version 330 core
-in vec2 vNdc;
+const char* const kSkyFragment = R"(in vec2 vNdc;
 uniform mat4 uInverseViewProjection;
 uniform vec3 uEye;
 uniform vec3 uSkyColor;      // linear
@@ -139,8 +134,7 @@ void main() {
 }
 )";
 
-const char* const kShadowVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
+const char* const kShadowVertex = R"(layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aShape;  // corner (-1..1, -1..1), strength
 uniform mat4 uViewProjection;
 out vec3 vShape;
@@ -152,7 +146,7 @@ void main() {
 }
 )";
 
-const char* const kShadowFragment = "#version 330 core\n" STRIKELINE_FOG_GLSL R"(
+const char* const kShadowFragment = STRIKELINE_FOG_GLSL R"(
 in vec3 vShape;
 in vec3 vWorld;
 uniform vec3 uEye;
@@ -164,8 +158,7 @@ void main() {
 }
 )";
 
-const char* const kParticleVertex = R"(#version 330 core
-layout(location = 0) in vec4 aCenterSize;  // world centre, size in metres
+const char* const kParticleVertex = R"(layout(location = 0) in vec4 aCenterSize;  // world centre, size in metres
 layout(location = 1) in vec4 aColor;       // sRGB with alpha
 uniform mat4 uViewProjection;
 uniform vec3 uRight;
@@ -183,7 +176,7 @@ void main() {
 }
 )";
 
-const char* const kParticleFragment = "#version 330 core\n" STRIKELINE_FOG_GLSL R"(
+const char* const kParticleFragment = STRIKELINE_FOG_GLSL R"(
 in vec2 vCorner;
 in vec4 vColor;
 in vec3 vWorld;

@@ -2,7 +2,7 @@
 // sampled with hardware depth comparison (linear filtering gives 2x2 PCF).
 #pragma once
 
-#include <epoxy/gl.h>
+#include "app/desktop/Gl.h"
 
 namespace strikeline::desktop {
 

@@ -61,7 +61,7 @@ GLuint TextureLibrary::Upload(const TexturePixels& pixels) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-  if (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic")) {
+  if (gl::HasExtension("GL_EXT_texture_filter_anisotropic")) {
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, AnisotropyFor(renderer ? renderer : ""));
   }

@@ -4,12 +4,11 @@
 // warning naming the texture). Each name is loaded once.
 #pragma once
 
-#include <epoxy/gl.h>
-
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
+#include "app/desktop/Gl.h"
 #include "app/desktop/ProceduralTextures.h"
 
 namespace strikeline::desktop {

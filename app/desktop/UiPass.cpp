@@ -20,8 +20,7 @@ namespace {
 
 // Positions in clip space; vLocal runs 0..1 across the unturned rectangle (y
 // up) and decides the fill; colours are sRGB as authored, like the target.
-const char* const kUiVertex = R"(#version 330 core
-layout(location = 0) in vec2 aPos;
+const char* const kUiVertex = R"(layout(location = 0) in vec2 aPos;
 layout(location = 1) in vec2 aLocal;
 layout(location = 2) in vec2 aTex;
 out vec2 vLocal;
@@ -33,8 +32,7 @@ void main() {
 }
 )";
 
-const char* const kUiFragment = R"(#version 330 core
-in vec2 vLocal;
+const char* const kUiFragment = R"(in vec2 vLocal;
 in vec2 vTex;
 uniform sampler2D uTexture;
 uniform vec4 uColor;
