@@ -1,0 +1,151 @@
+// The browser's entry: the game in the page's canvas, one frame per display
+// refresh (the page's animation frames), on the profile the page keeps in
+// IndexedDB (mounted at kProfileDir and read in before main, see shell/pre.js).
+#include <SDL.h>
+#include <emscripten.h>
+
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "HeadlessGame.h"
+#include "app/desktop/GameInput.h"
+#include "app/desktop/PlayWindow.h"
+#include "app/desktop/TestAdOverlay.h"
+#include "app/desktop/UiPass.h"
+#include "app/web/WebState.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+
+namespace {
+
+using namespace strikeline;
+
+constexpr const char* kProfileDir = "/profile";
+constexpr size_t kKeptLogLines = 40;
+
+struct WebGame {
+  std::unique_ptr<app::HeadlessGame> game;
+  desktop::PlayOptions options;
+  std::unique_ptr<desktop::PlaySession> session;
+  std::unique_ptr<LogListening> logListening;
+  std::deque<std::string> log;  // the latest lines, for the state
+  std::string state;            // the last state handed to the page
+  bool over = false;
+};
+WebGame* page = nullptr;  // made once in main, lives as long as the page
+
+// The page's own hooks (shell/pre.js).
+EM_JS(void, PageNotice, (const char* heading, const char* detail),
+      { Module.strikelineNotice(UTF8ToString(heading), UTF8ToString(detail)); });
+EM_JS(void, PageFrameDone, (), { Module.strikelineFrameDone(); });
+EM_JS(int, PageFitWidth, (), { return Module.strikelineFit()[0]; });
+EM_JS(int, PageFitHeight, (), { return Module.strikelineFit()[1]; });
+
+void KeepLogLine(const LogLine& line) {
+  const char* level = line.level == LogLevel::Error ? "error: " : line.level == LogLevel::Warning ? "warning: " : "";
+  page->log.push_back(level + line.text);
+  if (page->log.size() > kKeptLogLines) page->log.pop_front();
+  // A damaged record, a save that failed: the player is told on the page, not only in the console.
+  if (line.level == LogLevel::Error && line.text.rfind("LocalData: ", 0) == 0)
+    PageNotice("Your saved progress had a problem", line.text.c_str());
+}
+
+void EndSession() {
+  page->over = true;
+  emscripten_cancel_main_loop();
+  page->session.reset();
+  if (page->game) page->game->runtime().Quit();  // the quit save
+  PageFrameDone();                               // stores it
+}
+
+void Frame() {
+  if (page->over) return;
+  try {
+    if (!page->session->Frame()) {
+      EndSession();
+      PageNotice("Strikeline has stopped", "Reload the page to play again.");
+      return;
+    }
+  } catch (const std::exception& e) {
+    EndSession();
+    PageNotice("Strikeline has stopped", e.what());
+    return;
+  }
+  PageFrameDone();
+}
+
+}  // namespace
+
+extern "C" {
+
+// The page hidden (another tab, the phone's home screen) or shown again.
+EMSCRIPTEN_KEEPALIVE void strikeline_set_hidden(int hidden) {
+  if (page && page->session && !page->over) page->session->SetHidden(hidden != 0);
+}
+
+// The page's size changed (a turned phone, a resized desktop window): CSS pixels.
+EMSCRIPTEN_KEEPALIVE void strikeline_resize(int width, int height) {
+  if (!page || !page->session || page->over) return;
+  if (SDL_Window* window = SDL_GL_GetCurrentWindow()) SDL_SetWindowSize(window, width, height);
+}
+
+// The game's state for the page (WebState.h), as JSON; valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* strikeline_state() {
+  if (!page || !page->session || page->over) return "null";
+  nlohmann::json log = page->log;
+  page->state = web::StateJson(Runtime::Current().paused());
+  page->state.insert(page->state.size() - 1,
+                     ",\"log\":" + log.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+  return page->state.c_str();
+}
+
+}  // extern "C"
+
+int main() {
+  page = new WebGame;
+  page->logListening = std::make_unique<LogListening>(KeepLogLine);
+  app::CommonOptions common;
+  common.dataDir = kProfileDir;
+  RuntimeSettings settings;
+  settings.headless = false;
+  try {
+    page->game = std::make_unique<app::HeadlessGame>(common, settings);
+  } catch (const std::exception& e) {
+    // A profile that does not open with the save password is left as it is.
+    PageNotice("Your saved progress cannot be opened", e.what());
+    return 1;
+  }
+  Runtime& rt = page->game->runtime();
+  const bool hasBoot = std::filesystem::exists(Resources::FileFor("Scenes/Boot"));
+  if (!Resources::LoadSceneInto(hasBoot ? "Boot" : "Game")) {
+    PageNotice("Strikeline cannot start", "the first scene does not load");
+    return 1;
+  }
+  desktop::TestAdOverlay::Install();
+
+  desktop::PlayOptions& options = page->options;
+  options.width = PageFitWidth();
+  options.height = PageFitHeight();
+  options.vsync = false;      // the page's animation frames pace the loop
+  options.resizable = false;  // the page sizes the canvas (strikeline_resize)
+  auto ui = std::make_shared<desktop::UiPass>();
+  options.overlays.push_back(ui);
+  desktop::WireGameInput(options, ui);
+  // A page cannot close itself: Escape with nothing to go back from does nothing.
+  options.onKey = [play = options.onKey](const std::string& key, bool pressed) {
+    const bool handled = play && play(key, pressed);
+    return handled || key == "Escape";
+  };
+  try {
+    page->session = std::make_unique<desktop::PlaySession>(rt, options);
+  } catch (const std::exception& e) {
+    PageNotice("Strikeline cannot start", e.what());
+    return 1;
+  }
+  SDL_StopTextInput();  // keys are game keys: Space must not reach the page as text
+  emscripten_set_main_loop(Frame, 0, 0);
+  return 0;
+}
