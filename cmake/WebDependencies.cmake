@@ -63,3 +63,7 @@ add_compile_options(-fwasm-exceptions)
 # emscripten puts its own SDL 1 headers on every path unless told not to; the SDL2 here is ours.
 add_compile_options(-sUSE_SDL=0)
 add_link_options(-fwasm-exceptions)
+# The routines' coroutines hand control on with guaranteed tail calls, which wasm
+# has as a feature of its own (every current browser runs it).
+add_compile_options(-mtail-call)
+add_link_options(-mtail-call)

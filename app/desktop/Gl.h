@@ -4,8 +4,8 @@
 #pragma once
 
 #ifdef __EMSCRIPTEN__
-#include <GLES2/gl2ext.h>
 #include <GLES3/gl3.h>
+#define GL_TEXTURE_MAX_ANISOTROPY_EXT 0x84FE  // EXT_texture_filter_anisotropic, an extension in WebGL2
 #else
 #include <epoxy/gl.h>
 #endif

@@ -59,10 +59,11 @@ GlWindow::GlWindow(const GlWindowSettings& s) {
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, s.samples > 0 ? 1 : 0);
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, std::max(s.samples, 0));
 
-  // Keep a portrait window on screen: shrink it to the usable area, same shape.
+  // Keep a portrait window on screen: shrink it to the usable area, same shape
+  // (a page has fitted its canvas already).
   int width = s.width, height = s.height;
   SDL_Rect usable;
-  if (s.visible && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 && height > usable.h - 40) {
+  if (s.visible && !gl::kEs && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 && height > usable.h - 40) {
     const float k = static_cast<float>(usable.h - 40) / static_cast<float>(height);
     width = std::max(1, static_cast<int>(static_cast<float>(width) * k));
     height = std::max(1, static_cast<int>(static_cast<float>(height) * k));
