@@ -1,11 +1,12 @@
 #include "engine/assets/FastJson.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <nlohmann/json.hpp>
 #include <string>
+
+#include "engine/util/CharConv.h"
 
 namespace strikeline::detail {
 namespace {
@@ -150,7 +151,7 @@ class Reader {
       return true;
     }
     double value = 0;
-    const auto [end, error] = std::from_chars(start, p_, value);
+    const auto [end, error] = FromChars(start, p_, value);
     if (error != std::errc() || end != p_ || !std::isfinite(value)) return false;
     out = value;
     return true;

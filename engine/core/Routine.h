@@ -12,11 +12,12 @@
 // current frame). Scaled waits do not advance while the time scale is 0.
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <utility>
+
+#include "engine/core/Coroutine.h"
 
 namespace strikeline {
 

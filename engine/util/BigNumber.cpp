@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "engine/util/CharConv.h"
+
 namespace strikeline {
 
 BigNumber BigNumber::FromMagnitude(uint64_t magnitude, bool negative) {
@@ -97,7 +99,7 @@ double BigNumber::ToDouble() const {
   // The decimal text gives the correctly rounded double.
   const std::string text = ToString();
   double value = 0;
-  const auto [ptr, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  const auto [ptr, error] = FromChars(text.data(), text.data() + text.size(), value);
   (void)ptr;
   if (error == std::errc::result_out_of_range) {
     return negative_ ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <optional>
 
+#include "engine/util/CharConv.h"
+
 namespace strikeline {
 namespace {
 
@@ -17,7 +19,7 @@ struct DecimalDigits {
   int scale = 0;
 };
 
-// Reads the "-d.ddde+XX" text of std::to_chars in scientific form.
+// Reads the "-d.ddde+XX" text of the scientific form.
 DecimalDigits FromScientificText(std::string_view text) {
   DecimalDigits result;
   size_t i = 0;
@@ -41,13 +43,13 @@ DecimalDigits FromScientificText(std::string_view text) {
 // The 15 significant digits the runtime keeps of a double.
 DecimalDigits DigitsOf15(double value) {
   char buffer[64];
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14).ptr;
+  const auto end = ToCharsScientific(buffer, buffer + sizeof buffer, value, 14).ptr;
   return FromScientificText(std::string_view(buffer, static_cast<size_t>(end - buffer)));
 }
 
 DecimalDigits ShortestDigits(float value) {
   char buffer[64];
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific).ptr;
+  const auto end = ToCharsScientific(buffer, buffer + sizeof buffer, value).ptr;
   return FromScientificText(std::string_view(buffer, static_cast<size_t>(end - buffer)));
 }
 

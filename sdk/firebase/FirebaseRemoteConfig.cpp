@@ -10,6 +10,7 @@
 #include "engine/core/Paths.h"
 #include "engine/core/Runtime.h"
 #include "engine/util/AtomicFile.h"
+#include "engine/util/CharConv.h"
 #include "sdk/core/Http.h"
 #include "sdk/core/ServiceSettings.h"
 #include "sdk/firebase/RemoteConfigAnswer.h"
@@ -106,7 +107,7 @@ int64_t ConfigValue::LongValue() const {
 double ConfigValue::DoubleValue() const {
   double v = 0;
   const char* end = StringValue.data() + StringValue.size();
-  const auto [p, ec] = std::from_chars(StringValue.data(), end, v);
+  const auto [p, ec] = FromChars(StringValue.data(), end, v);
   return ec == std::errc() && p == end ? v : 0;
 }
 

@@ -1,10 +1,10 @@
 #include "services/AppsFlyerTracking.h"
 
-#include <charconv>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
+#include "engine/util/CharConv.h"
 
 using strikeline::Log;
 using strikeline::sdk::AppsFlyer;
@@ -14,7 +14,7 @@ namespace {
 template <class F>
 std::string DecimalText(F value) {
   char text[40];
-  const auto [end, ec] = std::to_chars(text, text + sizeof text, value);
+  const auto [end, ec] = strikeline::ToChars(text, text + sizeof text, value);
   return ec == std::errc() ? std::string(text, end) : std::to_string(value);
 }
 }  // namespace

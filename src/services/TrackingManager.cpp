@@ -1,12 +1,12 @@
 #include "services/TrackingManager.h"
 
 #include <cctype>
-#include <charconv>
 #include <span>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
+#include "engine/util/CharConv.h"
 #include "sdk/analytics/AppsFlyer.h"
 #include "sdk/analytics/GameAnalytics.h"
 #include "sdk/analytics/Uploader.h"
@@ -39,7 +39,7 @@ FirebaseManager* Firebase() { return FirebaseManager::Ins(); }
 // Revenue and prices go out as the device writes a decimal number: the shortest text that reads back.
 std::string DecimalText(float value) {
   char text[32];
-  const auto [end, ec] = std::to_chars(text, text + sizeof text, value);
+  const auto [end, ec] = strikeline::ToChars(text, text + sizeof text, value);
   return ec == std::errc() ? std::string(text, end) : std::to_string(value);
 }
 

@@ -16,7 +16,7 @@ void ObserverProvider::Subcribe(IObserver* observer, const std::vector<std::stri
   for (const std::string& scope : scopes.empty() ? kDefaultOnly : scopes) {
     auto& list = GetByScope(scope);
     std::erase_if(list, [](const Entry& e) { return e.alive.expired(); });
-    const bool present = std::ranges::any_of(list, [observer](const Entry& e) { return e.Is(observer); });
+    const bool present = std::any_of(list.begin(), list.end(), [observer](const Entry& e) { return e.Is(observer); });
     if (!present) list.push_back(Entry{observer, observer->alive_});
   }
 }
@@ -29,7 +29,7 @@ void ObserverProvider::Unsubcribe(IObserver* observer) {
 
 void ObserverProvider::Notify(IObservable* data, const std::vector<std::string>& scopes) {
   std::vector<std::string> sequence = scopes;
-  if (std::ranges::find(sequence, kDefaultScope) == sequence.end()) sequence.push_back(kDefaultScope);
+  if (std::find(sequence.begin(), sequence.end(), kDefaultScope) == sequence.end()) sequence.push_back(kDefaultScope);
 
   for (const std::string& scope : sequence) {
     const std::vector<Entry> turn = GetByScope(scope);

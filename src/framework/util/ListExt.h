@@ -45,7 +45,8 @@ std::optional<std::ranges::range_value_t<Items>> RandomExcept(const Items& items
   if (count == 0) return std::nullopt;
   auto first = std::ranges::begin(items);
   if (count == 1) return first[0];
-  const bool anyOther = std::ranges::any_of(items, [&](const auto& item) { return !(item == except); });
+  const bool anyOther = std::any_of(first, first + static_cast<std::ptrdiff_t>(count),
+                                    [&](const auto& item) { return !(item == except); });
   if (!anyOther) return first[DrawIndex(count)];
   while (true) {
     const auto& item = first[DrawIndex(count)];
@@ -85,7 +86,7 @@ template <class T>
 T RemoveChosen(std::vector<T>& list, std::size_t index) {
   T chosen = list[index];
   if constexpr (std::equality_comparable<T>) {
-    list.erase(std::ranges::find(list, chosen));
+    list.erase(std::find(list.begin(), list.end(), chosen));
   } else {
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
   }
@@ -163,7 +164,7 @@ class ListExt {
   // The item after the first occurrence of `from`; none if it is absent or last.
   template <class T>
   static std::optional<T> NextFrom(const std::vector<T>& list, const std::type_identity_t<T>& from) {
-    const auto it = std::ranges::find(list, from);
+    const auto it = std::find(list.begin(), list.end(), from);
     if (it == list.end() || std::next(it) == list.end()) return std::nullopt;
     return *std::next(it);
   }

@@ -17,7 +17,7 @@ Catalogue& TheCatalogue() {
 void ProfileRecords::Add(Kind kind) {
   Catalogue& c = TheCatalogue();
   std::lock_guard lock(c.mutex);
-  if (std::ranges::any_of(c.kinds, [&](const Kind& k) { return k.name == kind.name; })) return;
+  if (std::any_of(c.kinds.begin(), c.kinds.end(), [&](const Kind& k) { return k.name == kind.name; })) return;
   c.kinds.push_back(std::move(kind));
 }
 

@@ -17,13 +17,13 @@ void ItemConfig::Init(const ItemDefine& itemDefine) {
 
 void ItemConfig::Validate(const ItemDefine& itemDefine) {
   auto listed = [&](const std::string& attrName, AttributeType attrType) {
-    return std::ranges::any_of(itemDefine.attributes,
-                               [&](const AttributeDefine& a) { return a.name == attrName && a.type == attrType; });
+    return std::any_of(itemDefine.attributes.begin(), itemDefine.attributes.end(),
+                       [&](const AttributeDefine& a) { return a.name == attrName && a.type == attrType; });
   };
   std::erase_if(attrs, [&](const ObjectAttribute& a) { return !listed(a.name, a.type); });
   for (const AttributeDefine& a : itemDefine.attributes) {
-    const bool present =
-        std::ranges::any_of(attrs, [&](const ObjectAttribute& o) { return o.name == a.name && o.type == a.type; });
+    const bool present = std::any_of(attrs.begin(), attrs.end(),
+                                     [&](const ObjectAttribute& o) { return o.name == a.name && o.type == a.type; });
     if (!present) attrs.emplace_back(a.name, a.type);
   }
   attrsMap.byName.clear();

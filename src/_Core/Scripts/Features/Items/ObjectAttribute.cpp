@@ -1,10 +1,10 @@
 #include "_Core/Scripts/Features/Items/ObjectAttribute.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "engine/util/CharConv.h"
 
 namespace {
 template <class I>
@@ -23,13 +23,13 @@ float ObjectAttribute::ValueAsFloat() const { return static_cast<float>(numberVa
 
 std::string ObjectAttribute::DecimalText(double value) {
   char text[64];
-  auto [end, error] = std::to_chars(text, text + sizeof text, value);
+  auto [end, error] = strikeline::ToChars(text, text + sizeof text, value);
   return error == std::errc() ? std::string(text, end) : std::string();
 }
 
 std::string ObjectAttribute::DecimalText(float value) {
   char text[64];
-  auto [end, error] = std::to_chars(text, text + sizeof text, value);
+  auto [end, error] = strikeline::ToChars(text, text + sizeof text, value);
   return error == std::errc() ? std::string(text, end) : std::string();
 }
 
@@ -38,7 +38,7 @@ void ObjectAttribute::SetNumberFromText(const std::string& text) {
   const char* first = text.data();
   const char* last = first + text.size();
   if (!text.empty() && *first == '+') ++first;
-  auto [end, error] = std::from_chars(first, last, parsed);
+  auto [end, error] = strikeline::FromChars(first, last, parsed);
   if (text.empty() || error != std::errc() || end != last || !std::isfinite(parsed)) {
     strikeline::Log::Error("ObjectAttribute \"" + name + "\": \"" + text + "\" is not a decimal number; value kept");
     return;
