@@ -22,9 +22,11 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   };
 
   Module.strikelineNotice = function (heading, detail) {
-    var box = document.getElementById('notice');
-    box.querySelector('h2').textContent = heading;
-    box.querySelector('p').textContent = detail;
+    var box = document.getElementById('notice'), h = box.querySelector('h2'), p = box.querySelector('p');
+    // A second line under the same heading joins the first (a record and its backup both damaged).
+    var open = box.style.display === 'block' && h.textContent === heading;
+    h.textContent = heading;
+    p.textContent = open ? p.textContent + '\n' + detail : detail;
     box.style.display = 'block';
     console.warn('notice: ' + heading + ': ' + detail);
   };
@@ -103,6 +105,24 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     if ('w' in p) { out.w = p.w * sx; out.h = p.h * sy; }
     return out;
   }
+  // The profile's files as the desktop keeps them in its data folder (relative
+  // path -> base64), for copying a profile out of the browser.
+  window.strikelineProfileFiles = function () {
+    if (!started) return undefined;
+    var out = {};
+    (function walk(dir, rel) {
+      FS.readdir(dir).forEach(function (name) {
+        if (name === '.' || name === '..') return;
+        var path = dir + '/' + name, stat = FS.stat(path);
+        if (FS.isDir(stat.mode)) return walk(path, rel + name + '/');
+        var bytes = FS.readFile(path), text = '';
+        for (var i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+        out[rel + name] = btoa(text);
+      });
+    })(PROFILE, '');
+    return out;
+  };
+
   window.strikelineState = function () {
     if (!started) return undefined;
     var s = JSON.parse(UTF8ToString(Module._strikeline_state()));
