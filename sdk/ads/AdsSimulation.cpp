@@ -31,10 +31,7 @@ WorkerThread::~WorkerThread() {
 
 std::string WorkerThread::RunAndWait(const std::function<void()>& job) {
   std::string error;
-  std::unique_lock lock(mutex_);
-  if (!thread_.joinable()) thread_ = std::thread([this] { Loop(); });
-  const uint64_t ticket = ++posted_;
-  jobs_.push_back([&job, &error] {
+  auto run = [&job, &error] {
     try {
       job();
     } catch (const std::exception& e) {
@@ -42,7 +39,15 @@ std::string WorkerThread::RunAndWait(const std::function<void()>& job) {
     } catch (...) {
       error = "unknown error";
     }
-  });
+  };
+  if (inline_) {
+    run();
+    return error;
+  }
+  std::unique_lock lock(mutex_);
+  if (!thread_.joinable()) thread_ = std::thread([this] { Loop(); });
+  const uint64_t ticket = ++posted_;
+  jobs_.push_back(run);
   wake_.notify_all();
   done_.wait(lock, [&] { return finished_ >= ticket; });
   return error;

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/core/RuntimeModule.h"
+#include "engine/core/Threads.h"
 #include "sdk/ads/AdNetworksFile.h"
 
 namespace strikeline::sdk::ads {
@@ -42,9 +43,11 @@ struct BannerStrip {
 };
 
 // Runs jobs on one thread of its own; RunAndWait returns when the job has run.
+// Inline, the job runs on the caller instead: always where the build has no
+// threads, and for a test that asks for it.
 class WorkerThread {
  public:
-  WorkerThread() = default;
+  explicit WorkerThread(bool runInline = !kHasThreads) : inline_(runInline || !kHasThreads) {}
   ~WorkerThread();
   WorkerThread(const WorkerThread&) = delete;
   WorkerThread& operator=(const WorkerThread&) = delete;
@@ -61,6 +64,7 @@ class WorkerThread {
   std::deque<std::function<void()>> jobs_;
   uint64_t posted_ = 0, finished_ = 0;
   bool stop_ = false;
+  const bool inline_;
 };
 
 class AdsSimulation : public RuntimeModule {

@@ -11,7 +11,23 @@ MainThread::~MainThread() {
     if (w.thread.joinable()) w.thread.join();
 }
 
+namespace {
+void RunCatching(const std::function<void()>& work) {
+  try {
+    work();
+  } catch (...) {
+    // The work reports its own failures through its result; nothing may escape a thread.
+  }
+}
+}  // namespace
+
 void MainThread::Run(std::function<void()> work, std::function<void()> done, int atFrame) {
+  const uint64_t dueFrame = atFrame > 0 ? frame_ + static_cast<uint64_t>(atFrame) : 0;
+  if (inline_) {
+    RunCatching(work);
+    jobs_.push_back({std::move(done), dueFrame, atFrame > 0, std::make_shared<std::atomic<bool>>(true)});
+    return;
+  }
   auto finished = std::make_shared<std::atomic<bool>>(false);
   // Finished workers are reaped here so a long run does not collect threads.
   std::erase_if(workers_, [](Worker& w) {
@@ -19,17 +35,13 @@ void MainThread::Run(std::function<void()> work, std::function<void()> done, int
     w.thread.join();
     return true;
   });
-  std::jthread thread([work = std::move(work), finished] {
-    try {
-      work();
-    } catch (...) {
-      // The work reports its own failures through its result; nothing may escape a thread.
-    }
+  JoiningThread thread([work = std::move(work), finished] {
+    RunCatching(work);
     finished->store(true, std::memory_order_release);
     finished->notify_all();
   });
   workers_.push_back({std::move(thread), finished});
-  Job job{std::move(done), atFrame > 0 ? frame_ + static_cast<uint64_t>(atFrame) : 0, atFrame > 0, finished};
+  Job job{std::move(done), dueFrame, atFrame > 0, finished};
   jobs_.push_back(std::move(job));
 }
 

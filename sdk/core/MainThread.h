@@ -2,16 +2,18 @@
 // worker thread, its completion is handed to the main thread at the start of a
 // frame, as the real SDKs' "continue on the main thread" helpers do. Everything here
 // is touched on the main thread only; workers are joined when the run ends, so no thread outlives the game it answers.
+// Where the build has no threads (the browser's), the work runs at once on the
+// caller instead, and its answer still comes at the frame it would have.
 #pragma once
 
 #include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <thread>
 #include <vector>
 
 #include "engine/core/RuntimeModule.h"
+#include "engine/core/Threads.h"
 
 namespace strikeline::sdk {
 
@@ -35,6 +37,11 @@ class MainThread : public RuntimeModule {
   // Work still running or answers not yet delivered.
   bool Busy() const;
 
+  // Whether `work` runs on the calling thread, at once, rather than on a worker:
+  // always where the build has no threads; a test may ask for it elsewhere.
+  bool runsWorkInline() const { return inline_; }
+  void RunWorkInline(bool on) { inline_ = on || !kHasThreads; }
+
  private:
   struct Job {
     std::function<void()> done;
@@ -44,11 +51,12 @@ class MainThread : public RuntimeModule {
   };
   std::vector<Job> jobs_;
   struct Worker {
-    std::jthread thread;
+    JoiningThread thread;
     std::shared_ptr<std::atomic<bool>> finished;
   };
   std::vector<Worker> workers_;
   uint64_t frame_ = 0;
+  bool inline_ = !kHasThreads;
 };
 
 }  // namespace strikeline::sdk

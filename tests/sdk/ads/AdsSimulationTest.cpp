@@ -5,6 +5,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
+#include <thread>
+#include <vector>
 
 #include "engine/core/Runtime.h"
 #include "engine/util/TempFolder.h"
@@ -139,6 +142,22 @@ TEST(AdNetworksFile, TheFileOverridesTheDefaultsAndABadFieldIsNamed) {
       EXPECT_NE(std::string(e.what()).find(field), std::string::npos) << e.what();
       EXPECT_NE(std::string(e.what()).find("AdNetworks.json"), std::string::npos) << e.what();
     }
+  }
+}
+
+// Jobs run before RunAndWait returns and their errors come back as text, on the
+// worker's one thread or, inline (the browser build, which has no threads), on the caller.
+TEST(WorkerThread, RunsEachJobBeforeReturningAndReportsWhatItThrew) {
+  for (const bool runInline : {false, true}) {
+    ads::WorkerThread worker(runInline);
+    std::vector<std::thread::id> ranOn;
+    EXPECT_EQ(worker.RunAndWait([&ranOn] { ranOn.push_back(std::this_thread::get_id()); }), "") << runInline;
+    EXPECT_EQ(worker.RunAndWait([&ranOn] { ranOn.push_back(std::this_thread::get_id()); }), "") << runInline;
+    EXPECT_EQ(worker.RunAndWait([] { throw std::runtime_error("no fill"); }), "no fill") << runInline;
+    EXPECT_EQ(worker.RunAndWait([] { throw 7; }), "unknown error") << runInline;
+    ASSERT_EQ(ranOn.size(), 2u) << runInline;
+    EXPECT_EQ(ranOn[0], ranOn[1]) << runInline;
+    EXPECT_EQ(ranOn[0] == std::this_thread::get_id(), runInline);
   }
 }
 

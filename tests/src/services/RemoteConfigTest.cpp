@@ -13,6 +13,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Runtime.h"
 #include "engine/util/TempFolder.h"
+#include "sdk/core/MainThread.h"
 #include "sdk/core/ServiceSettings.h"
 #include "services/InternetConntectionWatcher.h"
 #include "services/RatingManager.h"
@@ -216,6 +217,36 @@ TEST_F(RemoteConfigTest, ReachabilityWithoutAProbeAndWithOne) {
   ASSERT_TRUE(StepUntil([&] { return probed.has_value(); }));
   EXPECT_EQ(probed, false);
   EXPECT_EQ(server.Requests(), before) << "no request without reachability";
+}
+
+// As in the browser build, which has no threads: the requests run inline, at once,
+// and their answers still come at a later frame.
+TEST_F(RemoteConfigTest, WithTheWorkRunInlineAFetchAndAProbeAnswerAsOnAWorker) {
+  sdk::MainThread::Get().RunWorkInline(true);
+  test::LocalHttpServer server([](const httplib::Request& req, httplib::Response& res) {
+    if (req.path == "/generate_204") {
+      res.status = 204;
+    } else {
+      res.set_content(kForced, "application/json");
+    }
+  });
+  sdk::ServiceSettings::OverrideRemoteConfigUrl(server.Url("/config.json"));
+  LogCapture log;
+  Fetch();
+  EXPECT_TRUE(log.Contains("ZORVA FIREBASE REMOTE Fetch completed successfully!"));
+  EXPECT_EQ(RemoteConfigManager::Ins()->GetFirebaseConfig("latest_version"), "9.9.9");
+
+  InternetConntectionWatcher* watcher = InternetConntectionWatcher::Ins();
+  std::optional<bool> probed;
+  watcher->CheckInternetImmediately([&](bool on) { probed = on; });
+  EXPECT_FALSE(probed.has_value()) << "the answer waits for a frame";
+  ASSERT_TRUE(StepUntil([&] { return probed.has_value(); }));
+  EXPECT_EQ(probed, false) << "the probe's closed port";
+  sdk::ServiceSettings::OverrideProbeUrl(server.Url("/generate_204"));
+  probed.reset();
+  watcher->CheckInternetImmediately([&](bool on) { probed = on; });
+  ASSERT_TRUE(StepUntil([&] { return probed.has_value(); }));
+  EXPECT_EQ(probed, true);
 }
 
 TEST_F(RemoteConfigTest, TheRatingOpensTheStorePageThenCallsBack) {
