@@ -13,6 +13,8 @@
 #include <random>
 #include <stdexcept>
 
+#include "engine/util/ExchangeNames.h"
+
 namespace strikeline {
 namespace {
 
@@ -178,7 +180,7 @@ bool ReplaceThroughPrevious(const std::filesystem::path& path, std::string_view 
     return false;
   }
   FillFile(file, before.st_size, previous, bytes, path, options, stamp, /*keepOpen=*/true);
-  const int swapped = ::renameat2(AT_FDCWD, previous.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE);
+  const int swapped = ExchangeNames(previous.c_str(), path.c_str());
   const int error = swapped == 0 ? 0 : errno;
   if (const int closeError = file.Close(); closeError != 0) throw FileError("Cannot write file", path, closeError);
   if (swapped == 0) return true;
@@ -216,7 +218,7 @@ FileStamp ReplaceKeepingPrevious(const std::filesystem::path& path, std::string_
   const std::filesystem::path temporary = WriteTemporaryFor(path, bytes, options, stamp);
   // One swap puts the new contents in place and leaves the old ones under the
   // temporary name, which then becomes `previous`.
-  if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) != 0) {
+  if (ExchangeNames(temporary.c_str(), path.c_str()) != 0) {
     const int error = errno;
     if (error != EINVAL && error != ENOSYS && error != EOPNOTSUPP && error != ENOENT) {
       ::unlink(temporary.c_str());
@@ -235,7 +237,7 @@ FileStamp ReplaceKeepingPrevious(const std::filesystem::path& path, std::string_
   } else if (::rename(temporary.c_str(), previous.c_str()) != 0) {
     const int error = errno;
     // Swapped back, the failed write leaves both files as they were.
-    if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) == 0) {
+    if (ExchangeNames(temporary.c_str(), path.c_str()) == 0) {
       ::unlink(temporary.c_str());
     }
     throw FileError("Cannot keep a copy of file", path, error);
