@@ -99,12 +99,29 @@ class Robot {
     return s;
   }
 
-  // Reads until the page shows a frame not seen yet.
+  // Waits for a frame not seen yet and returns its state. The page checks on
+  // each animation frame, so the state is read once a frame, not in a busy loop
+  // that would take the game's own main-thread time; a check gives up after
+  // 1 s (null) so that the deadline and a dead page are noticed.
   async look(waitingFor = 'a new frame') {
     for (;;) {
       this.checkDeadline(waitingFor);
-      const s = await this.read();
-      if (s && s.frame !== this.lastFrame) {
+      const s = await this.page.evaluate(
+        (seen) =>
+          new Promise((resolve) => {
+            const until = performance.now() + 1000;
+            const check = () => {
+              const st = typeof window.strikelineState === 'function' ? window.strikelineState() : null;
+              if (st && st.frame !== seen) resolve(st);
+              else if (performance.now() > until) resolve(null);
+              else requestAnimationFrame(check);
+            };
+            check();
+          }),
+        this.lastFrame,
+      );
+      if (s) {
+        this.last = s;
         this.lastFrame = s.frame;
         return s;
       }
