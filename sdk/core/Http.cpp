@@ -69,22 +69,6 @@ HttpResult Request(const std::string& url, Send send) {
 
 }  // namespace
 
-bool SplitHttpUrl(const std::string& url, std::string& origin, std::string& path) {
-  const bool http = url.rfind("http://", 0) == 0, https = url.rfind("https://", 0) == 0;
-  if (!http && !https) return false;
-  const size_t hostStart = url.find("://") + 3;
-  const size_t slash = url.find_first_of("/?#", hostStart);
-  origin = url.substr(0, slash);
-  if (origin.size() <= hostStart) return false;
-  path = slash == std::string::npos ? "/" : url.substr(slash);
-  if (path.empty() || path[0] != '/') path = "/" + path;
-  if (const size_t hash = path.find('#'); hash != std::string::npos) path.erase(hash);
-  // Control characters or blanks would end up in the request line.
-  for (char c : url)
-    if (static_cast<unsigned char>(c) <= ' ' || c == 0x7f) return false;
-  return true;
-}
-
 HttpResult HttpGet(const std::string& url, const HttpLimits& limits) {
   return Request(url, [&](const HttpClientFunctions& client, const std::string& origin, const std::string& path) {
     return client.get(origin, path, limits);
@@ -97,5 +81,7 @@ HttpResult HttpPost(const std::string& url, const std::string& body, const std::
     return client.post(origin, path, body, contentType, limits);
   });
 }
+
+bool HttpReachable(const std::string& url, const HttpLimits& limits) { return HttpGet(url, limits).error.empty(); }
 
 }  // namespace strikeline::sdk

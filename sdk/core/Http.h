@@ -1,7 +1,8 @@
 // Plain web requests of the stand-ins, with the limits every answer from
 // outside gets: a connect and a read timeout, a deadline for the whole
 // answer and a ceiling on its size. Redirects are not followed. Blocking:
-// callers run it on a worker thread (MainThread::Run).
+// callers run it on a worker thread (MainThread::Run). The browser build has
+// its own requests (sdk/core/HttpWeb.cpp), with the limits a page allows.
 #pragma once
 
 #include <cstddef>
@@ -27,6 +28,11 @@ struct HttpResult {
 HttpResult HttpGet(const std::string& url, const HttpLimits& limits = {});
 HttpResult HttpPost(const std::string& url, const std::string& body, const std::string& contentType,
                     const HttpLimits& limits = {});
+
+// Whether the address answers a GET within `limits`, whatever the status. The
+// browser build answers from the browser's own online state instead, with no
+// request (sdk/core/HttpWeb.cpp says why).
+bool HttpReachable(const std::string& url, const HttpLimits& limits = {});
 
 // Splits "scheme://host[:port]/path?query" into its origin and path; false when it is not http(s).
 bool SplitHttpUrl(const std::string& url, std::string& origin, std::string& path);

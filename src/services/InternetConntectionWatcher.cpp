@@ -53,7 +53,7 @@ strikeline::Routine InternetConntectionWatcher::Probe(std::function<void(bool)> 
     limits.maxBodyBytes = 4096;
     auto answer = std::make_shared<bool>(false);
     strikeline::sdk::MainThread::Get().Run([url = strikeline::sdk::ServiceSettings::Current().probeUrl, limits,
-                                            answer] { *answer = strikeline::sdk::HttpGet(url, limits).error.empty(); },
+                                            answer] { *answer = strikeline::sdk::HttpReachable(url, limits); },
                                            [reached, answer] { *reached = *answer; });
     while (!reached->has_value()) co_await strikeline::NextFrame{};
     m_HasInternet = **reached;

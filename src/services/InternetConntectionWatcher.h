@@ -1,6 +1,7 @@
 // Whether the device can reach the internet: a quick answer from the
 // device's reachability state, and a probe that also requests the configured
-// address (ServiceSettings' probe), refreshed every 300 seconds.
+// address (ServiceSettings' probe), refreshed every 300 seconds. In the browser
+// the probe asks the browser's online state instead (sdk::HttpReachable).
 #pragma once
 
 #include <functional>
