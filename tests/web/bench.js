@@ -66,22 +66,48 @@ const MENU_READY = () => {
   return s && s.view === 'MainMenu' && !s.dialog && s.buttons.some((b) => b.name === 'StartButton') ? performance.now() : false;
 };
 
+// Installed before the page's scripts: stamps (ms since navigation start) the first
+// animation frame where the game runs (the state hook answers) and where a view is fully shown.
+const MILESTONES = () => {
+  const marks = (window.__strikelineBench = { running: null, view: null });
+  const check = () => {
+    const s = typeof window.strikelineState === 'function' ? window.strikelineState() : null;
+    if (s && marks.running === null) marks.running = performance.now();
+    if (s && s.view && marks.view === null) marks.view = performance.now();
+    if (marks.view === null) requestAnimationFrame(check);
+  };
+  requestAnimationFrame(check);
+};
+
 async function coldLoad(url, runs) {
   const seconds = [];
+  const steps = [];
   for (let i = 0; i < runs; ++i) {
     // A new browser on a new profile: empty HTTP cache, no saved game, no compiled-code cache.
     const { browser, userDataDir } = await launch({ userDataDir: tempProfile('bench') });
     try {
       const page = await phonePage(browser);
+      await page.evaluateOnNewDocument(MILESTONES);
       await page.goto(url, { waitUntil: 'domcontentloaded' });
       const handle = await page.waitForFunction(MENU_READY, { polling: 'raf', timeout: 300_000 });
       seconds.push((await handle.jsonValue()) / 1000);
+      steps.push(await page.evaluate((files) => {
+        const fetched = performance.getEntriesByType('resource').filter((e) => files.some((f) => e.name.endsWith('/' + f)));
+        return { files_fetched: Math.max(0, ...fetched.map((e) => e.responseEnd)) / 1000, game_running: window.__strikelineBench.running / 1000, first_view: window.__strikelineBench.view / 1000 };
+      }, FILES));
     } finally {
       await browser.close();
       fs.rmSync(userDataDir, { recursive: true, force: true });
     }
   }
-  return { runs_s: seconds, median_s: median(seconds), goal_s: GOAL_COLD_LOAD };
+  const mid = (k) => Number(median(steps.map((x) => x[k])).toFixed(3));
+  return {
+    runs_s: seconds,
+    median_s: median(seconds),
+    goal_s: GOAL_COLD_LOAD,
+    // Where the time goes (medians, s since navigation start).
+    steps_s: { files_fetched: mid('files_fetched'), game_running: mid('game_running'), first_view: mid('first_view') },
+  };
 }
 
 // CPU seconds of the browser and all its children, by process type (from /proc).
@@ -236,6 +262,7 @@ async function main() {
     lines.push(`  ${'total'.padEnd(16)} ${mb(dl.gzip).padStart(10)}  goal <= ${mb(GOAL_DOWNLOAD)}  ${verdict(dl.gzip <= GOAL_DOWNLOAD)}`);
     lines.push('', `cold load, navigation start to an interactive main menu (fresh profile and cache, served gzip):`);
     lines.push(`  runs ${cold.runs_s.map((s) => s.toFixed(2)).join(' ')} s, median ${cold.median_s.toFixed(2)} s  goal <= ${GOAL_COLD_LOAD} s  ${verdict(cold.median_s <= GOAL_COLD_LOAD)}`);
+    lines.push(`  on the way (medians): files fetched ${cold.steps_s.files_fetched} s, game running ${cold.steps_s.game_running} s, first view shown ${cold.steps_s.first_view} s`);
     lines.push('', 'frame cost, per game frame (ms):', '  renderer main thread: busy time of its tasks (CDP TaskDuration), of which script (ScriptDuration);',
       '  all processes: CPU time of the whole browser (/proc), of which the GPU process (SwiftShader draws there)');
     for (const [name, v] of [['menu', cpu.menu], ['run', cpu.run]])
