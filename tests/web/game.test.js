@@ -80,21 +80,44 @@ async function openShop(robot) {
   }
 }
 
-// Case a's session, kept open for the reload case.
-const kept = {};
+// The touch cases share one browser, in order: the level, the shop, the reload.
+const touch = { session: null, saved: null };
 
-test('level 1 won by touch, then a skin bought in the shop by touch', { timeout: CASE_MS + 120_000 }, async (t) => {
-  const session = await Session.open(server.url, { userDataDir: tempProfile('touch'), timeoutMs: CASE_MS, echo });
-  const robot = session.robot;
-  let keep = false;
+// Runs a touch case in the shared session; on failure reports it. The session
+// is closed after the last case, or at once when the level itself failed.
+async function touchCase(name, body, { last = false } = {}) {
+  const session = touch.session;
+  session.robot.deadline = Date.now() + CASE_MS;
   try {
+    const s = await body(session, session.robot);
+    if (s) touch.saved = { level: s.profile.level, cash: s.profile.cash, look: s.profile.look };
+  } catch (error) {
+    process.stderr.write(`\n${await session.report(name, error).catch((e) => `(no report: ${e.message})`)}\n`);
+    throw error;
+  } finally {
+    if (last || !touch.saved) {
+      touch.session = null;
+      await session.close();
+    }
+  }
+}
+
+test('level 1 won by touch, from the boot to NEXT', { timeout: CASE_MS + 120_000 }, async () => {
+  touch.session = await Session.open(server.url, { userDataDir: tempProfile('touch'), timeoutMs: CASE_MS, echo });
+  await touchCase('touch-level1', async (session, robot) => {
     const boot = await robot.until(atMenu, 'the main menu with START');
     assert.equal(boot.profile.level, 1, 'a fresh profile starts at level 1');
-    const startCash = boot.profile.cash;
     const after = await winLevel(robot, 1);
     assert.ok(robot.runs >= 1);
-    assert.ok(after.profile.cash > startCash, `level 1 pays a reward (cash ${startCash} -> ${after.profile.cash})`);
+    assert.ok(after.profile.cash > boot.profile.cash, `level 1 pays a reward (cash ${boot.profile.cash} -> ${after.profile.cash})`);
+    return after;
+  });
+});
 
+test('the cheapest skin bought in the shop by touch', { timeout: CASE_MS + 120_000 }, async (t) => {
+  if (!touch.session) return t.skip('level 1 was not won');
+  let refused = null;
+  await touchCase('touch-shop', async (session, robot) => {
     let s = await openShop(robot);
     if (robot.button(s, 'Skins')) await robot.tap('Skins', 'the skins tab');
     s = await robot.look('the skins tab');
@@ -103,7 +126,6 @@ test('level 1 won by touch, then a skin bought in the shop by touch', { timeout:
     assert.ok(skin, 'the shop sells a skin');
     await robot.tapWhere((b) => b.name !== 'BuyButton' && (b.label || '').toLowerCase().includes(skin.name.toLowerCase()),
       `select ${skin.name}`, `a tile that sells ${skin.name}`);
-    let note = null;
     if (cash < skin.price) {
       // Not affordable: the shop must not sell it, and nothing is paid.
       s = await robot.look('the shop after selecting the tile');
@@ -111,39 +133,27 @@ test('level 1 won by touch, then a skin bought in the shop by touch', { timeout:
       s = await robot.look('the shop after the refused purchase');
       assert.equal(s.profile.cash, cash, 'an unaffordable skin costs nothing');
       assert.notEqual(s.profile.look.skin, skin.name, 'an unaffordable skin is not worn');
-      note = `${skin.name} costs ${skin.price} ${skin.currency}, level 1 left ${cash}: not affordable, not bought`;
-    } else {
-      await robot.tap('BuyButton', `buy ${skin.name} for ${skin.price}`);
-      s = await robot.until((st) => st.profile.cash === cash - skin.price && st.profile.look.skin === skin.name,
-        `${skin.name} paid (${cash} - ${skin.price}) and worn`);
+      refused = `${skin.name} costs ${skin.price} ${skin.currency} and level 1 left ${cash}: the shop refused it, nothing bought`;
+      return s;
     }
-    Object.assign(kept, { session, level: s.profile.level, cash: s.profile.cash, look: s.profile.look });
-    keep = true;
-    if (note) t.skip(note);
-  } catch (error) {
-    process.stderr.write(`\n${await session.report('touch-level1-and-shop', error).catch((e) => `(no report: ${e.message})`)}\n`);
-    throw error;
-  } finally {
-    if (!keep) await session.close();
-  }
+    await robot.tap('BuyButton', `buy ${skin.name} for ${skin.price}`);
+    return robot.until((st) => st.profile.cash === cash - skin.price && st.profile.look.skin === skin.name,
+      `${skin.name} paid (${cash} - ${skin.price}) and worn`);
+  });
+  if (refused) t.skip(refused);
 });
 
 test('a reload keeps the level, the cash and the look', { timeout: CASE_MS + 120_000 }, async (t) => {
-  if (!kept.session) return t.skip('the touch case did not get to the shop');
-  const session = kept.session;
-  try {
+  if (!touch.session) return t.skip('level 1 was not won');
+  await touchCase('reload-keeps-profile', async (session) => {
+    const saved = touch.saved;
     await session.reload({ timeoutMs: CASE_MS, echo });
     const boot = await session.robot.until(atMenu, 'the main menu with START after the reload');
-    assert.equal(kept.level, 2, 'level 1 was won');
-    assert.equal(boot.profile.level, kept.level, 'the level');
-    assert.equal(boot.profile.cash, kept.cash, 'the cash');
-    assert.deepEqual(boot.profile.look, kept.look, 'the look');
-  } catch (error) {
-    process.stderr.write(`\n${await session.report('reload-keeps-profile', error).catch((e) => `(no report: ${e.message})`)}\n`);
-    throw error;
-  } finally {
-    await session.close();
-  }
+    assert.equal(saved.level, 2, 'level 1 was won');
+    assert.equal(boot.profile.level, saved.level, 'the level');
+    assert.equal(boot.profile.cash, saved.cash, 'the cash');
+    assert.deepEqual(boot.profile.look, saved.look, 'the look');
+  }, { last: true });
 });
 
 test('level 1 won by keyboard alone in a fresh profile', { timeout: CASE_MS + 120_000 }, async () => {
