@@ -10,6 +10,7 @@
 //                         a stuck case fails, it does not measure speed
 // STRIKELINE_WEB_ARTEFACTS where failure reports and screenshots go
 // STRIKELINE_WEB_ECHO=1   print the robot's actions as they happen
+// STRIKELINE_WEB_SHOTS=1  keep screenshots of the menu, the end panel and the shop in the artefacts
 'use strict';
 
 const assert = require('node:assert/strict');
@@ -60,8 +61,8 @@ async function inSession(name, options, body) {
 // The main menu of a booted game, ready to play.
 const atMenu = (s) => s.view === 'MainMenu' && !s.dialog && s.buttons.some((b) => b.name === 'StartButton');
 
-async function winLevel(robot, level) {
-  const atNext = await robot.playLevel();
+async function winLevel(robot, level, beforeNext = null) {
+  const atNext = await robot.playLevel({ beforeNext });
   assert.equal(atNext.view, 'EndGame');
   assert.deepEqual(atNext.endGame, { won: true });
   assert.equal(atNext.profile.level, level, 'NEXT pressed on the level that was played');
@@ -106,8 +107,9 @@ test('level 1 won by touch, from the boot to NEXT', { timeout: CASE_MS + 120_000
   touch.session = await Session.open(server.url, { userDataDir: tempProfile('touch'), timeoutMs: CASE_MS, echo });
   await touchCase('touch-level1', async (session, robot) => {
     const boot = await robot.until(atMenu, 'the main menu with START');
+    await session.shot('touch-1-menu');
     assert.equal(boot.profile.level, 1, 'a fresh profile starts at level 1');
-    const after = await winLevel(robot, 1);
+    const after = await winLevel(robot, 1, () => session.shot('touch-1-end-panel'));
     assert.ok(robot.runs >= 1);
     assert.ok(after.profile.cash > boot.profile.cash, `level 1 pays a reward (cash ${boot.profile.cash} -> ${after.profile.cash})`);
     return after;
@@ -129,6 +131,7 @@ test('the cheapest skin bought in the shop by touch', { timeout: CASE_MS + 120_0
     if (cash < skin.price) {
       // Not affordable: the shop must not sell it, and nothing is paid.
       s = await robot.look('the shop after selecting the tile');
+      await session.shot('touch-2-shop-selected');
       if (robot.button(s, 'BuyButton')) await robot.tap('BuyButton', `try to buy ${skin.name}`);
       s = await robot.look('the shop after the refused purchase');
       assert.equal(s.profile.cash, cash, 'an unaffordable skin costs nothing');
@@ -136,9 +139,12 @@ test('the cheapest skin bought in the shop by touch', { timeout: CASE_MS + 120_0
       refused = `${skin.name} costs ${skin.price} ${skin.currency} and level 1 left ${cash}: the shop refused it, nothing bought`;
       return s;
     }
+    await session.shot('touch-2-shop-selected');
     await robot.tap('BuyButton', `buy ${skin.name} for ${skin.price}`);
-    return robot.until((st) => st.profile.cash === cash - skin.price && st.profile.look.skin === skin.name,
+    s = await robot.until((st) => st.profile.cash === cash - skin.price && st.profile.look.skin === skin.name,
       `${skin.name} paid (${cash} - ${skin.price}) and worn`);
+    await session.shot('touch-2-shop-bought');
+    return s;
   });
   if (refused) t.skip(refused);
 });

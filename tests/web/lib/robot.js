@@ -180,7 +180,8 @@ class Robot {
 
   // Plays from wherever the game is (main menu or level) until a level is won
   // and NEXT pressed. Loses are retried. Returns the state at NEXT.
-  async playLevel() {
+  // beforeNext(state), when given, runs once as the won end panel offers NEXT.
+  async playLevel({ beforeNext = null } = {}) {
     this.reset();
     let lastStep = -1;
     let atNext = null;
@@ -221,6 +222,7 @@ class Robot {
       } else if (s.view === 'EndGame') {
         const next = this.button(s, 'NextButton');
         const retry = this.button(s, 'RetryButton');
+        if (next && beforeNext) await beforeNext(s);
         if (next) await this.click(s, next, 'next', { next: true });
         else if (retry) await this.click(s, retry, 'retry');
       } else if (s.view === 'Ingame') {

@@ -66,6 +66,12 @@ class Session {
     await this.browser.close().catch(() => {});
   }
 
+  // With STRIKELINE_WEB_SHOTS=1, keeps a screenshot of what the robot sees now (NAME.png in the artefacts).
+  async shot(name) {
+    if (process.env.STRIKELINE_WEB_SHOTS !== '1') return;
+    await this.page.screenshot({ path: path.join(artefactsDir(), `${name}.png`) });
+  }
+
   // Writes what is known about a failed case and returns it as text.
   async report(name, error) {
     const dir = artefactsDir();
