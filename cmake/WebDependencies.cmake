@@ -63,7 +63,8 @@ add_compile_options(-fwasm-exceptions)
 # emscripten puts its own SDL 1 headers on every path unless told not to; the SDL2 here is ours.
 add_compile_options(-sUSE_SDL=0)
 add_link_options(-fwasm-exceptions)
-# The routines' coroutines hand control on with guaranteed tail calls, which wasm
-# has as a feature of its own (every current browser runs it).
+# A routine awaiting another hands over to it by a tail call (symmetric transfer,
+# engine/core/Routine.h), which clang emits for wasm only with the tail-call
+# feature (Chrome 112, Firefox 121, Safari 18.2 and later run it).
 add_compile_options(-mtail-call)
 add_link_options(-mtail-call)
