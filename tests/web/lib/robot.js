@@ -181,8 +181,10 @@ class Robot {
   // Plays from wherever the game is (main menu or level) until a level is won
   // and NEXT pressed. Loses are retried. Returns the state at NEXT.
   // beforeNext(state), when given, runs once as the won end panel offers NEXT.
-  async playLevel({ beforeNext = null } = {}) {
+  // Losing the level more than maxLosses times fails: aiming or touching is off.
+  async playLevel({ beforeNext = null, maxLosses = 2 } = {}) {
     this.reset();
+    let losses = 0;
     let lastStep = -1;
     let atNext = null;
     while (!this.done) {
@@ -224,7 +226,10 @@ class Robot {
         const retry = this.button(s, 'RetryButton');
         if (next && beforeNext) await beforeNext(s);
         if (next) await this.click(s, next, 'next', { next: true });
-        else if (retry) await this.click(s, retry, 'retry');
+        else if (retry) {
+          if (++losses > maxLosses) throw new Error(`lost the level ${losses} times in ${this.runs} runs`);
+          await this.click(s, retry, 'retry');
+        }
       } else if (s.view === 'Ingame') {
         await this.actInGame(s);
       }
