@@ -12,6 +12,7 @@
 #include "engine/ui/KeyShortcut.h"
 #include "engine/ui/PointerEvents.h"
 #include "framework/ui/Dialog.h"
+#include "framework/ui/ViewManager.h"
 #include "gameplay/screens/MainMenuView.h"
 
 namespace strikeline::desktop {
@@ -24,9 +25,15 @@ std::map<int, Vector2> lastAt;  // where each finger last came down
 // swing control and below the top bar's buttons.
 Vector2 LanePoint() { return {Camera::screenWidth() * 0.5f, Camera::screenHeight() * 0.5f}; }
 
+// Esc quits from the main menu alone: not while an ad, a dialog or another
+// screen (an end panel on its way out, the shop) is up, nor while the menu is
+// still coming in.
 bool AtMainMenu() {
-  const auto* menu = FindObjectOfType<MainMenuView>();
-  return menu && menu->isActiveAndEnabled() && !FindObjectOfType<Dialog>();
+  if (TestAdOverlay::Covering() || FindObjectOfType<Dialog>()) return false;
+  auto* views = FindObjectOfType<ViewManager>();
+  View* current = views ? views->CurrentView() : nullptr;
+  return current && dynamic_cast<MainMenuView*>(current) && current->isActiveAndEnabled() && current->uiElement() &&
+         current->uiElement()->visibility() == UIAnimatedElement::Visibility::Visible;
 }
 
 // A finger of the game, or, while a full-screen test ad covers the game,

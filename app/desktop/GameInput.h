@@ -7,9 +7,11 @@
 //   Return the screen's main button, Space the swing control, Escape a
 //   dialog's close or the game's home button, R the game's restart button;
 // - Space with nothing to press is the run's touch, on the lane;
-// - Escape with nothing to go back from quits, but only from the main menu;
+// - Escape with nothing to go back from quits, but only from the main menu
+//   with no ad or dialog over it;
 // - while a full-screen test ad covers the game, presses reach the UI alone
-//   (the ad's close button), never the game's touch.
+//   (the ad's close button, which Return and Escape press once it shows),
+//   never the game's touch.
 #pragma once
 
 #include <memory>

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/KeyShortcut.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "sdk/ads/AdsSimulation.h"
@@ -79,6 +80,7 @@ void TestAdOverlay::Awake() {
   GameObject* close = Node("Close", cover, {1, 1}, {1, 1}, {-60, -60}, {88, 88});
   Fill(close, Color{0.85f, 0.2f, 0.2f, 1}, true);
   close->AddComponent<Button>()->onClick += [] { AdsSimulation::Get().Close(); };
+  for (const char* key : {"Return", "Escape"}) close->AddComponent<KeyShortcut>()->key = key;
   Label(close, "X", {0, 0}, {88, 88}, 44, true, Color{1, 1, 1, 1})->text = "X";
   closeButton = close;
   fullScreen = cover;
