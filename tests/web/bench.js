@@ -156,6 +156,7 @@ function perFrame(a, b) {
     renderer_script_ms: ms(b.script - a.script),
     all_processes_cpu_ms: ms(b.cpu.all - a.cpu.all),
     gpu_process_cpu_ms: ms((b.cpu.byType['gpu-process'] || 0) - (a.cpu.byType['gpu-process'] || 0)),
+    renderer_process_cpu_ms: ms((b.cpu.byType.renderer || 0) - (a.cpu.byType.renderer || 0)),
   };
 }
 
@@ -264,9 +265,9 @@ async function main() {
     lines.push(`  runs ${cold.runs_s.map((s) => s.toFixed(2)).join(' ')} s, median ${cold.median_s.toFixed(2)} s  goal <= ${GOAL_COLD_LOAD} s  ${verdict(cold.median_s <= GOAL_COLD_LOAD)}`);
     lines.push(`  on the way (medians): files fetched ${cold.steps_s.files_fetched} s, game running ${cold.steps_s.game_running} s, first view shown ${cold.steps_s.first_view} s`);
     lines.push('', 'frame cost, per game frame (ms):', '  renderer main thread: busy time of its tasks (CDP TaskDuration), of which script (ScriptDuration);',
-      '  all processes: CPU time of the whole browser (/proc), of which the GPU process (SwiftShader draws there)');
+      '  all processes: CPU time of the whole browser (/proc), of which the GPU process (SwiftShader draws there) and the page\'s renderer (all its threads)');
     for (const [name, v] of [['menu', cpu.menu], ['run', cpu.run]])
-      lines.push(`  ${name.padEnd(5)} ${String(v.frames).padStart(4)} frames  wall ${v.wall_ms} ms  renderer ${v.renderer_main_task_ms} (script ${v.renderer_script_ms})  all processes ${v.all_processes_cpu_ms} (gpu ${v.gpu_process_cpu_ms})${v.outcome ? `  [${v.outcome}]` : ''}`);
+      lines.push(`  ${name.padEnd(5)} ${String(v.frames).padStart(4)} frames  wall ${v.wall_ms} ms  renderer ${v.renderer_main_task_ms} (script ${v.renderer_script_ms})  all processes ${v.all_processes_cpu_ms} (gpu ${v.gpu_process_cpu_ms}, renderer ${v.renderer_process_cpu_ms})${v.outcome ? `  [${v.outcome}]` : ''}`);
     process.stdout.write(lines.join('\n') + '\n');
   } finally {
     await server.stop();
