@@ -62,8 +62,10 @@ class Session {
     });
   }
 
+  // Ends the browser and removes its profile folder (a session's profile is its own).
   async close() {
     await this.browser.close().catch(() => {});
+    fs.rmSync(this.userDataDir, { recursive: true, force: true });
   }
 
   // With STRIKELINE_WEB_SHOTS=1, keeps a screenshot of what the robot sees now (NAME.png in the artefacts).
