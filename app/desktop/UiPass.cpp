@@ -165,18 +165,26 @@ void UiPass::DrawImage(const Image& image, const Rect& rect, Color color, float 
   DrawQuad(RotatedCorners(rect, rotation), texture, color, target, false);
 }
 
-void UiPass::DrawText(const Text& text, const Rect& rect, Color color, float rotation, const FrameTarget& target) {
-  if (text.text.empty()) return;
+int LabelPixelSize(const Text& text) {
   const RectTransform* rt = text.rectTransform();
   const float scale = rt ? rt->worldScale().y : 1.0f;
-  const int pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(text.fontSize) * scale)));
+  return std::max(1, static_cast<int>(std::lround(static_cast<float>(text.fontSize) * scale)));
+}
+
+std::vector<TextLine> LabelLines(const Text& text, const Rect& rect, FontCache& fonts) {
+  const int pixelSize = LabelPixelSize(text);
+  const auto measure = [&](const std::string& s) { return fonts.Measure(s, pixelSize, text.bold); };
+  return LayoutText(text.text, rect, fonts.LineHeight(pixelSize, text.bold), text.alignment, measure);
+}
+
+void UiPass::DrawText(const Text& text, const Rect& rect, Color color, float rotation, const FrameTarget& target) {
+  if (text.text.empty()) return;
+  const int pixelSize = LabelPixelSize(text);
   FontCache& fonts = gpu_->fonts;
   if (!fonts.Available(pixelSize, text.bold)) return;
-  const auto measure = [&](const std::string& s) { return fonts.Measure(s, pixelSize, text.bold); };
   gpu_->fill = {-1, 0, 1, 0};
   const Vector2 centre = rect.center();
-  for (const TextLine& line :
-       LayoutText(text.text, rect, fonts.LineHeight(pixelSize, text.bold), text.alignment, measure)) {
+  for (const TextLine& line : LabelLines(text, rect, fonts)) {
     const TextTexture& tex = fonts.Get(line.text, pixelSize, text.bold);
     if (!tex.texture) continue;
     // Whole pixels keep the glyphs sharp when nothing turns them.

@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "app/desktop/FontCache.h"
 #include "app/desktop/GlProgram.h"
@@ -22,6 +23,13 @@ class Text;
 }  // namespace strikeline
 
 namespace strikeline::desktop {
+
+struct TextLine;
+
+// A label's pixel size: its font size times its canvas's scale.
+int LabelPixelSize(const Text& text);
+// The lines of `text` as the UI pass lays them out in `rect` (screen pixels).
+std::vector<TextLine> LabelLines(const Text& text, const Rect& rect, FontCache& fonts);
 
 class UiPass : public RenderPass {
  public:

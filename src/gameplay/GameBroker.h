@@ -16,7 +16,7 @@ class GameBroker : public SingletonMono<GameBroker> {
   strikeline::Event<int, int> onBowlingUpdated;  // remaining, total
   strikeline::Event<int> onDiamondGet;           // diamondCount
   strikeline::Event<> onGameStarted;
-  strikeline::Event<FailReason> onTurnFailed;  // why the character failed
+  strikeline::Event<FailReason> onTurnFailed;  // why the character failed, or LetGoEarly at a weak launch
 
   // The level controller of the scene, found and cached on demand.
   ::GameManager* GameManager();

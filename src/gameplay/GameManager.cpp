@@ -156,6 +156,8 @@ void GameManager::Play(float angle) {
 
 void GameManager::OnCharacterAttack(::MainCharacter* character) {
   if (!character || !tapZone || !releaseZone) return;
+  if (!character->InReleaseZone())
+    if (GameBroker* broker = GameBroker::Ins()) broker->onTurnFailed(FailReason::LetGoEarly);
   const float tapZ = tapZone->transform().position().z;
   const float baseForce = targetPoint
                               ? GameConfig::Ins()->forcePerUnit *

@@ -1,5 +1,7 @@
 #include "gameplay/screens/EndGameView.h"
 
+#include <algorithm>
+
 #include "_Core/Scripts/UserData/UserCurrency.h"
 #include "ads/AdsManager.h"
 #include "engine/core/Log.h"
@@ -17,6 +19,7 @@ void EndGameView::Awake() {
   HideNativeAds();
   if (auto* b = nextBtn.get()) b->onClick += [this] { PlayNext(); };
   if (auto* b = retryBtn.get()) b->onClick += [this] { Retry(); };
+  if (auto* b = homeBtn.get()) b->onClick += [this] { GoHome(); };
 }
 
 void EndGameView::HideNativeAds() {
@@ -36,6 +39,11 @@ void EndGameView::OnWillShow(const Params& params) {
   const bool win = level.Win();
   if (auto* n = winNode.get()) n->SetActive(win);
   if (auto* n = loseNode.get()) n->SetActive(!win);
+  const auto standing =
+      std::count_if(level.bowlings.begin(), level.bowlings.end(), [](const auto& pin) { return pin; });
+  if (auto* t = pinsLeftText.get()) t->text = std::to_string(standing);
+  if (auto* t = pinsTotalText.get())
+    t->text = "OF " + std::to_string(level.BowlingCount()) + (level.BowlingCount() == 1 ? " PIN LEFT" : " PINS LEFT");
 
   if (auto* stars = starController.get()) {
     stars->maxStar = level.Star();
@@ -73,6 +81,11 @@ void EndGameView::PlayNext() {
   if (auto* tracking = TrackingManager::Ins()) tracking->sendTrackingLevelStart(level);
   if (level >= kNextInterstitialFrom)
     if (auto* ads = AdsManager::Ins()) ads->ShowInterstitial(true, {});
+}
+
+void EndGameView::GoHome() {
+  if (auto* views = ViewManager::Ins()) views->Show("MainMenu");
+  if (auto* broker = GameBroker::Ins()) broker->LoadLevel();
 }
 
 void EndGameView::Retry() {

@@ -3,7 +3,9 @@
 // stars, pays the level's coins into "Cash" on a win (a loss pays nothing,
 // diamonds included), plays the jingle and asks for the native ad. Next
 // advances the saved level; both next and retry go back to the main menu
-// with the level reloaded, and may ask for an interstitial.
+// with the level reloaded, and may ask for an interstitial. The loss panel
+// says how many pins were left and offers home beside retry: the main menu
+// with the level reloaded, no interstitial.
 #pragma once
 
 #include "ads/AdsAdmobNative.h"
@@ -34,6 +36,9 @@ class EndGameView : public View {
   // panel, retry on the loss panel, as the layout places them).
   strikeline::Ref<strikeline::Button> nextBtn;
   strikeline::Ref<strikeline::Button> retryBtn;
+  strikeline::Ref<strikeline::Button> homeBtn;      // on the loss panel
+  strikeline::Ref<strikeline::Text> pinsLeftText;   // the pins still standing
+  strikeline::Ref<strikeline::Text> pinsTotalText;  // "OF n PINS"
 
   // The level controller passed in when shown.
   ::GameManager* GameManager() const { return gameManager_.get(); }
@@ -45,6 +50,7 @@ class EndGameView : public View {
   void OnWillHide() override;
   void PlayNext();
   void Retry();
+  void GoHome();
 
   void Awake() override;
 
@@ -59,7 +65,10 @@ class EndGameView : public View {
         .Field("sfxLose", &EndGameView::sfxLose)
         .Field("AdsAdmobNative", &EndGameView::AdsAdmobNative)
         .Field("nextBtn", &EndGameView::nextBtn)
-        .Field("retryBtn", &EndGameView::retryBtn);
+        .Field("retryBtn", &EndGameView::retryBtn)
+        .Field("homeBtn", &EndGameView::homeBtn)
+        .Field("pinsLeftText", &EndGameView::pinsLeftText)
+        .Field("pinsTotalText", &EndGameView::pinsTotalText);
   }
 
  private:

@@ -13,6 +13,8 @@ std::string TurnFailHint::TextFor(FailReason reason) {
       return "TOO LATE!\nTOUCH IN THE TAP ZONE";
     case FailReason::HeldTooLong:
       return "HELD TOO LONG!\nLET GO IN THE RELEASE ZONE";
+    case FailReason::LetGoEarly:
+      return "WEAK LAUNCH!\nHOLD INTO THE RELEASE ZONE";
     case FailReason::None:
       break;
   }

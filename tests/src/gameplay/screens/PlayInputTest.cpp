@@ -135,7 +135,7 @@ TEST_F(PlayInputTest, AFailedTurnSaysWhyAndThePauseRunsAtNormalSpeed) {
   run->StepFrames(2);
   ASSERT_TRUE(gm->MainCharacter()->Failed());
   EXPECT_EQ(gm->MainCharacter()->failReason(), FailReason::TouchedTooEarly);
-  EXPECT_EQ(hint->GetComponent<Text>()->text, TurnFailHint::TextFor(FailReason::TouchedTooEarly));
+  EXPECT_EQ(hint->hintText->text, TurnFailHint::TextFor(FailReason::TouchedTooEarly));
   ASSERT_NE(hint->backdrop.get(), nullptr);
   EXPECT_TRUE(hint->backdrop->activeInHierarchy()) << "the hint sits on its backdrop";
   TouchInput::Current().FingerUp(0);
@@ -144,7 +144,7 @@ TEST_F(PlayInputTest, AFailedTurnSaysWhyAndThePauseRunsAtNormalSpeed) {
   const int turn = gm->Turn();
   ASSERT_TRUE(run->StepUntil([&] { return gm->Turn() != turn; }, 5)) << "the next turn comes about 3 s after";
   ASSERT_TRUE(run->StepUntil([&] { return ingame->swingController->gameObject().activeInHierarchy(); }, 30));
-  EXPECT_TRUE(hint->GetComponent<Text>()->text.empty()) << "the hint is gone by the next turn";
+  EXPECT_TRUE(hint->hintText->text.empty()) << "the hint is gone by the next turn";
   EXPECT_FALSE(hint->backdrop->activeSelf()) << "and its backdrop with it";
   auto* tutorial = TutorialController::Ins();
   ASSERT_TRUE(run->StepUntil([&] { return tutorial->currentTutorial && tutorial->showingStep == 1; }, 5));
@@ -158,6 +158,25 @@ TEST_F(PlayInputTest, AFailedTurnSaysWhyAndThePauseRunsAtNormalSpeed) {
   const int second = gm->Turn();
   ASSERT_TRUE(run->StepUntil([&] { return gm->Turn() != second; }, 30));
   EXPECT_LT(Time::unscaledTime() - failedAt, 5) << "the pause before the next turn is about 3 s, not 30";
+}
+
+// Letting go in the tap zone launches the character, weakly: not a fall, but
+// the player is told to hold on into the release zone.
+TEST_F(PlayInputTest, AnEarlyLetGoLaunchesAndSaysToHoldOn) {
+  UserSaveData::Ins()->haveTutorial = false;
+  IngameView* ingame = StartLevel();
+  GameManager* gm = FindObjectOfType<GameManager>();
+  auto* hint = ingame->GetComponentInChildren<TurnFailHint>();
+  ASSERT_NE(hint, nullptr);
+  Tap(CentreOf(*ingame->swingController));
+  ASSERT_TRUE(gm->Started());
+  MainCharacter* c = gm->MainCharacter();
+  ASSERT_TRUE(run->StepUntil([&] { return c->InTapZone(); }, 30));
+  Tap({Camera::screenWidth() * 0.5f, Camera::screenHeight() * 0.5f});
+  EXPECT_TRUE(c->Launched());
+  EXPECT_FALSE(c->Failed());
+  EXPECT_EQ(hint->hintText->text, TurnFailHint::TextFor(FailReason::LetGoEarly));
+  EXPECT_TRUE(hint->backdrop->activeInHierarchy());
 }
 
 // At a low frame rate the sweep steps over the degree below the middle; the
