@@ -59,6 +59,10 @@ HttpResult Request(const std::string& url, Send send) {
     out.error = "not an http(s) address: " + url;
     return out;
   }
+  if (HttpRequestsStopped()) {
+    out.error = "stopped: the game is ending";
+    return out;
+  }
   const LoadedClient& client = Client();
   if (!client.functions) {
     out.error = "cannot load the web client: " + client.error;
@@ -71,14 +75,14 @@ HttpResult Request(const std::string& url, Send send) {
 
 HttpResult HttpGet(const std::string& url, const HttpLimits& limits) {
   return Request(url, [&](const HttpClientFunctions& client, const std::string& origin, const std::string& path) {
-    return client.get(origin, path, limits);
+    return client.get(origin, path, limits, HttpStops());
   });
 }
 
 HttpResult HttpPost(const std::string& url, const std::string& body, const std::string& contentType,
                     const HttpLimits& limits) {
   return Request(url, [&](const HttpClientFunctions& client, const std::string& origin, const std::string& path) {
-    return client.post(origin, path, body, contentType, limits);
+    return client.post(origin, path, body, contentType, limits, HttpStops());
   });
 }
 

@@ -1,8 +1,10 @@
 // Plain web requests of the stand-ins, with the limits every answer from
 // outside gets: a connect and a read timeout, a deadline for the whole
-// answer and a ceiling on its size. Redirects are not followed. Blocking:
-// callers run it on a worker thread (MainThread::Run). The browser build has
-// its own requests (sdk/core/HttpWeb.cpp), with the limits a page allows.
+// request (connecting, the headers and the body, however slowly they trickle
+// in) and a ceiling on its size, headers included. Redirects are not followed.
+// Blocking: callers run it on a worker thread (MainThread::Run). The browser
+// build has its own requests (sdk/core/HttpWeb.cpp), with the limits a page
+// allows: there a request has no timeout and cannot be stopped.
 #pragma once
 
 #include <cstddef>
@@ -13,8 +15,9 @@ namespace strikeline::sdk {
 struct HttpLimits {
   double connectSeconds = 5;
   double readSeconds = 5;
-  double totalSeconds = 10;         // the whole answer, however slowly it trickles in
-  size_t maxBodyBytes = 64 * 1024;  // larger answers are cut off and refused
+  double totalSeconds = 10;           // from the call to the last byte of the answer
+  size_t maxBodyBytes = 64 * 1024;    // larger answers are cut off and refused
+  size_t maxHeaderBytes = 16 * 1024;  // the status line and headers together
 };
 
 struct HttpResult {
@@ -33,6 +36,14 @@ HttpResult HttpPost(const std::string& url, const std::string& body, const std::
 // browser build answers from the browser's own online state instead, with no
 // request (sdk/core/HttpWeb.cpp says why).
 bool HttpReachable(const std::string& url, const HttpLimits& limits = {});
+
+// Requests in flight end within a tenth of a second with an error, and new
+// ones fail at once, from StopHttpRequests() until as many ResumeHttpRequests():
+// a quit signal and a run that ends stop them, so nothing waits on the network
+// then. StopHttpRequests is safe in a signal handler.
+void StopHttpRequests();
+void ResumeHttpRequests();
+bool HttpRequestsStopped();
 
 // Splits "scheme://host[:port]/path?query" into its origin and path; false when it is not http(s).
 bool SplitHttpUrl(const std::string& url, std::string& origin, std::string& path);

@@ -4,6 +4,7 @@
 // sdk/core/Http.cpp agree on; both are built together, so C++ types may cross.
 #pragma once
 
+#include <atomic>
 #include <string>
 
 #include "sdk/core/Http.h"
@@ -11,11 +12,16 @@
 namespace strikeline::sdk {
 
 struct HttpClientFunctions {
-  // `origin` ("scheme://host[:port]") and `path` as SplitHttpUrl gives them.
-  HttpResult (*get)(const std::string& origin, const std::string& path, const HttpLimits& limits);
+  // `origin` ("scheme://host[:port]") and `path` as SplitHttpUrl gives them; a
+  // request ends with an error as soon as `stops` is above 0 (HttpStops()).
+  HttpResult (*get)(const std::string& origin, const std::string& path, const HttpLimits& limits,
+                    const std::atomic<int>& stops);
   HttpResult (*post)(const std::string& origin, const std::string& path, const std::string& body,
-                     const std::string& contentType, const HttpLimits& limits);
+                     const std::string& contentType, const HttpLimits& limits, const std::atomic<int>& stops);
 };
+
+// The count StopHttpRequests raises, which the module's requests watch.
+std::atomic<int>& HttpStops();
 
 inline constexpr const char* kHttpClientModule = "libstrikeline_http.so";
 inline constexpr const char* kHttpClientSymbol = "strikeline_http_client";

@@ -9,9 +9,10 @@
 //     (CORS); a refused one is a network error here, as is a failed connection;
 //   - of another origin's headers only those it exposes are seen: Retry-After
 //     among them only when the server lists it.
-// The size limit, the status, Retry-After and the refusal of non-http(s)
-// addresses hold as natively. With no address configured (remote configuration
-// and uploads by default) nothing here is called.
+// The size limit (the body's: the headers are the browser's), the status,
+// Retry-After and the refusal of non-http(s) addresses hold as natively; a
+// request cannot be stopped once sent (StopHttpRequests only refuses new ones). With no address configured (remote
+// configuration and uploads by default) nothing here is called.
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
@@ -94,12 +95,15 @@ long RetryAfter() {
 
 // Sends the request once the address is known to be http(s); `body` null for a GET.
 strikeline::sdk::HttpResult Send(const char* method, const std::string& url, const std::string* body,
-                                 const std::string& contentType, const strikeline::sdk::HttpLimits& limits,
-                                 bool cutLongAnswer) {
+                                 const std::string& contentType, const strikeline::sdk::HttpLimits& limits) {
   strikeline::sdk::HttpResult out;
   std::string origin, path;
   if (!strikeline::sdk::SplitHttpUrl(url, origin, path)) {
     out.error = "not an http(s) address: " + url;
+    return out;
+  }
+  if (strikeline::sdk::HttpRequestsStopped()) {
+    out.error = "stopped: the game is ending";
     return out;
   }
   const int status = strikeline_http_send(method, url.c_str(), body ? body->data() : nullptr,
@@ -110,7 +114,7 @@ strikeline::sdk::HttpResult Send(const char* method, const std::string& url, con
     return out;
   }
   const auto length = static_cast<size_t>(strikeline_http_field_length(0));
-  if (length > limits.maxBodyBytes && !cutLongAnswer) {
+  if (length > limits.maxBodyBytes) {
     out.error = "answer larger than " + std::to_string(limits.maxBodyBytes) + " bytes";
     return out;
   }
@@ -124,14 +128,11 @@ strikeline::sdk::HttpResult Send(const char* method, const std::string& url, con
 
 namespace strikeline::sdk {
 
-HttpResult HttpGet(const std::string& url, const HttpLimits& limits) {
-  return Send("GET", url, nullptr, "", limits, /*cutLongAnswer=*/false);
-}
+HttpResult HttpGet(const std::string& url, const HttpLimits& limits) { return Send("GET", url, nullptr, "", limits); }
 
-// As natively, a long answer to a post is cut to the limit rather than refused.
 HttpResult HttpPost(const std::string& url, const std::string& body, const std::string& contentType,
                     const HttpLimits& limits) {
-  return Send("POST", url, &body, contentType, limits, /*cutLongAnswer=*/true);
+  return Send("POST", url, &body, contentType, limits);
 }
 
 // A page may not read another origin's answer unless that origin allows it

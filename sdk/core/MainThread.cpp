@@ -1,14 +1,32 @@
 #include "sdk/core/MainThread.h"
 
+#include <chrono>
+#include <thread>
+
 #include "engine/core/Runtime.h"
+#include "sdk/core/Http.h"
 
 namespace strikeline::sdk {
 
 MainThread& MainThread::Get() { return Runtime::Current().Module<MainThread>(); }
 
 MainThread::~MainThread() {
+  // Work still on the network gets a second to finish, then its requests are
+  // stopped (they end within a tenth of a second), so the run's end never waits
+  // on a slow or silent server for longer.
+  const auto grace = std::chrono::steady_clock::now() + kNetworkGrace;
+  auto running = [this] {
+    for (const Worker& w : workers_)
+      if (!w.finished->load(std::memory_order_acquire)) return true;
+    return false;
+  };
+  while (running() && std::chrono::steady_clock::now() < grace)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  const bool stop = running();
+  if (stop) StopHttpRequests();
   for (Worker& w : workers_)
     if (w.thread.joinable()) w.thread.join();
+  if (stop) ResumeHttpRequests();
 }
 
 namespace {

@@ -1,12 +1,14 @@
 // Where the stand-ins' background work comes back to the game: work runs on a
 // worker thread, its completion is handed to the main thread at the start of a
 // frame, as the real SDKs' "continue on the main thread" helpers do. Everything here
-// is touched on the main thread only; workers are joined when the run ends, so no thread outlives the game it answers.
+// is touched on the main thread only; workers are joined when the run ends, so no thread outlives the game it answers
+// (requests still waiting on the network then are stopped, see ~MainThread).
 // Where the build has no threads (the browser's), the work runs at once on the
 // caller instead, and its answer still comes at the frame it would have.
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -19,6 +21,10 @@ namespace strikeline::sdk {
 
 class MainThread : public RuntimeModule {
  public:
+  // How long the run's end waits for work still on the network before it stops the requests.
+  static constexpr std::chrono::milliseconds kNetworkGrace{1000};
+
+  // Waits for the workers, at most kNetworkGrace for those on the network.
   ~MainThread() override;
 
   // The module of the current run.

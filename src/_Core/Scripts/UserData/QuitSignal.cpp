@@ -3,6 +3,8 @@
 #include <atomic>
 #include <csignal>
 
+#include "sdk/core/Http.h"
+
 namespace {
 std::atomic<bool> quitRequested{false};
 std::atomic<int> quitSignal{0};
@@ -11,7 +13,8 @@ static_assert(std::atomic<int>::is_always_lock_free, "the number is set from a s
 
 extern "C" void OnQuitSignal(int signal) {
   quitSignal.store(signal, std::memory_order_relaxed);
-  quitRequested.store(true, std::memory_order_relaxed);
+  // Nothing waits on the network once the game is to end (async-signal-safe).
+  if (!quitRequested.exchange(true, std::memory_order_relaxed)) strikeline::sdk::StopHttpRequests();
 }
 
 void Install(int signal) {
@@ -33,7 +36,7 @@ bool QuitRequested() { return quitRequested.load(std::memory_order_relaxed); }
 int QuitSignalNumber() { return QuitRequested() ? quitSignal.load(std::memory_order_relaxed) : 0; }
 
 void ClearQuitRequest() {
-  quitRequested.store(false, std::memory_order_relaxed);
+  if (quitRequested.exchange(false, std::memory_order_relaxed)) strikeline::sdk::ResumeHttpRequests();
   quitSignal.store(0, std::memory_order_relaxed);
   InstallQuitSignalHandlers();
 }

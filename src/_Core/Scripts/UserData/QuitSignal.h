@@ -1,5 +1,6 @@
 // SIGINT and SIGTERM end the run the way closing the window does, so that the quit
-// save runs. The handler only raises a flag (all a signal handler may safely do);
+// save runs. The handler only raises a flag and stops the web requests in flight
+// (all a signal handler may safely do);
 // the app's frame loop reads QuitRequested() and calls Runtime::Quit(), whose quit
 // hooks write every record on the main thread. A second signal ends the process at
 // once (the handler is installed for one signal only).
