@@ -15,6 +15,7 @@
 #include <regex>
 #include <thread>
 
+#include "ConsoleErrors.h"
 #include "_Core/Scripts/UserData/ProfileTools.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
@@ -247,7 +248,7 @@ void PrintTable(const std::vector<nlohmann::ordered_json>& rows) {
 int Run(const CommonOptions& common, const BotOptions& o) {
   int from = 0, to = 0;
   ParseRange(o.levels, from, to);  // checked when parsed
-  Log::SetConsole(false);          // the game's lines would bury the answer
+  const ConsoleErrors errors;      // the game's lines would bury the answer
   int maxLevel = 0;
   fs::path profile;
   {

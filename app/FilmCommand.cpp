@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "ConsoleErrors.h"
 #include "PictureOptions.h"
 #include "SimCommand.h"
 #include "engine/core/Log.h"
@@ -68,7 +69,7 @@ int Run(const CommonOptions& common, const FilmFlags& flags) {
   if (!desktop::HasDisplay())
     throw std::runtime_error("no display: films need DISPLAY or WAYLAND_DISPLAY (run under a desktop or xvfb-run)");
 
-  Log::SetConsole(false);  // the game's diagnostic lines would bury the result
+  const ConsoleErrors errors;  // the game's diagnostic lines would bury the result
   std::optional<TempFolder> scratch;
   HeadlessGame game(WithScratchDataDir(common, scratch, "strikeline-film"));
   Runtime& rt = game.runtime();

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <optional>
 
+#include "ConsoleErrors.h"
 #include "PictureOptions.h"
 #include "SimCommand.h"
 #include "_Core/Scripts/UserData/QuitSignal.h"
@@ -37,7 +38,7 @@ constexpr int kMaxSide = 8192;  // window units of the window's side
 // It plays in a throw-away profile so the player's own progress is untouched.
 int RunHeadlessDemo(const CommonOptions& common) {
   std::cout << "no display: playing a short headless demo of levels 1 to 3\n";
-  Log::SetConsole(false);  // the game's diagnostic lines would bury the demo's own
+  const ConsoleErrors errors;  // the game's diagnostic lines would bury the demo's own
   TempFolder scratch("strikeline-demo");
   CommonOptions demo = common;
   demo.dataDir = scratch.path().string();
@@ -65,7 +66,7 @@ int RunScriptedWindow(const CommonOptions& common, const PlayFlags& flags) {
     ParseTurn(text, t);
     script.push_back(t);
   }
-  Log::SetConsole(false);  // the game's diagnostic lines would bury the report
+  const ConsoleErrors errors;  // the game's diagnostic lines would bury the report
   HeadlessGame game(common);
   desktop::ScriptedWindowOptions options;
   WindowSize(flags, options.width, options.height);

@@ -86,13 +86,20 @@ const char* OutcomeName(RecordRecovery::Outcome outcome) {
   return "good";
 }
 
-int Recover(const CommonOptions& common, bool json, std::ostream& out, std::ostream& err) {
+int Recover(const CommonOptions& common, bool json, const std::string& from, std::ostream& out, std::ostream& err) {
   const std::optional<std::filesystem::path> found = ProfileFolder(common, err);
   if (!found) return 1;
   const std::filesystem::path& folder = *found;
   ProfileRecovery recovery;
   try {
-    recovery = RecoverProfileFolder(folder, SaveSettings::Default());
+    if (from.empty()) {
+      recovery = RecoverProfileFolder(folder, SaveSettings::Default());
+    } else {
+      recovery.records.push_back(RestoreProfileCopy(folder, from, SaveSettings::Default()));
+    }
+  } catch (const std::invalid_argument& e) {
+    err << "error: " << e.what() << "\n";
+    return 1;
   } catch (const std::exception& e) {
     err << "error: cannot recover the profile: " << e.what() << "\n";
     return 1;
@@ -106,6 +113,14 @@ int Recover(const CommonOptions& common, bool json, std::ostream& out, std::ostr
     for (const RecordRecovery& r : recovery.records) {
       nlohmann::ordered_json item = {{"record", r.record}, {"file", r.file}, {"outcome", OutcomeName(r.outcome)}};
       if (!r.problem.empty()) item["problem"] = r.problem;
+      if (!r.keptAside.empty()) {
+        nlohmann::ordered_json kept = nlohmann::ordered_json::array();
+        for (const auto& [file, problem] : r.keptAside) {
+          kept.push_back({{"file", file}, {"reads_back", problem.empty()}});
+          if (!problem.empty()) kept.back()["problem"] = problem;
+        }
+        item["kept_aside"] = std::move(kept);
+      }
       if (r.outcome == RecordRecovery::Outcome::Restored) {
         item["restored_from"] = r.restoredFrom;
         item["kept_as"] = r.keptAs.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(r.keptAs);
@@ -117,9 +132,13 @@ int Recover(const CommonOptions& common, bool json, std::ostream& out, std::ostr
   } else {
     for (const RecordRecovery& r : recovery.records) {
       out << r.record << " (file " << r.file << "): ";
-      if (r.outcome == RecordRecovery::Outcome::Good)
-        out << "good, left as it is\n";
-      else if (r.outcome == RecordRecovery::Outcome::Restored)
+      if (r.outcome == RecordRecovery::Outcome::Good) {
+        out << "good, left as it is";
+        for (size_t i = 0; i < r.keptAside.size(); ++i)
+          out << (i ? ", " : "; kept aside: ") << r.keptAside[i].first << " ("
+              << (r.keptAside[i].second.empty() ? "reads back: --from puts it back" : r.keptAside[i].second) << ")";
+        out << "\n";
+      } else if (r.outcome == RecordRecovery::Outcome::Restored)
         out << "restored from " << r.restoredFrom
             << (r.keptAs.empty() ? std::string(" (there was no record file)")
                                  : " (kept the bad file as " + r.keptAs + ")")
@@ -145,7 +164,7 @@ int RunProfileCommand(const CommonOptions& common, const ProfileCommandOptions& 
     case ProfileCommandOptions::Action::Verify:
       return Verify(common, out, err);
     case ProfileCommandOptions::Action::Recover:
-      return Recover(common, options.json, out, err);
+      return Recover(common, options.json, options.from, out, err);
   }
   return 1;
 }
@@ -173,6 +192,8 @@ void AddProfileCommand(CLI::App& app, CommonOptions& common, std::function<int()
   CLI::App* recover = profile->add_subcommand(
       "recover", "Put back the newest good backup or kept-aside copy of each record that does not read back");
   recover->add_flag("--json", options->json, "One JSON object: what was done to each record");
+  recover->add_option("--from", options->from,
+                      "Put this backup or kept-aside copy (a file name in the folder) back as its record");
   recover->callback([options, &common, &run] {
     options->action = ProfileCommandOptions::Action::Recover;
     run = [options, &common] { return RunProfileCommand(common, *options, std::cout, std::cerr); };

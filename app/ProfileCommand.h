@@ -12,6 +12,7 @@ struct ProfileCommandOptions {
   enum class Action { Show, Verify, Recover };
   Action action = Action::Show;
   bool json = false;  // show, recover: one JSON object instead of a listing
+  std::string from;   // recover: put this backup or kept-aside copy back as its record
 };
 
 // `strikeline profile show [--json] [--data-dir DIR]`: every record decrypted (a
@@ -20,7 +21,9 @@ struct ProfileCommandOptions {
 // one line per file that does not (and 1 when there is no profile at all).
 // `strikeline profile recover [--json]`: for each record file that does not read
 // back, the newest backup or kept-aside copy that does is put back (the bad file
-// kept aside); 1 when a record has no such copy. The password is never printed.
+// kept aside); 1 when a record has no such copy. A record that reads back lists
+// the copies kept aside from it (a record made afresh over a damaged one), and
+// `--from FILE` puts one of them back. The password is never printed.
 int RunProfileCommand(const CommonOptions& common, const ProfileCommandOptions& options, std::ostream& out,
                       std::ostream& err);
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <thread>
 
+#include "ConsoleErrors.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
@@ -24,7 +25,7 @@ struct RemoteOptions {
 
 int Show(const CommonOptions& common, const RemoteOptions& options) {
   if (!options.url.empty()) sdk::ServiceSettings::OverrideRemoteConfigUrl(options.url);
-  Log::SetConsole(false);
+  const ConsoleErrors errors;
   bool versionFailed = false;
   std::optional<LogListening> listening(std::in_place, [&](const LogLine& line) {
     if (line.text == "ZORVA - ValidateForceUpdate FAILED") versionFailed = true;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "ConsoleErrors.h"
 #include "PictureOptions.h"
 #include "SimCommand.h"
 #include "engine/assets/Resources.h"
@@ -94,7 +95,7 @@ int Run(const CommonOptions& common, const ScreenshotFlags& flags) {
   if (flags.view == "LuckySpin" && !std::filesystem::exists(Resources::FileFor("Dialogs/LuckySpin")))
     throw std::runtime_error("the LuckySpin dialog does not exist yet (no Dialogs/LuckySpin)");
 
-  Log::SetConsole(false);  // the game's diagnostic lines would bury the result
+  const ConsoleErrors errors;  // the game's diagnostic lines would bury the result
   std::optional<TempFolder> scratch;
   HeadlessGame game(WithScratchDataDir(common, scratch, "strikeline-screenshot"));
   Camera::SetScreenSize(width, height);  // the UI lays out at the picture's size

@@ -5,6 +5,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "ConsoleErrors.h"
 #include "_Core/Scripts/Features/ConstantDefine.h"
 #include "_Core/Scripts/UserData/UserCurrency.h"
 #include "engine/core/Log.h"
@@ -34,7 +35,7 @@ nlohmann::ordered_json ToJson(const ShopEntry& e) {
 }
 
 int RunShop(const CommonOptions& common, const ShopFlags& flags) {
-  Log::SetConsole(false);  // the game's diagnostic lines would bury the result
+  const ConsoleErrors errors;  // the game's diagnostic lines would bury the result
   HeadlessGame game(common);
   BootToMainMenu();
   if (flags.action == "list") {
@@ -79,7 +80,7 @@ int RunShop(const CommonOptions& common, const ShopFlags& flags) {
 }
 
 int RunCheatCash(const CommonOptions& common, int64_t amount) {
-  Log::SetConsole(false);
+  const ConsoleErrors errors;
   HeadlessGame game(common);
   if (!ConstantDefine::Ins() || !ConstantDefine::Ins()->cheatEnabled) {
     std::cerr << "error: cheats are disabled (cheatEnabled is false in ConstantDefine)\n";

@@ -202,7 +202,7 @@ int PlaySim(const CommonOptions& common, const SimRun& what, std::string* printe
   }
   // Game lines would mix with the report: only errors reach the console.
   // A failed save is reported once, at the end, by the command's exit.
-  const ConsoleErrors errors([](const LogLine& line) { return !line.text.starts_with("LocalData: cannot save "); });
+  const ConsoleErrors errors;
   HeadlessGame game(common);
   if (what.seed) Random::InitState(*what.seed);
   PlayOptions play;

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "ConsoleErrors.h"
 #include "_Core/Scripts/Features/LuckySpin/SpinDriver.h"
 #include "_Core/Scripts/Features/LuckySpin/SpinSetting.h"
 #include "_Core/Scripts/Features/LuckySpin/UISpinController.h"
@@ -31,7 +32,7 @@ nlohmann::ordered_json Amount(double v) {
 }
 
 int RunSpin(const CommonOptions& common, const SpinFlags& flags) {
-  Log::SetConsole(false);  // the game's diagnostic lines would bury the result
+  const ConsoleErrors errors;  // the game's diagnostic lines would bury the result
   HeadlessGame game(common);
   if (flags.seed) Random::InitState(*flags.seed);
   BootToMainMenu();

@@ -155,6 +155,14 @@ ProfileRecovery RecoverProfileFolder(const std::filesystem::path& folder, const 
     if (current) reason = RecordProblem(*current, item.record, fileName, settings);
     if (reason.empty()) {
       item.outcome = RecordRecovery::Outcome::Good;
+      // A record made afresh over a damaged one reads back: what was kept aside is offered.
+      for (const std::filesystem::path& copy : CopiesOf(folder, fileName)) {
+        if (copy.filename().string().find(".corrupt-") == std::string::npos) continue;
+        std::string copyReason;
+        if (const std::optional<std::string> text = ReadRegular(copy, copyReason))
+          copyReason = RecordProblem(*text, item.record, fileName, settings);
+        item.keptAside.emplace_back(copy.filename().string(), copyReason);
+      }
       recovery.records.push_back(std::move(item));
       continue;
     }
@@ -173,4 +181,26 @@ ProfileRecovery RecoverProfileFolder(const std::filesystem::path& folder, const 
     recovery.records.push_back(std::move(item));
   }
   return recovery;
+}
+
+RecordRecovery RestoreProfileCopy(const std::filesystem::path& folder, const std::string& copyName,
+                                  const strikeline::SaveSettings& settings) {
+  std::string fileName = copyName;
+  if (const size_t mark = fileName.find(".corrupt-"); mark != std::string::npos) fileName.resize(mark);
+  if (fileName.size() > 4 && fileName.ends_with(".bak")) fileName.resize(fileName.size() - 4);
+  RecordRecovery item;
+  item.file = fileName;
+  item.record = RecordNameOf(fileName);
+  if (item.record.empty() || fileName == copyName || copyName.find('/') != std::string::npos)
+    throw std::invalid_argument("--from " + copyName + ": not a backup or kept-aside copy of a record file");
+  std::string reason;
+  const std::optional<std::string> text = ReadRegular(folder / copyName, reason);
+  if (text) reason = RecordProblem(*text, item.record, fileName, settings);
+  if (!reason.empty()) throw std::invalid_argument("--from " + copyName + ": " + reason);
+  strikeline::SaveStore store(folder, settings, [](const std::string&) {});
+  const std::filesystem::path keptAs = store.Replace(LocalData::EncodeString(item.record), *text);
+  item.outcome = RecordRecovery::Outcome::Restored;
+  item.restoredFrom = copyName;
+  item.keptAs = keptAs.empty() ? "" : keptAs.filename().string();
+  return item;
 }

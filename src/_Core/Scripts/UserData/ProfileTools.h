@@ -47,6 +47,9 @@ struct RecordRecovery {
   std::string problem;       // why the record file was not good
   std::string restoredFrom;  // Restored: the copy put in its place
   std::string keptAs;        // Restored: where the bad record file went ("" when there was none)
+  // Good: the copies kept aside as damaged (".corrupt-*"), newest first, each
+  // with why it does not read back ("" when it does: RestoreProfileCopy puts it back).
+  std::vector<std::pair<std::string, std::string>> keptAside;
 };
 struct ProfileRecovery {
   std::vector<RecordRecovery> records;  // by file name
@@ -62,3 +65,10 @@ struct ProfileRecovery {
 // opens with `settings` and verifies, keeping the bad record file aside first.
 // Record files that verify are left alone.
 ProfileRecovery RecoverProfileFolder(const std::filesystem::path& folder, const strikeline::SaveSettings& settings);
+
+// Puts the copy `copyName` (a backup or kept-aside file in the folder) back as its
+// record's file, the current one kept aside; returns the record's recovery, or
+// throws std::invalid_argument (one line) when the name is no such copy or it does
+// not read back as its record.
+RecordRecovery RestoreProfileCopy(const std::filesystem::path& folder, const std::string& copyName,
+                                  const strikeline::SaveSettings& settings);
