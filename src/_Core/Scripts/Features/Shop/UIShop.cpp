@@ -1,6 +1,7 @@
 #include "_Core/Scripts/Features/Shop/UIShop.h"
 
 #include "_Core/Scripts/Features/Items/ItemSetting.h"
+#include "_Core/Scripts/UserData/LocalData.h"
 #include "_Core/Scripts/UserData/UserCurrency.h"
 #include "_Core/Scripts/UserData/UserInventory.h"
 #include "engine/core/Objects.h"
@@ -25,11 +26,14 @@ void UIShop::OnSelectItem(UIShopItem* shopItem) { onItemSelected(shopItem); }
 void UIShop::OnBuyItem(UIShopItem* shopItem, int amount) {
   const ItemConfig* config = shopItem ? shopItem->Config() : nullptr;
   if (!config) return;
+  // The item is saved before the price is: a process killed between the two
+  // writes leaves the item owned and unpaid, never paid for and not owned.
+  UserInventory::Ins()->AddItem(config->id, amount);
+  LocalData::Save(UserInventory::Ins());
   if (Currency* balance = UserCurrency::Ins()->Get(config->price.currency)) {
     balance->AddValue(-static_cast<double>(config->price.value * amount), true);
     if (auto* tracking = TrackingManager::Ins())
       tracking->sendTrackingCurrencySpent(config->price.currency, static_cast<float>(config->price.value * amount),
                                           std::string(ItemTypeName(config->type)), config->name);
   }
-  UserInventory::Ins()->AddItem(config->id, amount);
 }
