@@ -208,6 +208,7 @@ struct PlaySession::State {
     settings.height = options.height;
     settings.vsync = options.vsync;
     settings.resizable = options.resizable;
+    settings.samples = options.samples;
     return settings;
   }
   Runtime& rt;

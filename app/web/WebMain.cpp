@@ -43,6 +43,7 @@ EM_JS(void, PageNotice, (const char* heading, const char* detail),
 EM_JS(void, PageFrameDone, (), { Module.strikelineFrameDone(); });
 EM_JS(int, PageFitWidth, (), { return Module.strikelineFit()[0]; });
 EM_JS(int, PageFitHeight, (), { return Module.strikelineFit()[1]; });
+EM_JS(double, PageDevicePixelRatio, (), { return window.devicePixelRatio || 1; });
 
 void KeepLogLine(const LogLine& line) {
   const char* level = line.level == LogLevel::Error ? "error: " : line.level == LogLevel::Warning ? "warning: " : "";
@@ -131,6 +132,9 @@ int main() {
   options.height = PageFitHeight();
   options.vsync = false;      // the page's animation frames pace the loop
   options.resizable = false;  // the page sizes the canvas (strikeline_resize)
+  // Screens of two device pixels to the CSS pixel and more show no stair steps
+  // worth four samples a pixel (a phone's GPU pays for them in battery).
+  options.samples = PageDevicePixelRatio() >= 2 ? 0 : 4;
   auto ui = std::make_shared<desktop::UiPass>();
   options.overlays.push_back(ui);
   desktop::WireGameInput(options, ui);
