@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <numeric>
 #include <ostream>
 
@@ -19,9 +20,13 @@ TimeSummary Summarize(std::vector<double> millis) {
   return s;
 }
 
-void FrameTimeStats::Add(double simulationMs, double drawMs) {
+double ProcessCpuMs() { return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+
+void FrameTimeStats::Add(double simulationMs, double drawMs, double processCpuMs, double intervalMs) {
   simulation_.push_back(simulationMs);
   draw_.push_back(drawMs);
+  cpu_.push_back(processCpuMs);
+  interval_.push_back(intervalMs);
 }
 
 TimeSummary FrameTimeStats::Total() const {
@@ -34,7 +39,12 @@ void FrameTimeStats::Print(std::ostream& out, int width, int height) const {
   auto line = [&](const char* what, TimeSummary s) {
     out << fmt::format("{:<16} mean {:7.3f} ms   p95 {:7.3f} ms\n", what, s.mean, s.p95);
   };
-  out << fmt::format("frame time over {} frames at {}x{} (CPU per frame)\n", frames(), width, height);
+  const TimeSummary interval = Interval();
+  out << fmt::format("frame time over {} frames at {}x{}\n", frames(), width, height);
+  line("process CPU", ProcessCpu());  // every thread of the process, per frame
+  out << fmt::format("{:<16} mean {:7.3f} ms   p95 {:7.3f} ms   ({:.1f} frames/s)\n", "frame interval", interval.mean,
+                     interval.p95, interval.mean > 0 ? 1000.0 / interval.mean : 0.0);
+  out << "main thread, wall time per frame:\n";
   line("simulation", Simulation());
   line("draw submission", Draw());
   line("total", Total());

@@ -20,6 +20,14 @@ void EnableMultisampling() {
 #endif
 }
 
+bool SoftwareRenderer() {
+  const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  if (!renderer) return false;
+  for (const char* name : {"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer"})
+    if (std::strstr(renderer, name)) return true;
+  return false;
+}
+
 bool HasExtension(const char* name) {
 #ifdef __EMSCRIPTEN__
   // emscripten lists WebGL's extensions with the GL_ prefix, as desktop GL names them.

@@ -34,6 +34,10 @@ std::string ContextProblem();
 // Multisampling of the window's framebuffer is on by default in ES; desktop GL enables it.
 void EnableMultisampling();
 
+// Whether the current context rasterises on the CPU (Mesa's llvmpipe and
+// softpipe, SwiftShader): every sample and shadow texel then costs CPU time.
+bool SoftwareRenderer();
+
 // Whether the context offers the extension ("GL_EXT_texture_filter_anisotropic").
 bool HasExtension(const char* name);
 

@@ -49,8 +49,27 @@ bool HasDisplay() {
   return real;
 }
 
-GlWindow::GlWindow(const GlWindowSettings& s) {
+GlWindow::GlWindow(const GlWindowSettings& settings) {
   InitVideo();
+  Open(settings);
+  if (!gl::kEs && settings.samples > 0 && gl::SoftwareRenderer()) {
+    // Opened again without multisampling: it costs a software renderer about
+    // as much as the rest of the frame (measured with llvmpipe at 540x960).
+    Close();
+    GlWindowSettings single = settings;
+    single.samples = 0;
+    Open(single);
+  }
+}
+
+void GlWindow::Close() {
+  SDL_GL_DeleteContext(context_);
+  SDL_DestroyWindow(window_);
+  context_ = nullptr;
+  window_ = nullptr;
+}
+
+void GlWindow::Open(const GlWindowSettings& s) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, gl::kEs ? 0 : 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, gl::kEs ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
@@ -101,8 +120,7 @@ GlWindow::GlWindow(const GlWindowSettings& s) {
 }
 
 GlWindow::~GlWindow() {
-  SDL_GL_DeleteContext(context_);
-  SDL_DestroyWindow(window_);
+  Close();
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 

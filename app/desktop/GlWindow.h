@@ -19,7 +19,9 @@ struct GlWindowSettings {
   bool visible = true;
   bool resizable = true;
   bool vsync = true;
-  int samples = 4;  // multisampling of the window's framebuffer; 0 for none
+  // Multisampling of the window's framebuffer; 0 for none. Desktop GL on a
+  // software renderer gets none: there each sample is rasterised on the CPU.
+  int samples = 4;
 };
 
 class GlWindow {
@@ -36,6 +38,8 @@ class GlWindow {
   void Swap();
 
  private:
+  void Open(const GlWindowSettings& settings);  // throws as the constructor does
+  void Close();
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
 };

@@ -173,7 +173,10 @@ struct Background {
 
 // Frames at the display's refresh: with vsync the swap waits for it, but where
 // it does not (no vsync from the driver, a virtual display) the loop would spin;
-// then the rest of the refresh period is slept.
+// then the rest of the refresh period is slept. A frame whose process CPU time
+// (every thread's) is longer than the refresh waits as long as that time, so
+// the window takes one core at most: a software renderer on many cores then
+// draws fewer frames rather than every core's worth of them.
 class FramePacer {
  public:
   FramePacer(const GlWindow& window, bool on) : on_(on) {
@@ -184,16 +187,22 @@ class FramePacer {
                        : 60;
     period_ = std::chrono::microseconds(1000000 / std::clamp(hz, 24, 360));
   }
-  void Wait(Clock::time_point frameStart) const {
+  // `cpuMs`: the process's CPU time spent on the frame so far.
+  void Wait(Clock::time_point frameStart, double cpuMs) {
     if (!on_) return;
-    const auto until = frameStart + period_;
+    // Smoothed over about ten frames, so one slow frame does not halve the next.
+    cpuMs_ = cpuMs_ < 0 ? cpuMs : cpuMs_ + 0.1 * (cpuMs - cpuMs_);
+    const auto budget = std::chrono::microseconds(static_cast<long long>(std::min(cpuMs_, kMaxWaitMs) * 1000));
+    const auto until = frameStart + std::max(std::chrono::microseconds(period_), budget);
     const auto now = Clock::now();
     if (now < until) std::this_thread::sleep_for(until - now);
   }
 
  private:
+  static constexpr double kMaxWaitMs = 100;  // 10 frames a second at the least
   bool on_;
   std::chrono::microseconds period_{16667};
+  double cpuMs_ = -1;
 };
 
 }  // namespace
@@ -223,6 +232,7 @@ struct PlaySession::State {
   FramePacer pacer;
   FrameTimeStats stats;
   Clock::time_point last = Clock::now();
+  double frameCpu = 0;  // the process's CPU time (ms) at the start of the frame
   bool firstFrame = true;
   int frame = 0;
   bool over = false;
@@ -272,6 +282,7 @@ bool PlaySession::Frame() {
   if (options.beforeStep) options.beforeStep();
 
   const Clock::time_point stepStart = Clock::now();
+  s.frameCpu = ProcessCpuMs();
   float delta = s.firstFrame ? Runtime::kHeadlessFrame : static_cast<float>(MillisBetween(s.last, stepStart) / 1000.0);
   delta = std::clamp(delta, 0.0f, std::max(options.maxFrameDelta, 0.001f));
   s.last = stepStart;
@@ -284,9 +295,13 @@ bool PlaySession::Frame() {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   s.renderer.Render(static_cast<int>(s.drawable.x), static_cast<int>(s.drawable.y));
   const Clock::time_point drawEnd = Clock::now();
-  s.stats.Add(MillisBetween(stepStart, drawStart), MillisBetween(drawStart, drawEnd));
   s.window.Swap();
-  s.pacer.Wait(stepStart);
+  s.pacer.Wait(stepStart, ProcessCpuMs() - s.frameCpu);
+  // The frame's whole cost: the swap (where a software renderer rasterises) and the pacer's sleep included.
+  const double cpuNow = ProcessCpuMs();
+  const Clock::time_point now = Clock::now();
+  s.stats.Add(MillisBetween(stepStart, drawStart), MillisBetween(drawStart, drawEnd), cpuNow - s.frameCpu,
+              MillisBetween(stepStart, now));
   return true;
 }
 

@@ -22,9 +22,14 @@ Vector3 Linear(Color c) { return glm::pow(glm::max(Vector3{c.r, c.g, c.b}, Vecto
 // How often unused GPU meshes are freed, in frames.
 constexpr uint64_t kSweepEvery = 300;
 constexpr int kSunShadowMapSize = 1024;         // texels a side
+constexpr int kSoftwareSunShadowMapSize = 512;  // on a renderer that rasterises on the CPU
 constexpr float kSunShadowDistance = 30;        // metres from the eye that get sun shadows
 constexpr float kSunShadowBias = 0.02f;         // metres along the light
 constexpr float kSunShadowNormalOffset = 1.5f;  // texels along the surface normal
+
+// The software size keeps the lane's shadows soft-edged at 540x960 and costs
+// a quarter of the texels; WebGL keeps the full size (SwiftShader there is a test stand-in).
+int SunShadowMapSize() { return !gl::kEs && gl::SoftwareRenderer() ? kSoftwareSunShadowMapSize : kSunShadowMapSize; }
 
 }  // namespace
 
@@ -61,7 +66,7 @@ SceneRenderer::SceneRenderer()
       shadow_("shadow", shaders::kShadowVertex, shaders::kShadowFragment),
       particle_("particle", shaders::kParticleVertex, shaders::kParticleFragment),
       depth_("depth", shaders::kDepthVertex, shaders::kDepthFragment),
-      sunShadow_(kSunShadowMapSize) {
+      sunShadow_(SunShadowMapSize()) {
   glGenVertexArrays(1, &emptyVao_);
 
   glGenVertexArrays(1, &shadowVao_);

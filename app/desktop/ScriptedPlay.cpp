@@ -40,6 +40,7 @@ int PlayScriptedInWindow(Runtime& rt, const std::vector<TurnScript>& script, con
   FrameTimeStats stats;
   int shown = 0;
   Clock::time_point stepStart = Clock::now();
+  double stepCpu = ProcessCpuMs();
   PlayOptions play;
   play.level = options.level;
   play.onFrame = [&] {
@@ -52,9 +53,12 @@ int PlayScriptedInWindow(Runtime& rt, const std::vector<TurnScript>& script, con
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     renderer.Render(static_cast<int>(drawable.x), static_cast<int>(drawable.y));
     const Clock::time_point drawEnd = Clock::now();
-    stats.Add(Millis(stepStart, drawStart), Millis(drawStart, drawEnd));
     window.Swap();
-    stepStart = Clock::now();
+    const Clock::time_point frameEnd = Clock::now();
+    const double cpu = ProcessCpuMs();
+    stats.Add(Millis(stepStart, drawStart), Millis(drawStart, drawEnd), cpu - stepCpu, Millis(stepStart, frameEnd));
+    stepStart = frameEnd;
+    stepCpu = cpu;
     if (++shown == options.frames) throw StopPlaying{};
   };
   std::optional<PlayReport> report;

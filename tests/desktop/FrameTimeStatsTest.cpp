@@ -23,10 +23,14 @@ TEST(FrameTimeStats, MeanAndNearestRank95thPercentile) {
     EXPECT_DOUBLE_EQ(s.p95, c.p95);
   }
   FrameTimeStats stats;
-  for (int i = 1; i <= 20; ++i) stats.Add(i, 1);
+  for (int i = 1; i <= 20; ++i) stats.Add(i, 1, 2 * i, 20);
   EXPECT_DOUBLE_EQ(stats.Total().p95, 20);
+  EXPECT_DOUBLE_EQ(stats.ProcessCpu().mean, 21);
+  EXPECT_DOUBLE_EQ(stats.Interval().mean, 20);
   std::ostringstream out;
   stats.Print(out, 540, 960);
   EXPECT_NE(out.str().find("over 20 frames at 540x960"), std::string::npos);
   EXPECT_NE(out.str().find("draw submission"), std::string::npos);
+  EXPECT_NE(out.str().find("process CPU      mean  21.000 ms"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("(50.0 frames/s)"), std::string::npos) << out.str();
 }
