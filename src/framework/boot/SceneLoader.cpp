@@ -33,9 +33,11 @@ Routine SceneLoader::_LoadScene() {
   }
 }
 
-void SceneLoader::SetProgress(float progress) {
-  if (auto* bar = progressBar.get()) bar->SetPercent(progress);
-  if (auto* text = progressText.get()) text->text = FormatPad2(progress * 100.0) + "%";
+void SceneLoader::SetProgress(float progress) { ShowProgress(progressFrom + (1 - progressFrom) * progress); }
+
+void SceneLoader::ShowProgress(float whole) {
+  if (auto* bar = progressBar.get()) bar->SetPercent(whole);
+  if (auto* text = progressText.get()) text->text = FormatPad2(whole * 100.0) + "%";
 }
 
 void SceneLoader::OnActiveSceneChanged() { SetProgress(1); }

@@ -21,6 +21,7 @@ class SceneLoader : public strikeline::Behaviour {
   std::string sceneName;
   std::string viewOnLoad;  // empty: no view
   float delay = 1;         // s of scaled game time before the load starts
+  float progressFrom = 0;  // the bar's share filled before the load (the boot's steps); the load fills the rest
   bool loadOnStart = true;
   strikeline::Ref<strikeline::Text> progressText;
   strikeline::Ref<UIProgressBar> progressBar;
@@ -31,8 +32,10 @@ class SceneLoader : public strikeline::Behaviour {
 
   // Starts the load routine on this component.
   void LoadScene();
-  // Shows `progress` (0..1) on the bar and as "00%"-style text: 0.05 shows "05%".
+  // Shows the load's `progress` (0..1) as its share of the bar, after `progressFrom`.
   void SetProgress(float progress);
+  // Shows `whole` (0..1) on the bar and as "00%"-style text: 0.05 shows "05%".
+  void ShowProgress(float whole);
 
   void Start() override;
   void OnDestroy() override;
@@ -42,6 +45,7 @@ class SceneLoader : public strikeline::Behaviour {
         .Field("viewOnLoad", &SceneLoader::viewOnLoad)
         .Field("delay", &SceneLoader::delay)
         .Field("loadOnStart", &SceneLoader::loadOnStart)
+        .Field("progressFrom", &SceneLoader::progressFrom)
         .Field("progressText", &SceneLoader::progressText)
         .Field("progressBar", &SceneLoader::progressBar);
   }

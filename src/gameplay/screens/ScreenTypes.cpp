@@ -4,6 +4,7 @@
 #include "ads/AdsManager.h"
 #include "engine/core/Reflection.h"
 #include "framework/boot/BootLoader.h"
+#include "framework/boot/BootProgress.h"
 #include "framework/boot/InitAds.h"
 #include "framework/boot/InitTracking.h"
 #include "framework/boot/SceneLoader.h"
@@ -35,6 +36,7 @@ void RegisterScreenTypes() {
 
   RegisterType<BootLoader>();
   RegisterType<SceneLoader>();
+  RegisterType<BootProgress>();
   RegisterType<InitAds>();
   RegisterType<InitTracking>();
 

@@ -24,6 +24,7 @@
 #include "framework/boot/InitAds.h"
 #include "framework/boot/InitTracking.h"
 #include "framework/boot/SceneLoader.h"
+#include "framework/ui/UIProgressBar.h"
 #include "framework/ui/ViewManager.h"
 #include "sdk/analytics/GameAnalytics.h"
 #include "sdk/analytics/Outbox.h"
@@ -31,6 +32,7 @@
 #include "services/FirebaseManager.h"
 #include "services/PushNotificationManager.h"
 #include "services/TrackingManager.h"
+#include "support/TempDataDir.h"
 
 using namespace strikeline;
 
@@ -220,4 +222,29 @@ TEST_F(BootTest, TheLoadFollowsTheProgressThenShowsTheViewFiresAndRemovesTheBoot
     else
       EXPECT_EQ(current, nullptr) << "no view was asked for";
   }
+}
+
+// The shipped boot's bar moves from its first second to the menu, never back:
+// through the waits and steps as well as the scene load.
+TEST(ShippedBootTest, TheBarMovesThroughTheWholeBoot) {
+  test::TempDataDir data;
+  Runtime run;
+  RegisterGameTypes();
+  ASSERT_TRUE(SceneManager::LoadScene("Boot"));
+  auto* loader = FindObjectOfType<SceneLoader>();
+  ASSERT_NE(loader, nullptr);
+  Ref<UIProgressBar> bar = loader->progressBar;
+  ASSERT_TRUE(bar);
+  std::vector<float> perSecond;  // the bar at the end of each second until the menu
+  for (int frame = 1; frame <= 60 * 30; ++frame) {
+    run.Step();
+    auto* views = FindObjectOfType<ViewManager>();
+    const bool menu = views && views->CurrentView() && views->CurrentView()->name == "MainMenu";
+    if (frame % 60 == 0 || menu) perSecond.push_back(bar ? bar->percent : 1.0f);
+    if (menu) break;
+  }
+  ASSERT_GE(perSecond.size(), 4u) << "the boot takes several seconds";
+  EXPECT_FLOAT_EQ(perSecond.back(), 1);
+  for (size_t i = 0; i + 1 < perSecond.size(); ++i)
+    EXPECT_LT(perSecond[i], perSecond[i + 1]) << "second " << i + 1 << " of " << perSecond.size();
 }
