@@ -14,6 +14,13 @@ void FadeTo(Image* image, float alpha, float duration) {
 
 // The knob flips to the other side; `done` runs when it is there (at once
 // after the same time when there is no knob).
+// A switch's track (the knob's parent) is green while on, grey while off.
+void PaintTrack(RectTransform* knob, bool on) {
+  Transform* track = knob ? knob->transform().parent() : nullptr;
+  if (auto* image = track ? track->gameObject().GetComponent<Image>() : nullptr)
+    image->color = on ? Color{0.24f, 0.81f, 0.35f, 1} : Color{0.54f, 0.56f, 0.66f, 1};
+}
+
 void FlipKnob(RectTransform* knob, float duration, std::function<void()> done) {
   if (knob)
     UiTweens::AnchorPosX(*knob, -knob->anchoredPosition.x, duration)->OnComplete(std::move(done));
@@ -38,6 +45,8 @@ void SettingDialog::OnWillShow(const Params& params) {
   FadeTo(musicOffprite.get(), musicOn ? kDimmed : 1, kShowFade);
   FadeTo(sfxOnSprite.get(), sfxOn ? 1 : kDimmed, kShowFade);
   FadeTo(sfxOffprite.get(), sfxOn ? kDimmed : 1, kShowFade);
+  PaintTrack(musicNode.get(), musicOn);
+  PaintTrack(sfxNode.get(), sfxOn);
 }
 
 void SettingDialog::OnToggleMusic() {
@@ -47,6 +56,7 @@ void SettingDialog::OnToggleMusic() {
   const bool on = music && music->IsMusicOn();
   FadeTo(musicOnSprite.get(), on ? kDimmed : 1, kSwitchTime);
   FadeTo(musicOffprite.get(), on ? 1 : kDimmed, kSwitchTime);
+  PaintTrack(musicNode.get(), !on);  // at the press, as the knob starts over
   Ref<SettingDialog> self(this);
   FlipKnob(musicNode.get(), kSwitchTime, [self, on] {
     if (!self) return;
@@ -66,6 +76,7 @@ void SettingDialog::OnToggleSFX() {
   if (music) music->SetSfxOn(!on);
   FadeTo(sfxOnSprite.get(), on ? kDimmed : 1, kSwitchTime);
   FadeTo(sfxOffprite.get(), on ? 1 : kDimmed, kSwitchTime);
+  PaintTrack(sfxNode.get(), !on);
   Ref<SettingDialog> self(this);
   FlipKnob(sfxNode.get(), kSwitchTime, [self] {
     if (self) self->isDoingSoundAnim = false;

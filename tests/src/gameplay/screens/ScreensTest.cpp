@@ -280,6 +280,39 @@ TEST_F(ScreensTest, TheSwitchesIgnorePressesWhileTheyMoveAndTheMusicChangesAtThe
   EXPECT_TRUE(music->IsSfxOn());
 }
 
+// A switch's track is green while on and grey while off, from the showing on
+// and from the press, for music and effects alike.
+TEST_F(ScreensTest, ASwitchTrackShowsItsState) {
+  LoadGame(2);
+  auto* dialog = dynamic_cast<SettingDialog*>(DialogManager::Ins()->Show("Setting"));
+  ASSERT_NE(dialog, nullptr);
+  struct Switch {
+    Button* button;
+    RectTransform* knob;
+  };
+  for (const Switch& s :
+       {Switch{dialog->musicBtn.get(), dialog->musicNode.get()}, Switch{dialog->sfxBtn.get(), dialog->sfxNode.get()}}) {
+    auto* track = s.knob->transform().parent()->gameObject().GetComponent<Image>();
+    ASSERT_NE(track, nullptr);
+    auto green = [&] { return track->color.g > track->color.r + 0.3f; };
+    EXPECT_TRUE(green()) << "on when shown";
+    s.button->onClick();
+    EXPECT_FALSE(green()) << "off from the press";
+    EXPECT_NEAR(track->color.r, track->color.g, 0.1f) << "grey";
+    run->StepSeconds(0.4);
+    s.button->onClick();
+    EXPECT_TRUE(green()) << "on again";
+    run->StepSeconds(0.4);
+  }
+  dialog->musicBtn->onClick();  // off, then a fresh showing paints it so
+  run->StepSeconds(0.4);
+  dialog->Hide();
+  run->StepSeconds(0.5);
+  DialogManager::Ins()->Show("Setting");
+  auto* track = dialog->musicNode->transform().parent()->gameObject().GetComponent<Image>();
+  EXPECT_LT(track->color.g, track->color.r + 0.3f);
+}
+
 TEST_F(ScreensTest, TheTutorialShowsOnlyTheExpectedStepInSlowMotionAndATouchHidesIt) {
   LoadGame(1, true);
   UserSaveData* save = UserSaveData::Ins();
