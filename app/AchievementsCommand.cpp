@@ -14,6 +14,7 @@
 #include "_Core/Scripts/UserData/UserAchievement.h"
 #include "_Core/Scripts/UserData/UserCurrency.h"
 #include "engine/core/Log.h"
+#include "engine/core/Paths.h"
 
 namespace strikeline::app {
 namespace {
@@ -166,6 +167,7 @@ int Run(const CommonOptions& common, const AchievementsOptions& options) {
   // Game lines would mix with the report: only errors reach the console.
   const ConsoleErrors errors;
   int code = 1;
+  Paths::SetDataDirReadOnly(!options.claim);  // the listing writes nothing
   {
     HeadlessGame game(common);
     try {

@@ -7,6 +7,7 @@
 
 #include "LevelValidator.h"
 #include "engine/core/Log.h"
+#include "engine/core/Paths.h"
 #include "gameplay/GameConfig.h"
 
 namespace strikeline::app {
@@ -17,6 +18,7 @@ void AddLevelsCommand(CLI::App& app, CommonOptions& common, std::function<int()>
   CLI::App* list = levels->add_subcommand("list", "One line per level: number, reward, maxTurn");
   list->callback([&common, &run] {
     run = [&common] {
+      Paths::SetDataDirReadOnly(true);  // a listing writes nothing
       HeadlessGame game(common);
       GameConfig* config = nullptr;
       try {

@@ -16,6 +16,7 @@ namespace strikeline::app {
 namespace {
 
 int Show(const CommonOptions& common, bool json, std::ostream& out, std::ostream& err) {
+  Paths::SetDataDirReadOnly(true);  // a record with no file shows its defaults; nothing is written
   HeadlessGame game(common);
   RegisterProfileTypes();
   nlohmann::json profile;
@@ -25,7 +26,7 @@ int Show(const CommonOptions& common, bool json, std::ostream& out, std::ostream
     err << "error: cannot load the profile: " << e.what() << "\n";
     return 1;
   }
-  game.runtime().Quit();  // the quit save keeps a profile made here
+  game.runtime().Quit();
   if (json) {
     out << profile.dump(2) << "\n";
     return 0;
@@ -175,7 +176,8 @@ void AddProfileCommand(CLI::App& app, CommonOptions& common, std::function<int()
   CLI::App* profile = app.add_subcommand("profile", "Show or check the saved player profile");
   profile->require_subcommand(1);
 
-  CLI::App* show = profile->add_subcommand("show", "Print every record decrypted (a missing profile is made)");
+  CLI::App* show = profile->add_subcommand(
+      "show", "Print every record decrypted (a record without a file shows its defaults; nothing is written)");
   show->add_flag("--json", options->json, "One JSON object keyed by record class");
   show->callback([options, &common, &run] {
     options->action = ProfileCommandOptions::Action::Show;

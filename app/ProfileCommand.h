@@ -16,7 +16,7 @@ struct ProfileCommandOptions {
 };
 
 // `strikeline profile show [--json] [--data-dir DIR]`: every record decrypted (a
-// record without a file is made afresh and written). `strikeline profile verify
+// record without a file shows its defaults); it writes nothing. `strikeline profile verify
 // [--data-dir DIR]`: 0 when every record file in the folder reads back, else 1 with
 // one line per file that does not (and 1 when there is no profile at all).
 // `strikeline profile recover [--json]`: for each record file that does not read

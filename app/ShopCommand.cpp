@@ -7,8 +7,10 @@
 
 #include "ConsoleErrors.h"
 #include "_Core/Scripts/Features/ConstantDefine.h"
+#include "_Core/Scripts/UserData/LocalData.h"
 #include "_Core/Scripts/UserData/UserCurrency.h"
 #include "engine/core/Log.h"
+#include "engine/core/Paths.h"
 #include "engine/util/Format.h"
 #include "gameplay/MenuBoot.h"
 #include "gameplay/shop/ShopDriver.h"
@@ -35,7 +37,8 @@ nlohmann::ordered_json ToJson(const ShopEntry& e) {
 }
 
 int RunShop(const CommonOptions& common, const ShopFlags& flags) {
-  const ConsoleErrors errors;  // the game's diagnostic lines would bury the result
+  const ConsoleErrors errors;                         // the game's diagnostic lines would bury the result
+  Paths::SetDataDirReadOnly(flags.action == "list");  // the listing writes nothing
   HeadlessGame game(common);
   BootToMainMenu();
   if (flags.action == "list") {

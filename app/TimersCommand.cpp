@@ -10,6 +10,7 @@
 #include "_Core/Scripts/Features/Timers/UITimer.h"
 #include "_Core/Scripts/UserData/UserTimer.h"
 #include "engine/core/Log.h"
+#include "engine/core/Paths.h"
 
 namespace strikeline::app {
 namespace {
@@ -124,6 +125,7 @@ int Start(const std::string& id, bool json) {
 int Run(const CommonOptions& common, const TimersOptions& options) {
   const ConsoleErrors errors;
   int code = 1;
+  Paths::SetDataDirReadOnly(!options.start);  // the listing writes nothing
   {
     HeadlessGame game(common);
     try {

@@ -53,4 +53,11 @@ void Paths::SetAssetDir(std::filesystem::path dir) {
   assetOverride = std::move(dir);
 }
 
+namespace {
+bool dataDirReadOnly_ = false;
+}  // namespace
+
+void Paths::SetDataDirReadOnly(bool on) { dataDirReadOnly_ = on; }
+bool Paths::dataDirReadOnly() { return dataDirReadOnly_; }
+
 }  // namespace strikeline

@@ -16,6 +16,10 @@ class Paths {
   static std::optional<std::filesystem::path> dataDirOverride();
   // The persistent-data folder, created on first use.
   static std::filesystem::path DataDir();
+  // Whether this process only reads the data folder (the listing commands): the
+  // save store, the analytics outboxes and the notification plan then write nothing there.
+  static void SetDataDirReadOnly(bool on);
+  static bool dataDirReadOnly();
   // The authored resources: $STRIKELINE_ASSETS, else the build's asset folder.
   static std::filesystem::path AssetDir();
   static void SetAssetDir(std::filesystem::path dir);

@@ -80,8 +80,8 @@ PathContents ReadRecordPath(const std::filesystem::path& path) {
 
 }  // namespace
 
-SaveStore::SaveStore(std::filesystem::path folder, SaveSettings settings, ErrorSink onError)
-    : folder_(std::move(folder)), settings_(std::move(settings)), onError_(std::move(onError)) {
+SaveStore::SaveStore(std::filesystem::path folder, SaveSettings settings, ErrorSink onError, bool readOnly)
+    : folder_(std::move(folder)), settings_(std::move(settings)), onError_(std::move(onError)), readOnly_(readOnly) {
   if (settings_.iterations < 1) {
     throw std::invalid_argument("Save settings: iterations must be at least 1");
   }
@@ -89,7 +89,7 @@ SaveStore::SaveStore(std::filesystem::path folder, SaveSettings settings, ErrorS
     onError_ = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
   }
   // Writes that a killed process left half done; a live writer's files stay.
-  RemoveStaleTemporaryFiles(folder_);
+  if (!readOnly_) RemoveStaleTemporaryFiles(folder_);
 }
 
 std::filesystem::path SaveStore::FileFor(const std::string& identifier) const {
@@ -110,6 +110,7 @@ bool SaveStore::Exists(const std::string& identifier) const {
 
 void SaveStore::Write(const std::string& identifier, const nlohmann::json& value) {
   const std::filesystem::path file = FileFor(identifier);
+  if (readOnly_) throw std::runtime_error("this run only reads the profile");
   const std::string text = EncodeSaveRecord(value, settings_);
   const AtomicWriteOptions& options = settings_.write;
   const auto known = knownGood_.find(identifier);
@@ -185,15 +186,23 @@ LoadResult SaveStore::Load(const std::string& identifier, const Acceptor& accept
   if (backupText) {
     DecodeResult backup = DecodeSaveRecord(*backupText, settings_);
     if (backup.value && Good(*backup.value, accept)) {
-      onError_(problem + "; using its backup");
       result.status = LoadStatus::FromBackup;
       result.value = std::move(backup.value);
+      if (readOnly_) {
+        onError_(problem + "; using its backup, both left as they are");
+        return result;
+      }
+      onError_(problem + "; using its backup");
       Restore(identifier, file, *backupText, /*copyFirst=*/current.text.has_value(), result.keptAs);
       return result;
     }
   }
 
   result.status = LoadStatus::Fresh;
+  if (readOnly_) {
+    onError_(problem + "; showing its defaults, the files left as they are");
+    return result;
+  }
   try {
     result.keptAs = MoveAside(file);
     onError_(problem + "; kept it as " + result.keptAs.string() + " and starting afresh");

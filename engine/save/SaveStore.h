@@ -40,7 +40,10 @@ class SaveStore {
   // and parsed.
   using Acceptor = std::function<bool(const nlohmann::json& value)>;
 
-  SaveStore(std::filesystem::path folder, SaveSettings settings, ErrorSink onError = {});
+  // A read-only store changes nothing in the folder: no temporary files are
+  // removed, a bad file is reported and left where it is (a good backup is still
+  // read), and Write throws.
+  SaveStore(std::filesystem::path folder, SaveSettings settings, ErrorSink onError = {}, bool readOnly = false);
 
   // Replaces the record (creating the folder if needed). The current file, when it
   // decodes, becomes "<file>.bak" first; when it does not, it is moved aside as
@@ -84,6 +87,7 @@ class SaveStore {
   std::filesystem::path folder_;
   SaveSettings settings_;
   ErrorSink onError_;
+  bool readOnly_ = false;
   // The file text last written or read as good, per identifier: a file still
   // holding it need not be decrypted again before it becomes the backup. Its
   // stamp too: a file still bearing it need not even be read. The records the

@@ -58,6 +58,7 @@ void AnalyticsOutbox::Append(const std::string& service, const std::string& even
     std::lock_guard g(run->lock);
     run->lines[service].push_back(text);
   }
+  if (Paths::dataDirReadOnly()) return;  // a listing run keeps its events in memory
   const std::filesystem::path path = PathOf(service);
   std::lock_guard g(FileLock(service));
   std::error_code ec;

@@ -18,6 +18,9 @@ struct ServiceState {
   bool loaded = false;
   std::vector<PlannedNotification> plan;
   int cleared = 0;
+  int writes = 0;
+  int openBatches = 0;
+  bool unwritten = false;  // changed within the open batches
 };
 
 std::filesystem::path PlanFile() { return Paths::DataDir() / "notifications.json"; }
@@ -70,7 +73,9 @@ void Sort(std::vector<PlannedNotification>& plan) {
   });
 }
 
-void Write(ServiceState& s) {
+void WriteNow(ServiceState& s) {
+  s.unwritten = false;
+  ++s.writes;
   Sort(s.plan);
   nlohmann::json j = nlohmann::json::array();
   for (const PlannedNotification& n : s.plan)
@@ -81,6 +86,7 @@ void Write(ServiceState& s) {
                  {"title", n.title},
                  {"text", n.text},
                  {"channel", n.channel}});
+  if (Paths::dataDirReadOnly()) return;  // a listing run keeps the plan in memory
   try {
     // Replanned at every pause: not worth a disk flush per request.
     AtomicWriteOptions options;
@@ -89,6 +95,13 @@ void Write(ServiceState& s) {
   } catch (const std::exception& e) {
     Log::Warning(std::string("notifications: ") + e.what() + "; the plan is kept for this run only");
   }
+}
+
+void Write(ServiceState& s) {
+  if (s.openBatches > 0)
+    s.unwritten = true;
+  else
+    WriteNow(s);
 }
 
 void Plan(int id, int64_t delayMs, int64_t repeatMs, const std::string& title, const std::string& message,
@@ -131,6 +144,14 @@ void LocalNotifications::CancelNotification(int id) {
 
 void LocalNotifications::ClearShowingNotifications() { ++State().cleared; }
 int LocalNotifications::ClearedShowing() { return State().cleared; }
+int LocalNotifications::PlanWrites() { return State().writes; }
+
+LocalNotifications::Batch::Batch() { ++State().openBatches; }
+
+LocalNotifications::Batch::~Batch() {
+  ServiceState& s = State();
+  if (--s.openBatches == 0 && s.unwritten) WriteNow(s);
+}
 
 std::vector<PlannedNotification> LocalNotifications::Planned() {
   std::vector<PlannedNotification> plan = State().plan;

@@ -23,6 +23,7 @@ std::optional<std::string>& FirstSaveFailure() {
   static std::optional<std::string> failure;
   return failure;
 }
+
 }  // namespace
 
 std::optional<std::string> LocalData::SaveFailure() { return FirstSaveFailure(); }
@@ -38,9 +39,11 @@ strikeline::SaveStore& LocalData::Store() {
       Log::Error("LocalData: " + *refusal + "; this run reads and writes no record");
     }
     store_ = std::make_unique<strikeline::SaveStore>(
-        strikeline::Paths::DataDir(), strikeline::SaveSettings::Default(), [this](const std::string& line) {
+        strikeline::Paths::DataDir(), strikeline::SaveSettings::Default(),
+        [this](const std::string& line) {
           Log::Error("LocalData: " + (reading_.empty() ? std::string() : reading_ + ": ") + line);
-        });
+        },
+        strikeline::Paths::dataDirReadOnly());
   }
   return *store_;
 }
@@ -103,6 +106,7 @@ void LocalData::Save(UserData* data) {
 }
 
 void LocalData::_Save(UserData& data) {
+  if (strikeline::Paths::dataDirReadOnly()) return;  // a listing run leaves the profile exactly as it found it
   const std::string name = data.RecordName();
   const nlohmann::json fields = data.SavedFields();
   std::string failure;

@@ -8,7 +8,8 @@
 // Record files are encrypted JSON named by EncodeString(class name); the password
 // is the save setting (SaveSettings::Default()). A file that cannot be used is
 // replaced by its backup when that is good, otherwise kept aside and the record
-// starts afresh (OnInit runs again); see engine/save/SaveStore.h.
+// starts afresh (OnInit runs again); see engine/save/SaveStore.h. Where the data
+// folder is read-only (Paths::dataDirReadOnly) nothing is written, moved or restored.
 #pragma once
 
 #include <map>
