@@ -1,6 +1,7 @@
 // The game headless: boot to the first interactive frame of the main menu, an
 // idle frame of the game scene with every view registered, and a whole
-// winning level played by the headless player. Goals: an idle frame under
+// winning level played by the headless player, and the same level as a whole
+// run (new runtime to its quit and teardown). Goals: an idle frame under
 // 50 us; boot under 10 ms of CPU (its waits are game time, not CPU).
 #include <benchmark/benchmark.h>
 
@@ -148,6 +149,32 @@ void BM_WinningLevel(benchmark::State& state) {
   state.SetLabel("boot, menu, one strike on level 1, end view");
 }
 BENCHMARK(BM_WinningLevel)->Unit(benchmark::kMillisecond);
+
+// The same level as `sim --level 1` runs it in a process of its own, minus the
+// process start: the save keys derived afresh, the runtime made, boot, menu, one
+// strike, end view, the quit (its save and the reminders planned) and the
+// teardown, every thread's CPU counted. The profile is the one earlier rounds
+// played, as a returning player's.
+void BM_WinningLevelToExit(benchmark::State& state) {
+  Log::SetConsole(false);
+  DataFolder data;
+  const TurnScript strike{0.5f, 1.15f, 1.6f};
+  for (auto _ : state) {
+    state.PauseTiming();
+    ForgetSaveKeys();
+    state.ResumeTiming();
+    auto rt = std::make_unique<Runtime>();
+    RegisterGameTypes();
+    PlayOptions options;
+    options.level = 1;
+    const PlayReport report = HeadlessPlayer::Play({strike}, options);
+    if (report.result != "win") state.SkipWithError("level 1 was not won");
+    rt->Quit();
+    rt.reset();
+  }
+  state.SetLabel("new runtime to teardown: boot, menu, one strike on level 1, end view, quit");
+}
+BENCHMARK(BM_WinningLevelToExit)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 }  // namespace
 

@@ -1,11 +1,11 @@
 // The start-up floor a command of the game is measured against: a program that
-// links Bullet and makes a collision configuration, then exits.
-#include <btBulletCollisionCommon.h>
+// loads Bullet's libraries (the loader maps and relocates them as it does for
+// the game) and does nothing else.
+#include <LinearMath/btScalar.h>
 
 #include <cstdio>
 
 int main() {
-  btDefaultCollisionConfiguration configuration;
   std::printf("hello, bullet %d\n", btGetVersion());
   return 0;
 }

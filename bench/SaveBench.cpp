@@ -1,8 +1,9 @@
-// Cost of writing and reading one save record against the key derivation alone,
-// which dominates by design. Goal: a write costs at most 1.5x the derivation.
-// The disk is left out: fsync is off, and the files live in memory (/dev/shm) where
-// there is one, because ext4 starts writing back a file renamed over another even
-// without fsync, and that time depends on the disk, not on this code.
+// Cost of writing and reading one save record against the key derivation alone.
+// The code's own cost leaves the disk out: fsync is off, and the files live in
+// memory (/dev/shm) where there is one, because ext4 starts writing back a file
+// renamed over another even without fsync, and that time depends on the disk.
+// What the game pays is the durable write on the temporary folder's disk
+// (BM_RecordWriteDurable): the same write with its file and folder flushed.
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
@@ -29,9 +30,9 @@ json SampleRecord() {
   return json{{"list", items}, {"lastEquip", 100002}};
 }
 
-SaveSettings BenchSettings() {
+SaveSettings BenchSettings(bool durable = false) {
   SaveSettings settings = SaveSettings::Default();
-  settings.write.durable = false;
+  settings.write.durable = durable;
   return settings;
 }
 
@@ -82,6 +83,17 @@ void BM_RecordWriteOnDisk(benchmark::State& state) {
   for (auto _ : state) store.Write(kId, record);
 }
 BENCHMARK(BM_RecordWriteOnDisk)->Unit(benchmark::kMicrosecond);
+
+// As the game writes a record: on the disk, flushed (fsync of the file and its
+// folder). Wall time is the figure here, most of it waiting for the disk.
+void BM_RecordWriteDurable(benchmark::State& state) {
+  Folder folder(false);
+  SaveStore store(folder.path, BenchSettings(true));
+  const json record = SampleRecord();
+  store.Write(kId, record);
+  for (auto _ : state) store.Write(kId, record);
+}
+BENCHMARK(BM_RecordWriteDurable)->Unit(benchmark::kMicrosecond)->UseRealTime()->MeasureProcessCPUTime();
 
 void BM_RecordRead(benchmark::State& state) {
   Folder folder;
