@@ -1,7 +1,8 @@
 // Stand-in for the device's local-notification service: notifications asked
 // for with a delay are kept as planned (due time, title, text, channel,
 // repeat interval) and the whole plan is written to <data>/notifications.json
-// after every change, so it outlives the run as it would on the device.
+// after every change, or once for a batch of changes, so it outlives the run as
+// it would on the device.
 #pragma once
 
 #include <cstdint>
@@ -38,6 +39,18 @@ class LocalNotifications {
   static void CancelNotification(int id);
   static void ClearShowingNotifications();
   static int ClearedShowing();  // how often the shown notifications were cleared this run
+  static int PlanWrites();      // how often the plan's file was written this run
+
+  // While one is open, changes to the plan are kept in memory; the outermost
+  // batch writes the file once as it closes, when anything changed (a replan
+  // at quit cancels and plans 14 reminders: one write, not 28).
+  class Batch {
+   public:
+    Batch();
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+  };
 
   // The plan, ordered by due time then identifier.
   static std::vector<PlannedNotification> Planned();

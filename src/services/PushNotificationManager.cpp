@@ -114,6 +114,7 @@ std::string PushNotificationManager::RandomText() const {
 
 void PushNotificationManager::scheduleNotification() {
   if (strikeline::Prefs::GetInt(kAllowKey, 0) != 1) return;
+  const LocalNotifications::Batch batch;  // the series is written to the device's plan once
   prepareScheduledNotifyForPush();
   const WallTime now = strikeline::Clock::UtcNow();
   TimeSpan latest{0};
@@ -170,16 +171,20 @@ void PushNotificationManager::scheduleRepeatNotification(int id, int64_t nextMs,
 
 void PushNotificationManager::clearNotification() {
   Log::Info("ZORVA - NOTIFY CLEAR");
+  const LocalNotifications::Batch batch;
   for (int id = 1; id <= NOTIFICATION_MAX; ++id) LocalNotifications::CancelNotification(id);
   LocalNotifications::ClearShowingNotifications();
 }
 
+// Cancelling and replanning change the device's plan once.
 void PushNotificationManager::OnApplicationPause(bool paused) {
+  const LocalNotifications::Batch batch;
   clearNotification();
   if (paused) scheduleNotification();
 }
 
 void PushNotificationManager::OnApplicationQuit() {
+  const LocalNotifications::Batch batch;
   clearNotification();
   scheduleNotification();
 }

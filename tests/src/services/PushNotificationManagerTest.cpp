@@ -4,6 +4,7 @@
 
 #include <ctime>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -171,6 +172,44 @@ TEST_F(PushNotificationTest, PauseAndQuitPlanFromNowAndResumeCancels) {
   run_.reset();
   run_ = std::make_unique<Runtime>();
   EXPECT_EQ(Dues().size(), 14u);
+}
+
+// Each handler cancels and replans up to 28 changes; the device's plan file is
+// written once per handler (none when nothing changed) and holds the whole plan.
+TEST_F(PushNotificationTest, EachPauseResumeAndQuitWritesThePlanOnce) {
+  run_->wallClock.UseVirtualClock(Local(2027, 1, 5, 10, 30));
+  PushNotificationManager::Ins()->initNotification();
+  struct Step {
+    const char* name;
+    std::function<void()> act;
+    int writes;
+    size_t planned;
+  };
+  const Step steps[] = {
+      {"first pause", [&] { run_->SetPaused(true); }, 1, 14},
+      {"pause over a plan", [&] { run_->SetPaused(true); }, 1, 14},
+      {"resume", [&] { run_->SetPaused(false); }, 1, 0},
+      {"resume with nothing planned", [&] { run_->SetPaused(false); }, 0, 0},
+      {"pause", [&] { run_->SetPaused(true); }, 1, 14},
+      {"quit", [&] { run_->Quit(); }, 1, 14},
+  };
+  for (const Step& step : steps) {
+    const int before = sdk::LocalNotifications::PlanWrites();
+    step.act();
+    EXPECT_EQ(sdk::LocalNotifications::PlanWrites() - before, step.writes) << step.name;
+    const auto planned = sdk::LocalNotifications::Planned();
+    ASSERT_EQ(planned.size(), step.planned) << step.name;
+    std::ifstream file(data_.path() / "notifications.json");
+    const nlohmann::json saved = nlohmann::json::parse(file);
+    ASSERT_EQ(saved.size(), planned.size()) << step.name;
+    for (size_t i = 0; i < planned.size(); ++i) {
+      EXPECT_EQ(saved[i]["id"], planned[i].id) << step.name;
+      EXPECT_EQ(saved[i]["due_unix_ms"],
+                std::chrono::duration_cast<std::chrono::milliseconds>(planned[i].due.time_since_epoch()).count())
+          << step.name;
+      EXPECT_EQ(saved[i]["text"], planned[i].text) << step.name;
+    }
+  }
 }
 
 }  // namespace
