@@ -14,9 +14,15 @@
 #include "app/desktop/GlWindow.h"
 #include "app/desktop/SceneRenderer.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Objects.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace strikeline::desktop {
 namespace {
@@ -205,6 +211,40 @@ class FramePacer {
   double cpuMs_ = -1;
 };
 
+// "PAUSED" over the game while the window is in the background, so that a
+// player who comes back sees why nothing moves. A canvas of its own above
+// every other (the ads' included), kept across the scene change.
+GameObject* MakePausedPanel() {
+  GameObject* root = GameObject::Create("(window) Paused");
+  DontDestroyOnLoad(*root);
+  root->AddComponent<Canvas>()->sortingOrder = 2000;
+  auto child = [root](const char* name, Vector2 position, Vector2 size, bool stretch) {
+    GameObject* g = GameObject::Create(name);
+    g->transform().SetParent(&root->transform(), false);
+    auto* rect = g->AddComponent<RectTransform>();
+    if (stretch) {
+      rect->anchorMin = {0, 0};
+      rect->anchorMax = {1, 1};
+    }
+    rect->anchoredPosition = position;
+    rect->sizeDelta = size;
+    return g;
+  };
+  child("Shade", {0, 0}, {0, 0}, true)->AddComponent<Image>()->color = Color{0.02f, 0.03f, 0.08f, 0.72f};
+  auto* title = child("Title", {0, 40}, {500, 110}, false)->AddComponent<Text>();
+  title->text = "PAUSED";
+  title->fontSize = 80;
+  title->bold = true;
+  title->color = Color{1, 1, 1, 1};
+  auto* hint = child("Hint", {0, -50}, {500, 50}, false)->AddComponent<Text>();
+  hint->text = "CLICK OR PRESS A KEY TO GO ON";
+  hint->fontSize = 24;
+  hint->bold = true;
+  hint->color = Color{1, 1, 1, 0.8f};
+  root->SetActive(false);
+  return root;
+}
+
 }  // namespace
 
 struct PlaySession::State {
@@ -237,9 +277,23 @@ struct PlaySession::State {
   int frame = 0;
   bool over = false;
 
+  Ref<GameObject> pausedPanel;
+
   void UpdatePause() {
     const bool wanted = away.Away() || hidden;
-    if (wanted != rt.paused()) rt.SetPaused(wanted);
+    if (wanted == rt.paused()) return;
+    rt.SetPaused(wanted);
+    if (!pausedPanel) pausedPanel = MakePausedPanel();
+    pausedPanel->SetActive(wanted);
+    if (wanted) {  // the one frame that shows it: a paused window draws no other
+      Draw();
+      window.Swap();
+    }
+  }
+  void Draw() {
+    drawable = window.DrawableSize();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    renderer.Render(static_cast<int>(drawable.x), static_cast<int>(drawable.y));
   }
 };
 
@@ -291,9 +345,7 @@ bool PlaySession::Frame() {
   if (rt.quitting()) return !(s.over = true);
 
   const Clock::time_point drawStart = Clock::now();
-  s.drawable = s.window.DrawableSize();
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  s.renderer.Render(static_cast<int>(s.drawable.x), static_cast<int>(s.drawable.y));
+  s.Draw();
   const Clock::time_point drawEnd = Clock::now();
   s.window.Swap();
   s.pacer.Wait(stepStart, ProcessCpuMs() - s.frameCpu);

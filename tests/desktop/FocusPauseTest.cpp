@@ -9,10 +9,20 @@
 #include "_Core/Scripts/UserData/LocalData.h"
 #include "app/desktop/PlayWindow.h"
 #include "engine/core/Runtime.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIScene.h"
 #include "support/WindowInput.h"
 
 using namespace strikeline;
 using namespace strikeline::desktop;
+
+namespace {
+bool PausedPanelDrawn() {
+  for (const UIDrawItem& item : UIScene::DrawList())
+    if (const auto* text = dynamic_cast<const Text*>(item.graphic); text && text->text == "PAUSED") return true;
+  return false;
+}
+}  // namespace
 
 TEST(WindowSmoke, LosingTheFocusPausesWithThePauseSaveAndRegainingItResumes) {
   STRIKELINE_SKIP_WITHOUT_DISPLAY();
@@ -25,6 +35,7 @@ TEST(WindowSmoke, LosingTheFocusPausesWithThePauseSaveAndRegainingItResumes) {
   struct Seen {
     bool paused;
     bool saved;
+    bool panel = false;  // "PAUSED" on screen
   } afterFocusLost{}, afterFocusBack{}, minimisedAndFocused{}, restored{};
   WallTime saveBefore{};
   o.beforeStep = [&] {
@@ -34,11 +45,11 @@ TEST(WindowSmoke, LosingTheFocusPausesWithThePauseSaveAndRegainingItResumes) {
       test::PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
     }
     if (frame == 6) {
-      afterFocusLost = {rt.paused(), store->LastSaveDataTime != saveBefore};
+      afterFocusLost = {rt.paused(), store->LastSaveDataTime != saveBefore, PausedPanelDrawn()};
       test::PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
     }
     if (frame == 9) {
-      afterFocusBack = {rt.paused(), false};
+      afterFocusBack = {rt.paused(), false, PausedPanelDrawn()};
       test::PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
       test::PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
     }
@@ -54,6 +65,8 @@ TEST(WindowSmoke, LosingTheFocusPausesWithThePauseSaveAndRegainingItResumes) {
   EXPECT_EQ(RunPlayWindow(rt, o), 0);
   EXPECT_TRUE(afterFocusLost.paused);
   EXPECT_TRUE(afterFocusLost.saved) << "the store's pause save ran";
+  EXPECT_TRUE(afterFocusLost.panel) << "PAUSED is shown while away";
+  EXPECT_FALSE(afterFocusBack.panel);
   EXPECT_FALSE(afterFocusBack.paused);
   EXPECT_TRUE(minimisedAndFocused.paused) << "focused but still minimised: still away";
   EXPECT_FALSE(restored.paused);
