@@ -1,7 +1,8 @@
 // The browser build played as a phone player plays it: headless Chromium at
 // 360x640 CSS px (2 device px each) with touch, the build served by
-// scripts/web-serve. Level 1 is won by touch alone, a skin is bought in the
-// shop by touch, the saved game survives a reload, and a fresh profile wins
+// scripts/web-serve. Levels 1 to 3 are won by touch alone, a skin is bought in the
+// shop by touch, the saved game survives a reload (and reads with the native
+// `strikeline profile show`), and a fresh profile wins
 // level 1 by keyboard alone. The page is only read (window.strikelineState)
 // and driven by real input events.
 //
@@ -74,10 +75,40 @@ async function openShop(robot) {
   for (;;) {
     const s = await robot.look('a way to the shop');
     if (s.view === 'Shop' && !s.dialog) return s;
-    if (s.adShowing || s.dialog) continue;
-    if (s.view === 'MainMenu' && robot.button(s, 'ShopButton')) await robot.tap('ShopButton', 'open the shop');
+    if (s.adShowing || s.dialog) {
+      await (s.adShowing ? robot.closeAd(s) : robot.closeDialog(s));
+      if (robot.pressed) await robot.finishClick();
+    }
+    else if (s.view === 'MainMenu' && robot.button(s, 'ShopButton')) await robot.tap('ShopButton', 'open the shop');
     else if (s.view === 'Ingame' && robot.button(s, 'HomeButton')) await robot.tap('HomeButton', 'home');
     else if (s.view === 'EndGame' && robot.button(s, 'NextButton')) await robot.tap('NextButton', 'next');
+  }
+}
+
+// The native build, which reads a profile copied out of the page (scripts/test builds it first).
+const NATIVE = process.env.STRIKELINE_EXE || path.join(REPO, 'build', 'release', 'app', 'strikeline');
+
+// The page's profile files, written into a folder, read with `strikeline profile show`:
+// the browser keeps the desktop's save format.
+async function readsNatively(session, t, saved) {
+  if (!fs.existsSync(NATIVE)) return t.diagnostic(`no ${NATIVE}: the copied profile is not read natively`);
+  const files = await session.page.evaluate(() => window.strikelineProfileFiles());
+  const dir = fs.mkdtempSync(path.join(require('node:os').tmpdir(), 'strikeline-web-profile-'));
+  try {
+    for (const [name, base64] of Object.entries(files)) {
+      fs.mkdirSync(path.dirname(path.join(dir, name)), { recursive: true });
+      fs.writeFileSync(path.join(dir, name), Buffer.from(base64, 'base64'));
+    }
+    // The page saves with the built-in password: no override for the reader either.
+    const env = { ...process.env };
+    delete env.STRIKELINE_SAVE_PASSWORD;
+    const out = require('node:child_process').execFileSync(NATIVE, ['profile', 'show', '--json', '--data-dir', dir],
+      { encoding: 'utf8', env });
+    const records = JSON.parse(out);
+    assert.equal(records.UserSaveData.level, saved.level, 'the native build reads the level the page saved');
+    assert.equal(records.UserCurrency.list.Cash.value, saved.cash, 'and the cash');
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
   }
 }
 
@@ -103,15 +134,24 @@ async function touchCase(name, body, { last = false } = {}) {
   }
 }
 
-test('level 1 won by touch, from the boot to NEXT', { timeout: CASE_MS + 120_000 }, async () => {
+// Levels 1 to 3 pay for the cheapest skin (25 + 30 + 37 Cash against 80), with
+// the interstitial after level 2 closed by touch on the way.
+const TOUCH_LEVELS = 3;
+
+test('levels 1 to 3 won by touch, from the boot to NEXT', { timeout: TOUCH_LEVELS * CASE_MS + 120_000 }, async () => {
   touch.session = await Session.open(server.url, { userDataDir: tempProfile('touch'), timeoutMs: CASE_MS, echo });
-  await touchCase('touch-level1', async (session, robot) => {
+  await touchCase('touch-levels', async (session, robot) => {
     const boot = await robot.until(atMenu, 'the main menu with START');
     await session.shot('touch-1-menu');
     assert.equal(boot.profile.level, 1, 'a fresh profile starts at level 1');
-    const after = await winLevel(robot, 1, () => session.shot('touch-1-end-panel'));
-    assert.ok(robot.runs >= 1);
-    assert.ok(after.profile.cash > boot.profile.cash, `level 1 pays a reward (cash ${boot.profile.cash} -> ${after.profile.cash})`);
+    let after = boot;
+    for (let level = 1; level <= TOUCH_LEVELS; ++level) {
+      robot.deadline = Date.now() + CASE_MS;
+      const before = after;
+      after = await winLevel(robot, level, level === 1 ? () => session.shot('touch-1-end-panel') : null);
+      assert.ok(after.profile.cash > before.profile.cash,
+        `level ${level} pays a reward (cash ${before.profile.cash} -> ${after.profile.cash})`);
+    }
     return after;
   });
 });
@@ -136,7 +176,7 @@ test('the cheapest skin bought in the shop by touch', { timeout: CASE_MS + 120_0
       s = await robot.look('the shop after the refused purchase');
       assert.equal(s.profile.cash, cash, 'an unaffordable skin costs nothing');
       assert.notEqual(s.profile.look.skin, skin.name, 'an unaffordable skin is not worn');
-      refused = `${skin.name} costs ${skin.price} ${skin.currency} and level 1 left ${cash}: the shop refused it, nothing bought`;
+      refused = `${skin.name} costs ${skin.price} ${skin.currency} and the levels left ${cash}: the shop refused it, nothing bought`;
       return s;
     }
     await session.shot('touch-2-shop-selected');
@@ -155,10 +195,11 @@ test('a reload keeps the level, the cash and the look', { timeout: CASE_MS + 120
     const saved = touch.saved;
     await session.reload({ timeoutMs: CASE_MS, echo });
     const boot = await session.robot.until(atMenu, 'the main menu with START after the reload');
-    assert.equal(saved.level, 2, 'level 1 was won');
+    assert.equal(saved.level, TOUCH_LEVELS + 1, 'the levels were won');
     assert.equal(boot.profile.level, saved.level, 'the level');
     assert.equal(boot.profile.cash, saved.cash, 'the cash');
     assert.deepEqual(boot.profile.look, saved.look, 'the look');
+    await readsNatively(session, t, saved);
   }, { last: true });
 });
 

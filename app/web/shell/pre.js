@@ -34,19 +34,90 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     document.getElementById('notice').style.display = 'none';
   });
 
-  // After every frame: what the frame saved goes to IndexedDB (one store in flight; a later change waits its turn).
+  // After every frame: what the frame saved goes to IndexedDB. One store at a
+  // time; changes made meanwhile go in the next, started as soon as this one
+  // ends (a hidden page draws no frames to start it).
+  var stores = 0;       // stores begun
+  var journalAt = -1;   // stores begun when the journal was written; -1: none
   Module.strikelineFrameDone = function () {
     if (!dirty || storing) return;
     dirty = false;
     storing = true;
+    var storingPaths = inFlight = changed, number = ++stores;
+    changed = {};
     FS.syncfs(false, function (err) {
       storing = false;
+      inFlight = {};
       if (err) {
         dirty = true;
+        for (var path in storingPaths) changed[path] = true;
         Module.strikelineNotice('Your progress could not be stored', 'The browser refused to keep it (' + err + '); it is retried.');
+        return;
       }
+      // A store begun after the journal was written holds all it held.
+      if (journalAt >= 0 && number > journalAt) dropJournal();
+      if (dirty) Module.strikelineFrameDone();
     });
   };
+
+  // IndexedDB stores asynchronously, and a page being closed or reloaded runs
+  // no more of its code: what the pause save wrote then would be lost. So the
+  // files changed since the last store also go, synchronously, into a journal
+  // in localStorage, which the next start applies before the game reads the profile.
+  var JOURNAL = 'strikeline-profile-journal';
+  var changed = {};   // profile paths written, moved or removed since the last store began
+  var inFlight = {};  // those of the store under way
+
+  function fileBase64(path) {
+    var bytes = FS.readFile(path), text = '';
+    for (var i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+    return btoa(text);
+  }
+
+  function writeJournal() {
+    var entries = {}, any = false;
+    for (var path in Object.assign({}, inFlight, changed)) {
+      var info = FS.analyzePath(path);
+      if (info.exists && FS.isDir(info.object.mode)) continue;
+      entries[path] = info.exists ? fileBase64(path) : null;  // null: removed
+      any = true;
+    }
+    if (!any) return;
+    try {
+      localStorage.setItem(JOURNAL, JSON.stringify(entries));
+      journalAt = stores;
+    } catch (e) {
+      console.warn('the profile journal was not kept: ' + e);
+    }
+  }
+
+  function dropJournal() {
+    journalAt = -1;
+    try { localStorage.removeItem(JOURNAL); } catch (e) { /* no storage: nothing to drop */ }
+  }
+
+  function applyJournal() {
+    var text = null;
+    try { text = localStorage.getItem(JOURNAL); } catch (e) { return; }
+    if (!text) return;
+    var entries;
+    try { entries = JSON.parse(text); } catch (e) { dropJournal(); return; }
+    Object.keys(entries).forEach(function (path) {
+      if (typeof path !== 'string' || path.indexOf(PROFILE + '/') !== 0 || path.indexOf('/../') >= 0) return;
+      if (entries[path] === null) {
+        if (FS.analyzePath(path).exists) FS.unlink(path);
+        return;
+      }
+      var folder = path.substring(0, path.lastIndexOf('/'));
+      if (!FS.analyzePath(folder).exists) FS.mkdirTree(folder);
+      var raw = atob(entries[path]), bytes = new Uint8Array(raw.length);
+      for (var i = 0; i < raw.length; ++i) bytes[i] = raw.charCodeAt(i);
+      FS.writeFile(path, bytes);
+      changed[path] = true;
+    });
+    dirty = true;  // stored with the first frame; the journal goes once it is
+    journalAt = 0;
+  }
 
   Module.setStatus = function (text) {
     var m = /\((\d+(\.\d+)?)\/(\d+)\)/.exec(text || '');
@@ -59,18 +130,23 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     FS.mount(IDBFS, {}, PROFILE);
     // Every change under the profile marks it for the next store.
     var inProfile = function (path) { return typeof path === 'string' && path.indexOf(PROFILE + '/') === 0; };
-    ['write', 'rename', 'unlink', 'mkdir', 'rmdir', 'truncate', 'ftruncate', 'link', 'symlink'].forEach(function (name) {
+    ['write', 'rename', 'unlink', 'mkdir', 'rmdir', 'truncate', 'link', 'symlink'].forEach(function (name) {
       var call = FS[name];
       if (!call) return;
       FS[name] = function (a, b) {
         var path = a && typeof a === 'object' ? a.path : a;
-        if (inProfile(path) || inProfile(b) || typeof a === 'number') dirty = true;
+        [path, b].forEach(function (p) {
+          if (!inProfile(p)) return;
+          dirty = true;
+          changed[p] = true;
+        });
         return call.apply(this, arguments);
       };
     });
     addRunDependency('profile');
     FS.syncfs(true, function (err) {
       if (err) Module.strikelineNotice('Your saved progress could not be read', String(err));
+      applyJournal();
       removeRunDependency('profile');
     });
   });
@@ -83,7 +159,9 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   function hidden(isHidden) {
     if (!started || !Module._strikeline_set_hidden) return;
     Module._strikeline_set_hidden(isHidden ? 1 : 0);  // the pause save runs here
-    if (isHidden) Module.strikelineFrameDone();
+    if (!isHidden) return;
+    writeJournal();
+    Module.strikelineFrameDone();
   }
   document.addEventListener('visibilitychange', function () { hidden(document.hidden); });
   window.addEventListener('pagehide', function () { hidden(true); });
@@ -115,9 +193,7 @@ var Module = typeof Module !== 'undefined' ? Module : {};
         if (name === '.' || name === '..') return;
         var path = dir + '/' + name, stat = FS.stat(path);
         if (FS.isDir(stat.mode)) return walk(path, rel + name + '/');
-        var bytes = FS.readFile(path), text = '';
-        for (var i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
-        out[rel + name] = btoa(text);
+        out[rel + name] = fileBase64(path);
       });
     })(PROFILE, '');
     return out;

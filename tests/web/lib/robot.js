@@ -212,7 +212,11 @@ class Robot {
         --this.settle;
         continue;
       }
-      if (s.adShowing) continue;  // the test ad ends on its own; the game waits under it
+      if (s.adShowing) {
+        // A full-screen ad waits for the player: its close button once its time is up.
+        await this.closeAd(s);
+        continue;
+      }
       if (s.dialog) {
         // A dialog nobody asked for (a spin offer, say) is closed as a person would.
         await this.closeDialog(s);
@@ -235,6 +239,18 @@ class Robot {
       }
     }
     return atNext;
+  }
+
+  async closeAd(s) {
+    const close = (s.buttons || []).find((b) => b.path.endsWith('/Close') || b.name === 'Close');
+    if (!close) return;  // still counting down
+    if (this.hand.kind === 'touch') {
+      await this.click(s, close, 'close the ad');
+    } else {
+      const how = await this.hand.press('button');  // Enter closes an ad whose close button shows
+      this.pressed = { frame: s.frame, screen: true, next: false, at: s };
+      this.note(`close the ad (${how})`);
+    }
   }
 
   async closeDialog(s) {
