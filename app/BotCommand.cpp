@@ -1,19 +1,23 @@
 #include "BotCommand.h"
 
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <new>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <regex>
 #include <thread>
+#include <vector>
 
 #include "ConsoleErrors.h"
 #include "_Core/Scripts/UserData/ProfileTools.h"
@@ -107,14 +111,44 @@ nlohmann::ordered_json DifficultyJson(const LevelBot::Difficulty& d) {
           {"stars_by_aim_error", byError}};
 }
 
-// Solves `levels` in this process, one JSON line per level into `out`.
-void Work(const std::vector<int>& levels, const Trials& trials, bool table, const fs::path& out) {
+// The levels still to solve, shared by the worker processes: each takes the
+// next one as it finishes its last, so no worker sits idle while another has
+// several levels left. Later levels are authored harder and take the bot more
+// trials (one of the last ten can take a sixth of all), so the queue runs from the last level
+// down: the longest ones start first.
+class LevelQueue {
+ public:
+  LevelQueue(int from, int to) {
+    for (int level = to; level >= from; --level) levels_.push_back(level);
+    void* shared =
+        mmap(nullptr, sizeof(std::atomic<size_t>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (shared == MAP_FAILED) throw std::runtime_error("cannot share the bot's level queue");
+    next_ = new (shared) std::atomic<size_t>(0);
+  }
+  ~LevelQueue() { munmap(next_, sizeof(std::atomic<size_t>)); }
+  LevelQueue(const LevelQueue&) = delete;
+  LevelQueue& operator=(const LevelQueue&) = delete;
+
+  // The next level to solve, in any process forked after the queue was made; none when all are taken.
+  std::optional<int> Take() {
+    const size_t i = next_->fetch_add(1);
+    return i < levels_.size() ? std::optional<int>(levels_[i]) : std::nullopt;
+  }
+
+ private:
+  static_assert(std::atomic<size_t>::is_always_lock_free, "the counter is shared between processes");
+  std::vector<int> levels_;
+  std::atomic<size_t>* next_ = nullptr;
+};
+
+// Solves levels from the queue in this process, one JSON line per level into `out`.
+void Work(LevelQueue& queue, const Trials& trials, bool table, const fs::path& out) {
   std::ofstream file(out);
   const LevelBot::Trial trial = [&trials](int level, const std::vector<TurnScript>& plan) {
     return trials(level, plan);
   };
-  for (int level : levels) {
-    const LevelBot::Solution s = LevelBot::Solve(level, trial);
+  while (const std::optional<int> level = queue.Take()) {
+    const LevelBot::Solution s = LevelBot::Solve(*level, trial);
     nlohmann::ordered_json line = SolutionJson(s);
     if (table) line["difficulty"] = DifficultyJson(LevelBot::Measure(s, trial));
     file << line.dump() << "\n";
@@ -264,10 +298,9 @@ int Run(const CommonOptions& common, const BotOptions& o) {
       std::clamp(o.jobs > 0 ? o.jobs : static_cast<int>(std::thread::hardware_concurrency()), 1, to - from + 1);
   TempFolder results("strikeline-bot-results");
   const Trials trials(common, profile);
+  LevelQueue queue(from, to);
   std::vector<pid_t> workers;
   for (int w = 0; w < jobs; ++w) {
-    std::vector<int> mine;
-    for (int level = from + w; level <= to; level += jobs) mine.push_back(level);
     const fs::path out = results.path() / ("worker" + std::to_string(w) + ".jsonl");
     std::cout.flush();
     const pid_t pid = fork();
@@ -275,7 +308,7 @@ int Run(const CommonOptions& common, const BotOptions& o) {
     if (pid == 0) {
       int code = 0;
       try {
-        Work(mine, trials, o.table, out);
+        Work(queue, trials, o.table, out);
       } catch (const std::exception& e) {
         std::cerr << "error: " << e.what() << "\n";
         code = 1;

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -14,6 +15,15 @@ namespace {
 // The common options that take a value in the next argument.
 bool TakesValue(const char* option) {
   return std::strcmp(option, "--data-dir") == 0 || std::strcmp(option, "--now") == 0;
+}
+
+// Whether the environment names a display the window could open on.
+bool DisplayNamed() {
+  for (const char* var : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+    const char* v = std::getenv(var);
+    if (v && *v) return true;
+  }
+  return false;
 }
 }  // namespace
 
@@ -29,6 +39,8 @@ const char* SubcommandOf(int argc, char** argv) {
 void HandOffToWindow(int argc, char** argv) {
   const std::string command = SubcommandOf(argc, argv);
   if (command != "play" && command != "screenshot" && command != "film") return;
+  // With no display, play is its headless demo, which this executable plays.
+  if (command == "play" && !DisplayNamed()) return;
   std::error_code ec;
   const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (ec) return;

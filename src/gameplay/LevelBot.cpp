@@ -47,7 +47,8 @@ struct Timing {
 
 class Search {
  public:
-  Search(int level, const Trial& trial, double lastDown) : level_(level), trial_(trial), lastDown_(lastDown) {}
+  // `knownDown`: a touch known to work on this level, tried first.
+  Search(int level, const Trial& trial, double knownDown = 0) : level_(level), trial_(trial), knownDown_(knownDown) {}
 
   int trials = 0;
 
@@ -72,17 +73,16 @@ class Search {
   std::optional<Timing> FindTiming() {
     Timing t;
     std::optional<Outcome> probe;
-    // The touch that worked on the last level solved first is tried first:
-    // neighbouring levels mostly share their zones.
+    // From the earliest touch on, whatever level was solved before: a level's
+    // plan depends on that level alone, so any order of solving gives it.
     std::vector<double> downs;
-    if (lastDown_ > 0) downs.push_back(lastDown_);
+    if (knownDown_ > 0) downs.push_back(knownDown_);
     for (double d = kFirstDown; d <= kLastDown + 1e-9; d += kDownStep) downs.push_back(d);
     for (double d : downs) {
       const float down = Round(d);
       Outcome o = Try({}, {kStraightAim, down, Round(d + kProbeHold)});
       if (o.launched && o.scale) {
         t.down = down;
-        lastDown_ = down;
         t.u0 = Round(d + kProbeHold);
         t.s0 = *o.scale;
         probe = o;
@@ -158,9 +158,7 @@ class Search {
  private:
   int level_;
   const Trial& trial_;
-
- public:
-  double lastDown_;  // the touch found, for the next level
+  double knownDown_;
 };
 
 }  // namespace
@@ -198,13 +196,7 @@ TurnScript Parse(const std::string& text) {
 }
 
 Solution Solve(int level, const Trial& trial) {
-  // One worker solves its levels in order, one thread at a time.
-  static thread_local double lastDown = 0;
-  Search search(level, trial, lastDown);
-  struct Keep {
-    Search& s;
-    ~Keep() { lastDown = s.lastDown_; }
-  } keep{search};
+  Search search(level, trial);
   Solution s;
   s.level = level;
   const std::optional<Timing> timing = search.FindTiming();

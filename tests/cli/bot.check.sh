@@ -15,6 +15,12 @@ for level in 1 2; do
   grep -q "\"result\":\"win\",\"stars\":$stars," "$data/out" ||
     { echo "FAIL bot plan for level $level replays differently"; cat "$data/out" "$data/bot-out"; fails=$((fails + 1)); }
 done
+# Workers take levels from one queue; a level's plan is its own, whichever worker
+# solved it after which level: one worker and three give the same answer.
+check "bot one worker" 0 "$exe" bot --data-dir "$data/bot" --levels 1-3 --jobs 1 --json
+cp "$data/out" "$data/bot-one"
+check "bot three workers" 0 "$exe" bot --data-dir "$data/bot" --levels 1-3 --jobs 3 --json
+cmp -s "$data/out" "$data/bot-one" || { echo "FAIL bot answers differ with --jobs"; cat "$data/bot-one" "$data/out"; fails=$((fails + 1)); }
 for bad in "--levels 0" "--levels 3-2" "--levels x" "--levels 1-999999" "--jobs 0"; do
   # shellcheck disable=SC2086
   check "bot bad $bad" 2 "$exe" bot --data-dir "$data/bot" $bad
