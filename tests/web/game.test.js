@@ -203,12 +203,21 @@ test('a reload keeps the level, the cash and the look', { timeout: CASE_MS + 120
   }, { last: true });
 });
 
-test('level 1 won by keyboard alone in a fresh profile', { timeout: CASE_MS + 120_000 }, async () => {
+test('level 1 won by keyboard alone in a fresh profile, kept by the journal when IndexedDB never stores', { timeout: CASE_MS + 120_000 }, async () => {
   await inSession('keys-level1', { hand: 'keys' }, async (session, robot) => {
     const boot = await robot.until(atMenu, 'the main menu with START');
     assert.equal(boot.profile.level, 1, 'a fresh profile starts at level 1');
+    // From here on no store to IndexedDB ends, as when the page is closed while one is under way:
+    // only the journal written as the page goes can keep what was played.
+    await session.page.evaluate(() => {
+      const sync = FS.syncfs;
+      FS.syncfs = (populate, done) => (populate ? sync(populate, done) : undefined);
+    });
     await winLevel(robot, 1);
     assert.ok(robot.actions.every((a) => !a.what.includes('(touch ')), 'no touch was used');
+    await session.reload({ timeoutMs: CASE_MS, echo });
+    const again = await session.robot.until(atMenu, 'the main menu with START after the reload');
+    assert.equal(again.profile.level, 2, 'the won level came back from the journal');
   });
 });
 
