@@ -23,7 +23,7 @@ struct PlayOptions {
   int width = 540;  // window units; shrunk to fit the display, same shape
   int height = 960;
   std::string title = "Strikeline";
-  int samples = 4;         // multisampling of the window's framebuffer; 0 for none
+  int samples = 4;             // multisampling of the window's framebuffer; 0 for none
   bool resizable = true;       // the player may resize the window (the browser's page sizes the canvas itself)
   bool vsync = true;           // swap with the display's refresh and pace to it; off where the host paces (the browser)
   int frames = 0;              // stop after this many frames; 0 = until closed
