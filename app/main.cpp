@@ -1,6 +1,7 @@
 // strikeline: the game and its tools.
 #include <CLI/CLI.hpp>
 #include <csignal>
+#include <cstring>
 #include <functional>
 #include <iostream>
 
@@ -32,8 +33,15 @@ int main(int argc, char** argv) {
 #if STRIKELINE_WINDOW_HANDOFF
   app::HandOffToWindow(argc, argv);
 #endif
+  const std::string version = Application::productName() + " " + Application::version();
+  // Asked for the version alone: answered as the parser would, before the
+  // commands and their options are built (an eighth of such a run's CPU).
+  if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+    std::cout << version << "\n";
+    return 0;
+  }
   CLI::App app{"Strikeline: a physics bowling game"};
-  app.set_version_flag("--version", Application::productName() + " " + Application::version());
+  app.set_version_flag("--version", version);
   app::CommonOptions common;
   app.add_option("--data-dir", common.dataDir, "Folder of the saved profile");
   app::AddNowOption(app, common.now);

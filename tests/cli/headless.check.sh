@@ -18,3 +18,6 @@ if grep -qiE 'strikeline-window|libSDL|libGL|libEGL|libepoxy|libX11|libwayland' 
   echo "FAIL play without a display loads window libraries:"; grep -iE 'strikeline-window|SDL|GL|epoxy|X11|wayland' "$data/err" | head -5
   fails=$((fails + 1))
 fi
+# The save crypto's library is loaded with the first record, not at start.
+check "version" 0 env LD_DEBUG=libs "$exe" --version
+grep -q 'libcrypto' "$data/err" && { echo "FAIL --version loads libcrypto"; fails=$((fails + 1)); }
