@@ -12,7 +12,8 @@ for cmd in "cheat cash 1" "shop list" "shop list --json" "shop equip Nothing" "s
   echo damaged >"$data/reset/VXNlckN1cnJlbmN5" && echo damaged >"$data/reset/VXNlckN1cnJlbmN5.bak"
   # shellcheck disable=SC2086
   "$exe" $cmd --data-dir "$data/reset" >"$data/out" 2>"$data/err"
-  grep -q "^error: LocalData: UserCurrency.*kept it as" "$data/err" ||
+  # A command that changes the profile keeps the bad files aside; a read-only one leaves them.
+  grep -qE "^error: LocalData: UserCurrency.*(kept it as|showing its defaults, the files left as they are)" "$data/err" ||
     { echo "FAIL $cmd over a damaged record says so"; cat "$data/err"; fails=$((fails + 1)); }
 done
 # A good copy kept aside (as an unreadable record is) under a record made afresh: offered, and put back.
