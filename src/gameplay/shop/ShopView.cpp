@@ -1,6 +1,7 @@
 #include "gameplay/shop/ShopView.h"
 
 #include "_Core/Scripts/Features/Shop/RecordAccess.h"
+#include "_Core/Scripts/UserData/LocalData.h"
 #include "_Core/Scripts/UserData/UserCurrency.h"
 #include "_Core/Scripts/UserData/UserInventory.h"
 #include "engine/core/Objects.h"
@@ -78,13 +79,16 @@ void ShopView::OnBuyClick() {
   if (!config) return;
   const auto* tile = dynamic_cast<const ShopItem*>(item);
   if (tile ? tile->Owned() : UserInventory::Ins()->Find(config->id) != nullptr) return;
+  // The item is saved before the price is: a process killed between the two
+  // writes leaves the item owned and unpaid, never paid for and not owned.
+  UserInventory::Ins()->AddItem(config->id, 1);
+  LocalData::Save(UserInventory::Ins());
   if (Currency* balance = UserCurrency::Ins()->Get(config->price.currency)) {
     balance->AddValue(-static_cast<double>(config->price.value), true);
     if (auto* tracking = TrackingManager::Ins())
       tracking->sendTrackingCurrencySpent(config->price.currency, static_cast<float>(config->price.value),
                                           std::string(ItemTypeName(config->type)), config->name);
   }
-  UserInventory::Ins()->AddItem(config->id, 1);
   for (const Ref<UIShopHandler>& shop : shops)
     if (shop && shop->itemType == config->type) {
       shop->OnBuyItem(item);

@@ -8,6 +8,7 @@
 #include "_Core/Scripts/Features/LuckySpin/UISpinItem.h"
 #include "_Core/Scripts/Features/Rewards/RewardHandler.h"
 #include "_Core/Scripts/Features/Shop/RecordAccess.h"
+#include "_Core/Scripts/UserData/LocalData.h"
 #include "_Core/Scripts/UserData/Timer.h"
 #include "_Core/Scripts/UserData/UserCurrency.h"
 #include "_Core/Scripts/UserData/UserTimer.h"
@@ -124,7 +125,10 @@ void UISpinController::Spin(UISpinItem* selected) {
     const int64_t amount = isPremiumSpin ? config->premiumCost.value : config->cost.value;
     if (UserCurrency* currencies = UserCurrency::Ins())
       if (Currency* balance = currencies->Get(config->cost.currency)) {
-        balance->AddValue(-static_cast<double>(amount), true);
+        // Taken now and shown, written with the payout (OnSpinDone): a process
+        // killed mid-spin keeps the balance it had rather than losing the price.
+        balance->AddValue(-static_cast<double>(amount), false);
+        balance->Notify();
         if (auto* tracking = TrackingManager::Ins())
           tracking->sendTrackingCurrencySpent(config->cost.currency, static_cast<float>(amount), "LuckySpin",
                                               config->name);
@@ -221,6 +225,10 @@ void UISpinController::OnSpinDone(UISpinItem* spinItem) {
       reward.Multiply(config->multiplyValue);
     }
     if (RewardHandler* rewards = RewardHandler::Ins()) rewards->Apply({reward});
+    // The price taken at the press, in the same write as a currency payout (a
+    // record that holds it already is not written again).
+    if (!config->watchAd)
+      if (UserCurrency* currencies = UserCurrency::Ins()) LocalData::Save(currencies);
     if (const CurrencyConfig* currency = reward.type == RewardType::Currency ? reward.CurrencyConfig() : nullptr)
       if (auto* tracking = TrackingManager::Ins())
         tracking->sendTrackingCurrencyEarn(currency->name, static_cast<float>(reward.amount), "LuckySpin",
