@@ -56,8 +56,13 @@ bool MusicController::IsSfxOn() const {
   return user && user->soundOn;
 }
 
+// A switch that changed marks the record, so the next save (the pause save
+// included) writes it and a game killed in the background keeps it.
 void MusicController::SetMusicOn(bool isOn) {
-  if (auto* user = BasicUserData::Ins()) user->musicOn = isOn;
+  if (auto* user = BasicUserData::Ins(); user && user->musicOn != isOn) {
+    user->musicOn = isOn;
+    user->dirty = true;
+  }
   if (auto* mixer = musicGroupMixer.get()) {
     if (isOn)
       mixer->ToUnmute(kSwitchFade);
@@ -67,7 +72,10 @@ void MusicController::SetMusicOn(bool isOn) {
 }
 
 void MusicController::SetSfxOn(bool isOn) {
-  if (auto* user = BasicUserData::Ins()) user->soundOn = isOn;
+  if (auto* user = BasicUserData::Ins(); user && user->soundOn != isOn) {
+    user->soundOn = isOn;
+    user->dirty = true;
+  }
   if (auto* mixer = sfxGroupMixer.get()) {
     if (isOn)
       mixer->Unmute();

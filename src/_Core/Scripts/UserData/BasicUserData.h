@@ -1,6 +1,6 @@
 // The framework's small player record: sound and music switches and the VIP flag.
-// Its writers change the fields directly; they reach the disk with the next write
-// of the record (batch, pause or quit save).
+// Its writers change the fields directly and mark it dirty; they reach the disk
+// with the next write of the record (batch, pause or quit save).
 #pragma once
 
 #include <string>
