@@ -5,6 +5,7 @@
 #include "GameTypes.h"
 #include "_Core/Scripts/UserData/ProfileTools.h"
 #include "_Core/Scripts/UserData/QuitSignal.h"
+#include "engine/core/DataDirLock.h"
 #include "engine/core/Paths.h"
 #include "engine/core/RuntimeModule.h"
 #include "engine/save/SaveSettings.h"
@@ -22,6 +23,9 @@ class QuitSignalWatch : public RuntimeModule {
 
 HeadlessGame::HeadlessGame(const CommonOptions& options, RuntimeSettings settings) : runtime_(settings) {
   if (!options.dataDir.empty()) Paths::SetDataDir(options.dataDir);
+  // A run that writes holds the profile alone; a listing writes nothing, so it
+  // may read beside a running game.
+  if (!Paths::dataDirReadOnly()) DataDirLock::Acquire(Paths::DataDir());
   if (const std::optional<std::string> refusal = ProfilePasswordRefusal(Paths::DataDir(), SaveSettings::Default()))
     throw std::runtime_error(*refusal);
   // Headless frames advance the clock by their own time from the start; a window

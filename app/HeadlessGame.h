@@ -26,8 +26,10 @@ struct Interrupted {
 
 class HeadlessGame {
  public:
-  // Throws std::runtime_error (one line) when the profile in the data folder does
-  // not open with the save password: nothing is read, moved or written then.
+  // Unless the data folder is read-only, holds it for the rest of the process
+  // (DataDirLock). Throws std::runtime_error (one line) when another process
+  // holds it past the wait, or the profile does not open with the save password:
+  // nothing is read, moved or written then.
   explicit HeadlessGame(const CommonOptions& options, RuntimeSettings settings = {});
   // Quits the runtime (the quit save) whichever way the command ends.
   ~HeadlessGame();

@@ -9,6 +9,7 @@
 #include "_Core/Scripts/ProfileTypes.h"
 #include "_Core/Scripts/UserData/LocalData.h"
 #include "_Core/Scripts/UserData/ProfileTools.h"
+#include "engine/core/DataDirLock.h"
 #include "engine/core/Paths.h"
 #include "engine/save/SaveSettings.h"
 
@@ -91,6 +92,7 @@ int Recover(const CommonOptions& common, bool json, const std::string& from, std
   const std::optional<std::filesystem::path> found = ProfileFolder(common, err);
   if (!found) return 1;
   const std::filesystem::path& folder = *found;
+  DataDirLock::Acquire(folder);  // it moves record files: not beside a running game
   ProfileRecovery recovery;
   try {
     if (from.empty()) {

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/core/Application.h"
+#include "engine/core/DataDirLock.h"
 #include "engine/util/Base64.h"
 
 namespace strikeline::app {
@@ -34,7 +35,8 @@ std::map<std::string, std::string> SnapshotProfile(const fs::path& dir) {
   std::error_code ec;
   if (!fs::is_directory(dir, ec)) return files;
   for (const auto& entry : fs::directory_iterator(dir, ec)) {
-    if (!entry.is_regular_file(ec)) continue;
+    // The lock names the process that held the folder, not the profile.
+    if (!entry.is_regular_file(ec) || entry.path().filename() == DataDirLock::kFileName) continue;
     std::ifstream in(entry.path(), std::ios::binary);
     std::ostringstream bytes;
     bytes << in.rdbuf();
