@@ -4,6 +4,7 @@
 #include "_Core/Scripts/Features/LuckySpin/UISpinController.h"
 #include "_Core/Scripts/Features/LuckySpin/UISpinInfo.h"
 #include "_Core/Scripts/Features/LuckySpin/UISpinItem.h"
+#include "_Core/Scripts/Features/LuckySpin/UISpinResult.h"
 #include "engine/core/Reflection.h"
 
 void RegisterLuckySpinTypes() {
@@ -13,6 +14,7 @@ void RegisterLuckySpinTypes() {
   RegisterType<UISpinItem>();
   RegisterType<UISpinInfo>();
   RegisterType<UISpinInfoContainer>();
+  RegisterType<UISpinResult>();
   RegisterType<Spinner>();
   RegisterType<LuckySpinDialog>();
 }

@@ -5,6 +5,7 @@
 
 #include "_Core/Scripts/Features/Currencies/CurrencyConfig.h"
 #include "_Core/Scripts/Features/LuckySpin/SpinSetting.h"
+#include "_Core/Scripts/Features/LuckySpin/UISpinInfo.h"
 #include "_Core/Scripts/Features/LuckySpin/UISpinItem.h"
 #include "_Core/Scripts/Features/Rewards/RewardHandler.h"
 #include "_Core/Scripts/Features/Shop/RecordAccess.h"
@@ -261,6 +262,9 @@ void UISpinController::UpdateUI() {
       wheel->sprite = p ? premiumBackgroundSprite.get() : normalBackgroundSprite.get();
     if (cursor) cursor->sprite = p ? premiumCursorSprite.get() : normalCursorSprite.get();
     for (UISpinItem* item : SpinItems()) item->SetMultiplyValue(p ? config->multiplyValue : 1);
+    // The wheel's odds tables show the amounts the wheel shows.
+    for (UISpinInfoContainer* odds : FindObjectsOfType<UISpinInfoContainer>())
+      if (odds->spinId == spinId) odds->SetMultiplyValue(p ? config->multiplyValue : 1);
     if (price) price->SetPrice(p ? config->premiumCost : config->cost);
   }
   if (spinButton) {

@@ -1,6 +1,8 @@
 #include "_Core/Scripts/Features/LuckySpin/UISpinInfo.h"
 
 #include "_Core/Scripts/Features/LuckySpin/SpinSetting.h"
+#include "_Core/Scripts/Features/LuckySpin/UISpinController.h"
+#include "_Core/Scripts/Features/LuckySpin/UISpinItem.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Time.h"
 #include "engine/util/Format.h"
@@ -13,12 +15,16 @@ std::string UISpinInfo::PercentText(float ratioPercent, bool showDecimal) {
   return showDecimal ? FormatPercent2(ratioPercent) : FormatPercentPad2(ratioPercent);
 }
 
-void UISpinInfo::SetData(const SpinItemConfig& data) {
+void UISpinInfo::SetData(const SpinItemConfig& data, float multiply) {
   if (icon) icon->sprite = data.icon.get();
   if (nameText) nameText->text = data.name;
   if (descriptionText) descriptionText->text = data.description;
   if (percentText) percentText->text = PercentText(data.ratioPercent, showDecimal);
-  if (reward) reward->SetData(data.reward);
+  if (reward) {
+    reward->SetData(data.reward);
+    // Written as the wheel writes it ("1,200"), at the wheel's multiplier.
+    if (Text* amount = reward->amountText.get()) amount->text = UISpinItem::AmountText(data.reward.amount, multiply);
+  }
 }
 
 SpinConfig* UISpinInfoContainer::Config() const {
@@ -34,7 +40,14 @@ void UISpinInfoContainer::UpdateChildren() {
   ObjectExtension::RemoveAllChildren(*this);
   const SpinConfig* config = Config();
   if (!rowTemplate || !config) return;
-  for (const SpinItemConfig& item : config->spinItems) Instantiate(*rowTemplate, &transform())->SetData(item);
+  for (const SpinItemConfig& item : config->spinItems)
+    Instantiate(*rowTemplate, &transform())->SetData(item, multiply_);
+}
+
+void UISpinInfoContainer::SetMultiplyValue(float value) {
+  if (value == multiply_) return;
+  multiply_ = value;
+  UpdateChildren();
 }
 
 void Spinner::Awake() {

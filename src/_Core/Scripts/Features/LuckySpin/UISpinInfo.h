@@ -1,5 +1,6 @@
 // The lucky spin's odds table: one row per segment of a wheel with its icon,
-// name, description, chance and reward.
+// name, description, chance and reward, the reward at the multiplier the wheel
+// shows (tripled inside the premium window).
 #pragma once
 
 #include "_Core/Scripts/Features/LuckySpin/SpinConfig.h"
@@ -18,7 +19,7 @@ class UISpinInfo : public strikeline::Behaviour {
   strikeline::Ref<UIReward> reward;
   bool showDecimal = true;
 
-  void SetData(const SpinItemConfig& data);
+  void SetData(const SpinItemConfig& data, float multiply = 1);
   // "00.00%" with decimals, "00%" without.
   static std::string PercentText(float ratioPercent, bool showDecimal);
 
@@ -42,6 +43,9 @@ class UISpinInfoContainer : public strikeline::Behaviour {
   SpinConfig* Config() const;
   // Makes the rows again: one per segment, in order.
   void UpdateChildren();
+  // The rewards shown times `value`; the rows are made again when it changes.
+  void SetMultiplyValue(float value);
+  float Multiply() const { return multiply_; }
 
   void Awake() override;
 
@@ -50,6 +54,9 @@ class UISpinInfoContainer : public strikeline::Behaviour {
         .Field("rowTemplate", &UISpinInfoContainer::rowTemplate)
         .Field("updateRuntime", &UISpinInfoContainer::updateRuntime);
   }
+
+ private:
+  float multiply_ = 1;
 };
 
 // Turns its object for ever, `axis` degrees per second about x, y and z, each

@@ -1,0 +1,61 @@
+#include "_Core/Scripts/Features/LuckySpin/UISpinResult.h"
+
+#include <cctype>
+
+#include "_Core/Scripts/Features/LuckySpin/UISpinItem.h"
+#include "engine/tween/Tweens.h"
+
+using namespace strikeline;
+
+std::string UISpinResult::ResultText(double amount, float multiply, const std::string& unit) {
+  std::string upper = unit;
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return "YOU WON " + UISpinItem::AmountText(amount, multiply) + (upper.empty() ? "" : " " + upper);
+}
+
+void UISpinResult::Awake() {
+  UISpinController* wheel = spinController.get();
+  if (!wheel) return;
+  Ref<UISpinResult> self(this);
+  startId_ = wheel->onStart += [self] {
+    if (self) self->Show(false);
+  };
+  stopId_ = wheel->onStop += [self] {
+    if (self) self->OnPaid();
+  };
+}
+
+void UISpinResult::OnEnable() { Show(false); }
+
+void UISpinResult::OnDestroy() {
+  if (UISpinController* wheel = spinController.get()) {
+    wheel->onStart -= startId_;
+    wheel->onStop -= stopId_;
+  }
+}
+
+void UISpinResult::Show(bool on) {
+  if (hide_) hide_->Kill();
+  hide_ = nullptr;
+  if (GameObject* p = pill.get()) p->SetActive(on);
+  if (Text* t = text.get()) t->gameObject().SetActive(on);
+}
+
+void UISpinResult::OnPaid() {
+  const UISpinController* wheel = spinController.get();
+  const UISpinItem* item = wheel ? wheel->SelectedItem() : nullptr;
+  const SpinItemConfig* segment = item ? item->Config() : nullptr;
+  const SpinConfig* config = wheel ? wheel->Config() : nullptr;
+  if (!segment || !config) return;
+  // The payout's rule: the premium multiplier when the spin began inside the window.
+  const float multiply = wheel->IsPremiumSpin() ? config->multiplyValue : 1;
+  if (Text* t = text.get()) t->text = ResultText(segment->reward.amount, multiply, segment->unitName);
+  Show(true);
+  Ref<UISpinResult> self(this);
+  hide_ = Tweens::DelayedCall(
+      showSeconds,
+      [self] {
+        if (self) self->Show(false);
+      },
+      true);
+}
