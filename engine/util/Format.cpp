@@ -143,6 +143,13 @@ std::string FormatPercent0(double value) { return FormatFixed(value, 0, 1, true)
 std::string FormatPercentPad2(double value) { return FormatFixed(value, 0, 2, true); }
 std::string FormatPercent2(double value) { return FormatFixed(value, 2, 2, true); }
 
+std::string Capitals(std::string_view text) {
+  std::string out(text);
+  for (char& c : out)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return out;
+}
+
 std::string WithThousands(std::string_view number) {
   const size_t signLength = !number.empty() && number.front() == '-' ? 1 : 0;
   const size_t point = std::min(number.find('.'), number.size());

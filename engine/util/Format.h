@@ -28,6 +28,9 @@ std::string FormatPercent2(double value);
 // "1234567" -> "1,234,567", "-1234.5" -> "-1,234.5". Expects the text of a number.
 std::string WithThousands(std::string_view number);
 
+// ASCII letters in capitals, the rest as it is: "Cash" -> "CASH" (labels of the UI).
+std::string Capitals(std::string_view text);
+
 // General format of a double: up to 15 significant digits, trailing zeros dropped,
 // no separators; exponent form ("1E+15", "1E-05") when the decimal exponent is 15 or
 // more, or -5 or less. 0.1 + 0.2 -> "0.3", 1234.5 -> "1234.5".

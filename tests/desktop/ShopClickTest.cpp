@@ -1,7 +1,7 @@
 // The shop as a player uses it, through the window's event queue: a purchase
 // made with clicks on the main menu's shop button, a tile and the buy button;
 // the trail tab's running preview, which its camera keeps framed; the testers'
-// cash button, with cheats on.
+// cash button, with cheats on; an unaffordable tile previewed.
 // Runs in the xvfb smoke test (WindowSmoke.*); skips without a display.
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -87,6 +87,67 @@ PlayOptions ShopWindow(int frames) {
   return o;
 }
 }  // namespace
+
+// A tile the player cannot afford is previewed: the worn skin keeps its
+// "Selected", the buy button gives way to a line saying the cash is short, and
+// going back to the worn skin takes the line away.
+TEST(WindowSmoke, PreviewingAnUnaffordableSkinKeepsTheWornOneSelectedAndSaysTheCashIsShort) {
+  STRIKELINE_SKIP_WITHOUT_DISPLAY();
+  test::TempDataDir data;
+  Runtime rt;
+  RegisterGameTypes();
+  UserCurrency::Ins()->Cash()->AddValue(50, true);  // Skin Crimson costs 80
+  ASSERT_TRUE(ShowMainMenu(rt));
+  struct Seen {
+    std::string classic, crimson;  // state lines, "" when hidden
+    bool crimsonBordered = false, buyShown = false, shortShown = false;
+    std::string shortLine;
+  } afterCrimson, afterClassic;
+  const auto look = [](ShopView& shop) {
+    const auto state = [](const ShopItem* tile) {
+      return tile->stateText->gameObject().activeInHierarchy() ? tile->stateText->text : std::string();
+    };
+    Seen s;
+    s.classic = state(TileNamed(shop, "Skin Classic"));
+    s.crimson = state(TileNamed(shop, "Skin Crimson"));
+    s.crimsonBordered = TileNamed(shop, "Skin Crimson")->selectBorder->activeInHierarchy();
+    s.buyShown = shop.buyButton->gameObject().activeInHierarchy();
+    s.shortShown = shop.cashShortText->gameObject().activeInHierarchy();
+    s.shortLine = shop.cashShortText->text;
+    return s;
+  };
+  PlayOptions o = ShopWindow(600);
+  Stages stages;
+  o.beforeStep = [&] {
+    if (!stages.Due()) return;
+    auto* shop = dynamic_cast<ShopView*>(ViewManager::Ins()->CurrentView());
+    if (stages.stage == 0) {
+      ClickTheShopButton();
+    } else if (stages.stage == 1) {
+      ASSERT_NE(shop, nullptr);
+      test::PushClickOn(TileNamed(*shop, "Skin Crimson")->gameObject());
+    } else if (stages.stage == 2) {
+      afterCrimson = look(*shop);
+      test::PushClickOn(TileNamed(*shop, "Skin Classic")->gameObject());
+    } else if (stages.stage == 3) {
+      afterClassic = look(*shop);
+      test::PushQuit();
+      return;
+    }
+    stages.Next();
+  };
+  RunPlayWindow(rt, o);
+  ASSERT_EQ(stages.stage, 3);
+  EXPECT_TRUE(afterCrimson.crimsonBordered) << "previewed";
+  EXPECT_EQ(afterCrimson.crimson, "");
+  EXPECT_EQ(afterCrimson.classic, "Selected") << "still worn";
+  EXPECT_FALSE(afterCrimson.buyShown);
+  EXPECT_TRUE(afterCrimson.shortShown);
+  EXPECT_EQ(afterCrimson.shortLine, "NOT ENOUGH CASH");
+  EXPECT_EQ(afterClassic.classic, "Selected");
+  EXPECT_FALSE(afterClassic.shortShown) << "owned: nothing to pay";
+  EXPECT_FALSE(afterClassic.buyShown);
+}
 
 TEST(WindowSmoke, ASkinIsBoughtWithClicksOnTheShopButtonItsTileAndTheBuyButton) {
   STRIKELINE_SKIP_WITHOUT_DISPLAY();

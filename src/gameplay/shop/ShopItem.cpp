@@ -14,18 +14,27 @@ void ShopItem::ShowState(const char* text) {
   stateText->text = text;
 }
 
+void ShopItem::ShowOwnership() {
+  const bool owned = Owned();
+  if (stateText) stateText->gameObject().SetActive(owned);
+  if (owned) ShowState(equipped_ ? "Selected" : "Owned");
+}
+
 void ShopItem::SetSelected(bool selected) {
   selected_ = selected;
   if (selectBorder) selectBorder->SetActive(selected);
-  const bool owned = Owned();
-  if (stateText) stateText->gameObject().SetActive(owned);
-  if (owned) ShowState(selected ? "Selected" : "Owned");
+  ShowOwnership();
+}
+
+void ShopItem::SetEquipped(bool equipped) {
+  equipped_ = equipped;
+  ShowOwnership();
 }
 
 void ShopItem::UpdateUI() {
   UIShopItem::UpdateUI();
   const bool owned = Owned();
-  if (owned && selected_) ShowState("Selected");
+  if (owned && equipped_) ShowState("Selected");
   if (border) border->sprite = owned ? ownSprite.get() : normalSprite.get();
   if (disable) disable->gameObject().SetActive(!owned && !CanPay());
   if (buyButton && !buyButton->interactable) buyButton->interactable = owned;
@@ -36,8 +45,8 @@ bool TrailShopItem::ReviewOnly() const {
   return !(basic && basic->vip) && !Owned();
 }
 
-void TrailShopItem::SetSelected(bool selected) {
-  ShopItem::SetSelected(selected);
+void TrailShopItem::ShowOwnership() {
+  ShopItem::ShowOwnership();
   if (ReviewOnly()) ShowState("Review");
 }
 

@@ -5,6 +5,7 @@
 #include "_Core/Scripts/UserData/UserCurrency.h"
 #include "_Core/Scripts/UserData/UserInventory.h"
 #include "engine/core/Objects.h"
+#include "engine/util/Format.h"
 #include "framework/ui/DialogManager.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/UserSaveData.h"
@@ -71,6 +72,11 @@ void ShopView::OnItemSelected(UIShopItem* item) {
     if (const Currency* balance = item->Currency())
       affordable = balance->Value() >= static_cast<double>(item->Config()->price.value);
   buyButton->gameObject().SetActive(!owned && affordable);
+  if (Text* shortText = cashShortText.get()) {
+    const bool shortOfCash = !owned && !affordable && item->Config();
+    shortText->gameObject().SetActive(shortOfCash);
+    if (shortOfCash) shortText->text = "NOT ENOUGH " + Capitals(item->Config()->price.currency);
+  }
 }
 
 void ShopView::OnBuyClick() {

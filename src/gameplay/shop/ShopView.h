@@ -1,11 +1,13 @@
 // The character shop ("Shop"): one tab per look kind, the preview character,
-// the balance and the buy button for the selected tile. Hiding it dresses the
+// the balance and the buy button for the selected tile, or, where the balance
+// is short of its price, a line saying so. Hiding it dresses the
 // level's character again from the record.
 #pragma once
 
 #include <vector>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "framework/core/IObserver.h"
 #include "framework/ui/View.h"
 #include "gameplay/shop/UIShopHandler.h"
@@ -15,6 +17,7 @@ class ShopView : public View, public IObserver {
  public:
   strikeline::Ref<strikeline::Button> buyButton;
   std::vector<strikeline::Ref<UIShopHandler>> shops;
+  strikeline::Ref<strikeline::Text> cashShortText;  // "NOT ENOUGH CASH", in the buy button's place
   // Optional: the back button and the lucky-spin button of the layout.
   strikeline::Ref<strikeline::Button> backButton;
   strikeline::Ref<strikeline::Button> spinButton;
@@ -41,6 +44,7 @@ class ShopView : public View, public IObserver {
     ReflectBase(t);
     t.Field("buyButton", &ShopView::buyButton)
         .Field("shops", &ShopView::shops)
+        .Field("cashShortText", &ShopView::cashShortText)
         .Field("backButton", &ShopView::backButton)
         .Field("spinButton", &ShopView::spinButton)
         .Field("previewStage", &ShopView::previewStage);

@@ -37,6 +37,12 @@ bool UIShopHandler::OnItemSelected(UIShopItem* item) {
   return true;
 }
 
+void UIShopHandler::ShowEquipped() {
+  const int equipped = EquippedId();
+  for (ShopItem* tile : gameObject().GetComponentsInChildren<ShopItem>(true))
+    tile->SetEquipped(tile->Config() && tile->Config()->id == equipped);
+}
+
 void UIShopHandler::OnBuyItem(UIShopItem* item) {
   selectedItem_ = nullptr;
   onItemSelected(item);
@@ -66,6 +72,8 @@ void ModelShopHandler::OnEnable() {
   SelectEquipped(UserSaveData::Ins()->formId);
 }
 
+int ModelShopHandler::EquippedId() const { return UserSaveData::Ins()->formId; }
+
 bool ModelShopHandler::OnItemSelected(UIShopItem* item) {
   if (!UIShopHandler::OnItemSelected(item) || !item) return false;
   if (IsOwned(item)) {
@@ -86,6 +94,8 @@ void SkinShopHandler::OnEnable() {
   UIShopHandler::OnEnable();
   SelectEquipped(UserSaveData::Ins()->skinId);
 }
+
+int SkinShopHandler::EquippedId() const { return UserSaveData::Ins()->skinId; }
 
 bool SkinShopHandler::OnItemSelected(UIShopItem* item) {
   if (!UIShopHandler::OnItemSelected(item) || !item) return false;
@@ -118,6 +128,8 @@ void TrailShopHandler::OnDisable() {
   if (TrailControl* trail = characterPreview->trailControl()) trail->Stop();
   if (characterPreview->moveController) characterPreview->moveController->isRun = false;
 }
+
+int TrailShopHandler::EquippedId() const { return UserSaveData::Ins()->trailId; }
 
 bool TrailShopHandler::OnItemSelected(UIShopItem* item) {
   if (!UIShopHandler::OnItemSelected(item) || !item) return false;

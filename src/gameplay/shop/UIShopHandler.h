@@ -21,7 +21,14 @@ class UIShopHandler : public UIShop {
   // Selects the tile (false when it already is the selection).
   virtual bool OnItemSelected(UIShopItem* item);
 
-  void ItemSelected(UIShopItem* item) { OnItemSelected(item); }
+  void ItemSelected(UIShopItem* item) {
+    OnItemSelected(item);
+    ShowEquipped();
+  }
+  // The id of the item of this kind the character wears (the record's); 0 for none.
+  virtual int EquippedId() const { return 0; }
+  // Marks the equipped item's tiles "Selected", whichever tile is previewed.
+  void ShowEquipped();
   // After a purchase: clears the selection and raises onItemSelected, so that the
   // bought item is selected afresh and, owned now, equipped.
   void OnBuyItem(UIShopItem* item);
@@ -49,6 +56,7 @@ class ModelShopHandler : public UIShopHandler {
  public:
   void OnEnable() override;
   bool OnItemSelected(UIShopItem* item) override;
+  int EquippedId() const override;
   static void Reflect(strikeline::TypeBuilder<ModelShopHandler>& t) { ReflectHandler(t); }
 };
 
@@ -57,6 +65,7 @@ class SkinShopHandler : public UIShopHandler {
  public:
   void OnEnable() override;
   bool OnItemSelected(UIShopItem* item) override;
+  int EquippedId() const override;
   void UpdateViewWillHide() override { UIShopHandler::UpdateViewWillHide(); }
   static void Reflect(strikeline::TypeBuilder<SkinShopHandler>& t) { ReflectHandler(t); }
 };
@@ -71,5 +80,6 @@ class TrailShopHandler : public UIShopHandler {
   void OnEnable() override;
   void OnDisable() override;
   bool OnItemSelected(UIShopItem* item) override;
+  int EquippedId() const override;
   static void Reflect(strikeline::TypeBuilder<TrailShopHandler>& t) { ReflectHandler(t); }
 };

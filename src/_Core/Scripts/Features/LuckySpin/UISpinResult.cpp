@@ -1,15 +1,13 @@
 #include "_Core/Scripts/Features/LuckySpin/UISpinResult.h"
 
-#include <cctype>
-
 #include "_Core/Scripts/Features/LuckySpin/UISpinItem.h"
 #include "engine/tween/Tweens.h"
+#include "engine/util/Format.h"
 
 using namespace strikeline;
 
 std::string UISpinResult::ResultText(double amount, float multiply, const std::string& unit) {
-  std::string upper = unit;
-  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  const std::string upper = Capitals(unit);
   return "YOU WON " + UISpinItem::AmountText(amount, multiply) + (upper.empty() ? "" : " " + upper);
 }
 
