@@ -5,11 +5,14 @@
 #include <ctime>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <random>
+#include <set>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Runtime.h"
+#include "engine/util/AtomicFile.h"
 
 namespace strikeline::sdk {
 namespace {
@@ -29,7 +32,32 @@ nlohmann::json ToJson(const EventValue& v) {
   return std::visit([](const auto& x) { return nlohmann::json(x); }, v);
 }
 
+// "<16 hex digits of this process>-<n>": unique across processes and devices
+// without reading the game's random stream (seeded runs repeat).
+std::string NextLineId() {
+  static std::mutex guard;
+  static const std::string process = [] {
+    std::random_device entropy;
+    const uint64_t bits = (uint64_t{entropy()} << 32) ^ entropy();
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(bits));
+    return std::string(text);
+  }();
+  static uint64_t next = 0;
+  std::lock_guard g(guard);
+  return process + "-" + std::to_string(++next);
+}
+
 }  // namespace
+
+void AnalyticsOutbox::RemoveStaleRewrites() {
+  static std::mutex guard;
+  static std::set<std::filesystem::path> cleaned;
+  if (Paths::dataDirReadOnly()) return;
+  const std::filesystem::path folder = PathOf(kGameAnalytics).parent_path();
+  std::lock_guard g(guard);
+  if (cleaned.insert(folder).second) RemoveStaleTemporaryFiles(folder);
+}
 
 std::filesystem::path AnalyticsOutbox::PathOf(const std::string& service) {
   return Paths::DataDir() / "analytics" / (service + ".jsonl");
@@ -47,6 +75,7 @@ void AnalyticsOutbox::Append(const std::string& service, const std::string& even
   nlohmann::json line;
   line["t"] = IsoUtc(Clock::UtcNow());
   line["event"] = event;
+  line["id"] = NextLineId();
   nlohmann::json p = nlohmann::json::object();
   for (const auto& [key, value] : params) p[key] = ToJson(value);
   line["params"] = std::move(p);
@@ -59,6 +88,7 @@ void AnalyticsOutbox::Append(const std::string& service, const std::string& even
     run->lines[service].push_back(text);
   }
   if (Paths::dataDirReadOnly()) return;  // a listing run keeps its events in memory
+  RemoveStaleRewrites();
   const std::filesystem::path path = PathOf(service);
   std::lock_guard g(FileLock(service));
   std::error_code ec;

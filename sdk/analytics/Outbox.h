@@ -1,6 +1,7 @@
 // The analytics outboxes: every event a service is sent is appended as one
 // JSON line to <data>/analytics/<service>.jsonl, {"t": UTC ISO-8601,
-// "event": name, "params": {...}} plus the service's own fields. The lines
+// "event": name, "id": the line's own id, "params": {...}} plus the service's
+// own fields (docs/analytics-upload.md). The lines
 // of the current run are also kept in memory, so tools and tests can read
 // what this run sent without parsing older runs' lines.
 #pragma once
@@ -30,6 +31,9 @@ class AnalyticsOutbox {
   static std::filesystem::path PathOf(const std::string& service);
   // The lines appended by the current run, oldest first (JSON text).
   static std::vector<std::string> SentThisRun(const std::string& service);
+  // Removes the temporary files that a rewrite of the outboxes killed midway left
+  // (once a process per data folder; nothing in a read-only one).
+  static void RemoveStaleRewrites();
   // Guards a service's file against the uploader rewriting it at the same time.
   static std::mutex& FileLock(const std::string& service);
 };

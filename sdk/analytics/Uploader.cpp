@@ -30,6 +30,7 @@ std::vector<std::string> Lines(const std::string& text) {
 AnalyticsUploader& AnalyticsUploader::Get() { return Runtime::Current().Module<AnalyticsUploader>(); }
 
 void AnalyticsUploader::Start(const std::string& endpoint) {
+  if (!endpoint.empty()) AnalyticsOutbox::RemoveStaleRewrites();
   endpoint_ = endpoint;
   next_ = Clock::UtcNow();
   backoff_ = std::chrono::seconds(0);

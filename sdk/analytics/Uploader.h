@@ -6,7 +6,10 @@
 //
 // Request: POST <endpoint> {"service": "<service>", "events": [<line objects>]}.
 // Answer: any 2xx accepts the whole batch, or its first N lines with a JSON
-// body {"accepted": N}; anything else accepts nothing.
+// body {"accepted": N}; anything else accepts nothing. The outbox is rewritten
+// only after an accept, so a batch may arrive twice (a kill between the accept
+// and the rewrite): each line's "id" lets the collector drop the repeat
+// (docs/analytics-upload.md).
 #pragma once
 
 #include <chrono>

@@ -1,10 +1,16 @@
 // The outbox uploader against a local server: batches, what is accepted
-// leaves the outbox, what is not stays and is retried after a growing pause.
+// leaves the outbox, what is not stays and is retried after a growing pause;
+// every line carries its own id, the same on every try, and a rewrite killed
+// midway leaves no temporary file for good.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <fstream>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <thread>
 
 #include "engine/core/Paths.h"
@@ -114,6 +120,50 @@ TEST_F(UploaderTest, AnAnswerClaimingMoreThanWasSentAcceptsNothing) {
   EXPECT_EQ(r.accepted, 0u);
   EXPECT_FALSE(r.error.empty());
   EXPECT_EQ(OutboxLines("appsflyer"), 1u);
+}
+
+TEST_F(UploaderTest, EveryLineCarriesItsOwnIdARetrySendsTheSameAndDeadRewritesAreRemoved) {
+  // A rewrite of a process that died midway, and one of this (live) process.
+  const pid_t dead = fork();
+  if (dead == 0) _exit(0);
+  ::waitpid(dead, nullptr, 0);
+  const std::filesystem::path folder = sdk::AnalyticsOutbox::PathOf("facebook").parent_path();
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path stale = folder / ("facebook.jsonl.tmp-" + std::to_string(dead) + "-1");
+  const std::filesystem::path live = folder / ("facebook.jsonl.tmp-" + std::to_string(::getpid()) + "-9");
+  std::ofstream(stale) << "half a batch";
+  std::ofstream(live) << "being written";
+
+  std::mutex lock;
+  std::vector<json> bodies;
+  int status = 500;
+  test::LocalHttpServer server([&](const httplib::Request& req, httplib::Response& res) {
+    std::lock_guard g(lock);
+    bodies.push_back(json::parse(req.body));
+    res.status = status;
+  });
+  sdk::AnalyticsUploader::Get().Start(server.Url());
+  EXPECT_FALSE(std::filesystem::exists(stale)) << "a dead writer's temporary goes when uploads start";
+  EXPECT_TRUE(std::filesystem::exists(live)) << "a live writer's stays";
+  sdk::AnalyticsUploader::Get().Start("");
+
+  for (int i = 0; i < 3; ++i) sdk::AnalyticsOutbox::Append("facebook", "same", {});
+  EXPECT_EQ(sdk::AnalyticsUploader::UploadBatch(server.Url(), "facebook").accepted, 0u);
+  {
+    std::lock_guard g(lock);
+    status = 200;
+  }
+  EXPECT_EQ(sdk::AnalyticsUploader::UploadBatch(server.Url(), "facebook").accepted, 3u);
+  std::lock_guard g(lock);
+  ASSERT_EQ(bodies.size(), 2u);
+  std::set<std::string> ids;
+  for (size_t i = 0; i < 3; ++i) {
+    const json& first = bodies[0]["events"][i];
+    ASSERT_TRUE(first.contains("id") && first["id"].is_string()) << first.dump();
+    EXPECT_EQ(bodies[1]["events"][i]["id"], first["id"]) << "a line keeps its id from one try to the next";
+    ids.insert(first["id"].get<std::string>());
+  }
+  EXPECT_EQ(ids.size(), 3u) << "three equal events, three ids";
 }
 
 }  // namespace
