@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "HeadlessGame.h"
 #include "app/desktop/GameInput.h"
@@ -38,20 +40,46 @@ struct WebGame {
 WebGame* page = nullptr;  // made once in main, lives as long as the page
 
 // The page's own hooks (shell/pre.js).
-EM_JS(void, PageNotice, (const char* heading, const char* detail),
-      { Module.strikelineNotice(UTF8ToString(heading), UTF8ToString(detail)); });
+// `text` for the player; `detail`, when given, the game's own line for whoever helps them.
+EM_JS(void, PageNoticeWithDetail, (const char* heading, const char* text, const char* detail),
+      { Module.strikelineNotice(UTF8ToString(heading), UTF8ToString(text), UTF8ToString(detail)); });
+void PageNotice(const char* heading, const char* text) { PageNoticeWithDetail(heading, text, ""); }
 EM_JS(void, PageFrameDone, (), { Module.strikelineFrameDone(); });
 EM_JS(int, PageFitWidth, (), { return Module.strikelineFit()[0]; });
 EM_JS(int, PageFitHeight, (), { return Module.strikelineFit()[1]; });
 EM_JS(double, PageDevicePixelRatio, (), { return window.devicePixelRatio || 1; });
 
+// What a saved record keeps, in a player's words.
+std::string WhatItKeeps(std::string_view record) {
+  static const std::pair<std::string_view, const char*> kRecords[] = {
+      {"UserCurrency", "your Cash"},          {"UserSaveData", "your level and look"},
+      {"UserInventory", "the items you own"}, {"UserAchievement", "your achievements"},
+      {"UserTimer", "your timers"},           {"BasicUserData", "your settings"}};
+  for (const auto& [name, what] : kRecords)
+    if (record == name) return what;
+  return "part of your progress";
+}
+
+// A damaged record, a save that failed: the player is told on the page, not only in the console.
+void TellThePlayer(const std::string& line) {
+  constexpr std::string_view kPrefix = "LocalData: ";
+  if (line.rfind(kPrefix, 0) != 0) return;
+  const size_t colon = line.find(':', kPrefix.size());
+  const std::string what = WhatItKeeps(
+      colon == std::string::npos ? "" : std::string_view(line).substr(kPrefix.size(), colon - kPrefix.size()));
+  const bool damaged = line.find("kept it as") != std::string::npos || line.find("afresh") != std::string::npos;
+  const std::string text = damaged ? "The file that keeps " + what +
+                                         " could not be read, so that part starts afresh. The damaged file is kept: "
+                                         "nothing was deleted."
+                                   : "Saving " + what + " did not work; the game goes on and tries again.";
+  PageNoticeWithDetail("Your saved progress had a problem", text.c_str(), line.c_str());
+}
+
 void KeepLogLine(const LogLine& line) {
   const char* level = line.level == LogLevel::Error ? "error: " : line.level == LogLevel::Warning ? "warning: " : "";
   page->log.push_back(level + line.text);
   if (page->log.size() > kKeptLogLines) page->log.pop_front();
-  // A damaged record, a save that failed: the player is told on the page, not only in the console.
-  if (line.level == LogLevel::Error && line.text.rfind("LocalData: ", 0) == 0)
-    PageNotice("Your saved progress had a problem", line.text.c_str());
+  if (line.level == LogLevel::Error) TellThePlayer(line.text);
 }
 
 void EndSession() {

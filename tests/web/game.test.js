@@ -221,6 +221,31 @@ test('level 1 won by keyboard alone in a fresh profile, kept by the journal when
   });
 });
 
+test('a damaged record is kept aside and the page says so', { timeout: CASE_MS + 120_000 }, async () => {
+  await inSession('damaged-record', {}, async (session, robot) => {
+    await robot.until(atMenu, 'the main menu with START');
+    // The balance's record and its backup both damaged, as a bad disk or a hand edit leaves them.
+    await session.page.evaluate(() => {
+      for (const name of ['VXNlckN1cnJlbmN5', 'VXNlckN1cnJlbmN5.bak']) FS.writeFile(`/profile/${name}`, 'damaged');
+    });
+    await session.reload({ timeoutMs: CASE_MS, echo });
+    const boot = await session.robot.until(atMenu, 'the main menu with START after the reload');
+    assert.equal(boot.profile.cash, 0, 'the balance starts afresh');
+    const notice = await session.page.evaluate(() => {
+      const box = document.getElementById('notice');
+      return { shown: getComputedStyle(box).display !== 'none', text: box.innerText };
+    });
+    assert.ok(notice.shown, 'a notice is on the page');
+    assert.match(notice.text, /saved progress had a problem/);
+    assert.match(notice.text, /keeps your Cash could not be read/, 'it says, in words a player knows, what was lost');
+    const detail = await session.page.evaluate(() => document.querySelector('#notice pre').textContent);
+    assert.match(detail, /kept it as \/profile\/VXNlckN1cnJlbmN5\.corrupt-/, 'its details say where the damaged file was kept');
+    const files = await session.page.evaluate(() => FS.readdir('/profile'));
+    assert.ok(files.some((f) => f.startsWith('VXNlckN1cnJlbmN5.corrupt-')), 'the damaged file is kept aside');
+    await session.shot('damaged-record-notice');
+  });
+});
+
 test.after(() => {
   process.stdout.write(`failure reports and screenshots go to ${artefactsDir()}\n`);
 });

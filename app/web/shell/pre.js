@@ -21,14 +21,19 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     return [w, h];
   };
 
-  Module.strikelineNotice = function (heading, detail) {
+  // A notice at the top of the page: `text` for the player, `detail` (optional)
+  // the game's own line, folded away. Lines under the same heading gather.
+  Module.strikelineNotice = function (heading, text, detail) {
     var box = document.getElementById('notice'), h = box.querySelector('h2'), p = box.querySelector('p');
-    // A second line under the same heading joins the first (a record and its backup both damaged).
+    var more = box.querySelector('details'), lines = box.querySelector('pre');
     var open = box.style.display === 'block' && h.textContent === heading;
     h.textContent = heading;
-    p.textContent = open ? p.textContent + '\n' + detail : detail;
+    if (!open || p.textContent.indexOf(text) < 0) p.textContent = open ? p.textContent + '\n' + text : text;
+    if (!open) lines.textContent = '';
+    if (detail) lines.textContent += (lines.textContent ? '\n' : '') + detail;
+    more.style.display = lines.textContent ? 'block' : 'none';
     box.style.display = 'block';
-    console.warn('notice: ' + heading + ': ' + detail);
+    console.warn('notice: ' + heading + ': ' + text + (detail ? ' (' + detail + ')' : ''));
   };
   document.querySelector('#notice button').addEventListener('click', function () {
     document.getElementById('notice').style.display = 'none';
