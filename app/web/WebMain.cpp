@@ -124,10 +124,7 @@ EMSCRIPTEN_KEEPALIVE void strikeline_resize(int width, int height) {
 // The game's state for the page (WebState.h), as JSON; valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* strikeline_state() {
   if (!page || !page->session || page->over) return "null";
-  nlohmann::json log = page->log;
-  page->state = web::StateJson(Runtime::Current().paused());
-  page->state.insert(page->state.size() - 1,
-                     ",\"log\":" + log.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+  page->state = web::StateJson(Runtime::Current().paused(), page->log);
   return page->state.c_str();
 }
 

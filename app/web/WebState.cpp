@@ -106,7 +106,7 @@ float ReleaseZ() {
 
 }  // namespace
 
-std::string StateJson(bool paused) {
+std::string StateJson(bool paused, const std::deque<std::string>& log) {
   json s;
   s["frame"] = Time::frameCount();
   s["time"] = Time::unscaledTime();
@@ -151,6 +151,7 @@ std::string StateJson(bool paused) {
   s["tutorial"] = {{"on", tutorialOn}, {"step", tutorial && tutorial->currentTutorial ? tutorial->showingStep : 0}};
   s["lane"] = Point({Camera::screenWidth() * 0.5f, Camera::screenHeight() * 0.5f});
   s["profile"] = Profile();
+  s["log"] = log;
   return s.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
