@@ -12,10 +12,11 @@ Vector2 RotateAbout(Vector2 point, Vector2 centre, float degrees) {
   return centre + Vector2(d.x * c - d.y * s, d.x * s + d.y * c);
 }
 
-std::array<Vector2, 4> RotatedCorners(const Rect& r, float degrees) {
-  const Vector2 centre = r.center();
-  return {RotateAbout({r.xMin(), r.yMin()}, centre, degrees), RotateAbout({r.xMax(), r.yMin()}, centre, degrees),
-          RotateAbout({r.xMax(), r.yMax()}, centre, degrees), RotateAbout({r.xMin(), r.yMax()}, centre, degrees)};
+std::array<Vector2, 4> RotatedCorners(const Rect& r, float degrees) { return RotatedCorners(r, degrees, r.center()); }
+
+std::array<Vector2, 4> RotatedCorners(const Rect& r, float degrees, Vector2 about) {
+  return {RotateAbout({r.xMin(), r.yMin()}, about, degrees), RotateAbout({r.xMax(), r.yMin()}, about, degrees),
+          RotateAbout({r.xMax(), r.yMax()}, about, degrees), RotateAbout({r.xMin(), r.yMax()}, about, degrees)};
 }
 
 Vector2 ScreenToClip(Vector2 screen, const FrameTarget& target) {

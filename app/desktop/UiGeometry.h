@@ -13,6 +13,8 @@ namespace strikeline::desktop {
 // Corners of `rect` turned by `degrees` counter-clockwise about its centre:
 // bottom-left, bottom-right, top-right, top-left.
 std::array<Vector2, 4> RotatedCorners(const Rect& rect, float degrees);
+// The same turned about `about` (a rectangle's pivot) instead of its centre.
+std::array<Vector2, 4> RotatedCorners(const Rect& rect, float degrees, Vector2 about);
 
 // `point` turned by `degrees` counter-clockwise about `centre`.
 Vector2 RotateAbout(Vector2 point, Vector2 centre, float degrees);

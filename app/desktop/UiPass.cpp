@@ -142,16 +142,16 @@ void UiPass::Draw(const FrameTarget& target) {
     if (auto it = owners.find(item.graphic); it != owners.end())
       color = ButtonTint(color, it->second->isInteractable(), HeldDown(*it->second, pointer_));
     if (const auto* image = dynamic_cast<const Image*>(item.graphic))
-      DrawImage(*image, item.rect, color, item.rotation, target);
+      DrawImage(*image, item, color, target);
     else if (const auto* text = dynamic_cast<const Text*>(item.graphic))
-      DrawText(*text, item.rect, color, item.rotation, target);
+      DrawText(*text, item, color, target);
   }
   glDisable(GL_SCISSOR_TEST);
   gpu_->fonts.EndFrame();
   glBindVertexArray(0);
 }
 
-void UiPass::DrawImage(const Image& image, const Rect& rect, Color color, float rotation, const FrameTarget& target) {
+void UiPass::DrawImage(const Image& image, const UIDrawItem& item, Color color, const FrameTarget& target) {
   GLuint texture = gpu_->textures.Get("");
   if (const Sprite* sprite = image.sprite.get()) {
     color = Multiply(color, sprite->color);
@@ -162,7 +162,7 @@ void UiPass::DrawImage(const Image& image, const Rect& rect, Color color, float 
                   image.fillClockwise ? 1.0f : 0.0f};
   else
     gpu_->fill = {-1, 0, 1, 0};
-  DrawQuad(RotatedCorners(rect, rotation), texture, color, target, false);
+  DrawQuad(RotatedCorners(item.rect, item.rotation, item.pivot), texture, color, target, false);
 }
 
 int LabelPixelSize(const Text& text) {
@@ -177,13 +177,14 @@ std::vector<TextLine> LabelLines(const Text& text, const Rect& rect, FontCache& 
   return LayoutText(text.text, rect, fonts.LineHeight(pixelSize, text.bold), text.alignment, measure);
 }
 
-void UiPass::DrawText(const Text& text, const Rect& rect, Color color, float rotation, const FrameTarget& target) {
+void UiPass::DrawText(const Text& text, const UIDrawItem& item, Color color, const FrameTarget& target) {
+  const Rect& rect = item.rect;
+  const float rotation = item.rotation;
   if (text.text.empty()) return;
   const int pixelSize = LabelPixelSize(text);
   FontCache& fonts = gpu_->fonts;
   if (!fonts.Available(pixelSize, text.bold)) return;
   gpu_->fill = {-1, 0, 1, 0};
-  const Vector2 centre = rect.center();
   for (const TextLine& line : LabelLines(text, rect, fonts)) {
     const TextTexture& tex = fonts.Get(line.text, pixelSize, text.bold);
     if (!tex.texture) continue;
@@ -195,7 +196,7 @@ void UiPass::DrawText(const Text& text, const Rect& rect, Color color, float rot
     }
     std::array<Vector2, 4> corners{Vector2{box.xMin(), box.yMin()}, Vector2{box.xMax(), box.yMin()},
                                    Vector2{box.xMax(), box.yMax()}, Vector2{box.xMin(), box.yMax()}};
-    for (Vector2& c : corners) c = RotateAbout(c, centre, rotation);
+    for (Vector2& c : corners) c = RotateAbout(c, item.pivot, rotation);
     DrawQuad(corners, tex.texture, color, target, true);
   }
 }

@@ -20,6 +20,7 @@
 namespace strikeline {
 class Image;
 class Text;
+struct UIDrawItem;
 }  // namespace strikeline
 
 namespace strikeline::desktop {
@@ -46,8 +47,9 @@ class UiPass : public RenderPass {
 
  private:
   struct Gpu;
-  void DrawImage(const Image& image, const Rect& rect, Color color, float rotation, const FrameTarget& target);
-  void DrawText(const Text& text, const Rect& rect, Color color, float rotation, const FrameTarget& target);
+  // Each draws its item's rectangle turned by its rotation about its pivot.
+  void DrawImage(const Image& image, const UIDrawItem& item, Color color, const FrameTarget& target);
+  void DrawText(const Text& text, const UIDrawItem& item, Color color, const FrameTarget& target);
   void DrawQuad(const std::array<Vector2, 4>& corners, GLuint texture, Color color, const FrameTarget& target,
                 bool flipV);
 

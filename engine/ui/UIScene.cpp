@@ -75,7 +75,7 @@ std::vector<UIDrawItem> UIScene::DrawList() {
       if (!graphic->enabled()) continue;
       const Color c = graphic->effectiveColor();
       if (c.a <= 0) continue;
-      out.push_back({graphic, rt->GetWorldRect(), c, RollOf(g), ClipOf(g)});
+      out.push_back({graphic, rt->GetWorldRect(), c, RollOf(g), rt->worldPivot(), ClipOf(g)});
     }
   });
   return out;

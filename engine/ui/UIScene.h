@@ -20,6 +20,7 @@ struct UIDrawItem {
   Rect rect;                 // screen pixels, origin bottom-left
   Color color;               // alpha includes the canvas groups above
   float rotation;            // degrees about the axis out of the screen, counter-clockwise, summed up the hierarchy
+  Vector2 pivot;             // screen pixels: the point the rotation turns about (the rectangle's pivot)
   std::optional<Rect> clip;  // screen pixels the graphic may cover (its masks'), none for unclipped
 };
 

@@ -1,7 +1,8 @@
 // The UI pass on a real GL context (run under a display like the other
 // smoke tests): a half-filled image covers only its filled half, a button that
-// takes no presses is dimmed and one held down darker, a turned image covers its turned corners, and a
-// label puts light pixels inside its rectangle.
+// takes no presses is dimmed and one held down darker, a turned image covers its turned corners, one
+// turned with its pivot at an end swings about that end (an arrow on its hub), and a label puts light
+// pixels inside its rectangle.
 #include <gtest/gtest.h>
 
 #include "app/desktop/GlWindow.h"
@@ -62,9 +63,16 @@ TEST(ScreenshotSmoke, UiPassDrawsFillsButtonStatesRotationsAndText) {
   on->color = {0, 1, 0, 1};
   on->gameObject().AddComponent<Button>();
 
-  Image* turned = Widget<Image>(*canvas, "Turned", {300, 20}, {100, 100});
+  Image* turned = Widget<Image>(*canvas, "Turned", {350, 70}, {100, 100});
   turned->color = {0, 0, 1, 1};
+  turned->rectTransform()->pivot = {0.5f, 0.5f};  // turns about its centre
   turned->transform().SetLocalRotation(Quat::Euler(0, 0, 45));
+
+  // Hangs from its hub at (270, 650) by the middle of its lower edge, turned a quarter clockwise.
+  Image* arrow = Widget<Image>(*canvas, "Arrow", {270, 650}, {20, 200});
+  arrow->color = {1, 1, 0, 1};
+  arrow->rectTransform()->pivot = {0.5f, 0};
+  arrow->transform().SetLocalRotation(Quat::Euler(0, 0, -90));
 
   Text* label = Widget<Text>(*canvas, "Label", {20, 400}, {500, 120});
   label->text = "STRIKELINE";
@@ -84,6 +92,11 @@ TEST(ScreenshotSmoke, UiPassDrawsFillsButtonStatesRotationsAndText) {
   // Turned by 45 degrees about its centre (350, 70): the corners are bare, the tips reach out.
   EXPECT_LT(px.At(303, 23)[2], 60) << "a corner of the unturned square";
   EXPECT_GT(px.At(350, 135)[2], 200) << "the top tip of the turned square";
+  // The arrow's tail stays at the hub and its tip points where it is turned to.
+  EXPECT_GT(px.At(275, 650)[1], 200) << "the tail at the hub";
+  EXPECT_GT(px.At(460, 650)[1], 200) << "the tip, 190 px right of the hub";
+  EXPECT_LT(px.At(270, 750)[1], 60) << "not turned about its middle";
+  EXPECT_LT(px.At(180, 750)[1], 60);
   int light = 0;
   for (int y = 400; y < 520; ++y)
     for (int x = 20; x < 520; ++x) light += px.At(x, y)[0] > 200 ? 1 : 0;
