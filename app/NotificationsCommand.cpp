@@ -28,7 +28,8 @@ struct Custom {
   std::string text;
 };
 
-// SECONDS:TEXT, SECONDS a whole number (a negative one is taken as 5 s, as the game does).
+// SECONDS:TEXT, SECONDS a whole number from 0 (the game takes a negative delay as
+// 5 s; on the command line it is a mistake) and a TEXT that says something.
 bool ParseCustom(const std::string& arg, Custom& out) {
   const size_t colon = arg.find(':');
   if (colon == std::string::npos || colon == 0) return false;
@@ -41,9 +42,9 @@ bool ParseCustom(const std::string& arg, Custom& out) {
   }
   if (used != number.size()) return false;
   // A span beyond ten years is no reminder; it would also overflow the clock.
-  if (out.seconds > 10LL * 366 * 24 * 3600 || out.seconds < -10LL * 366 * 24 * 3600) return false;
+  if (out.seconds > 10LL * 366 * 24 * 3600 || out.seconds < 0) return false;
   out.text = arg.substr(colon + 1);
-  return true;
+  return out.text.find_first_not_of(" \t") != std::string::npos;
 }
 
 std::string Minutes(WallTime t) { return Clock::FormatLocal(t, "%Y-%m-%dT%H:%M"); }
@@ -94,7 +95,8 @@ void AddNotificationsCommand(CLI::App& app, CommonOptions& common, std::function
       ->allow_extra_args(false)
       ->check([](const std::string& text) {
         Custom c;
-        return ParseCustom(text, c) ? std::string() : "expected SECONDS:TEXT with whole SECONDS, got '" + text + "'";
+        return ParseCustom(text, c) ? std::string()
+                                    : "expected SECONDS:TEXT, whole SECONDS from 0 and a TEXT, got '" + text + "'";
       });
   plan->add_option("--seed", options->seed, "Seed of the reminder texts' draw");
   plan->add_flag("--json", options->json, R"(Print [{"id": n, "due": "YYYY-MM-DDTHH:MM", "text": "..."}])");

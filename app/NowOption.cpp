@@ -48,7 +48,8 @@ std::optional<WallTime> ParseNow(const std::string& text, std::string* error) {
                      (at == text.size() || (TakeChar(text, at, ':') && TakeNumber(text, at, 2, second))) &&
                      at == text.size();
   if (!shape) return fail("expected YYYY-MM-DDTHH:MM[:SS] in local time");
-  if (year < 1970 || year > 9999) return fail("the year must be 1970 to 9999");
+  // The clock counts nanoseconds in 64 bits (to 2262); timers add their durations on top.
+  if (year < 1970 || year > 2200) return fail("the year must be 1970 to 2200");
   if (month < 1 || month > 12) return fail("the month must be 01 to 12");
   if (day < 1 || day > DaysIn(year, month)) return fail("that month has no such day");
   if (hour > 23 || minute > 59 || second > 59) return fail("the time must be 00:00:00 to 23:59:59");

@@ -158,7 +158,13 @@ void AddSimCommand(CLI::App& app, CommonOptions& common, std::function<int()>& r
          "Press that button on the end-of-level view afterwards: next or retry (the panel shown must offer it)")
       ->check(CLI::IsMember({"next", "retry"}));
   sim->add_option("--record", options->record,
-                  "Write a replay file: every input with its frame, the profile and clock it started from");
+                  "Write a replay file: every input with its frame, the profile and clock it started from")
+      ->check([](const std::string& path) {
+        // The replay is renamed into place: never over a device, a folder or a pipe.
+        std::error_code error;
+        const auto status = fs::symlink_status(path, error);
+        return fs::exists(status) && !fs::is_regular_file(status) ? "not a regular file: " + path : std::string();
+      });
   sim->callback([&common, &run, options] {
     // More turns than any level has are never played.
     if (options->turns.size() > kMaxTurns)

@@ -7,6 +7,7 @@
 
 #include "AchievementsCommand.h"
 #include "AdsCommand.h"
+#include "ArgumentChecks.h"
 #include "BotCommand.h"
 #include "FilmCommand.h"
 #include "HeadlessGame.h"
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
     }
   };
   fallthrough(&app);
+  app::AddArgumentChecks(app);
 
   try {
     app.parse(argc, argv);

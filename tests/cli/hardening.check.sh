@@ -1,9 +1,19 @@
 # Bad input, damage, passwords and signals at the command line (sourced by run.sh).
 for bad in "sim --turn 121" "sim --turn 0.5:1:999999" "play --level 0" "play --level -5" "play --frames -1" \
-  "play --frames 0" "sim --seed x" "screenshot --level 1000001" "film --level 0"; do
+  "play --frames 0" "sim --seed x" "screenshot --level 1000001" "film --level 0" "sim --level 0x10" \
+  "sim --level 1e1" "sim --seed 18446744073709551616" "sim --seed -1" "spin --wheel 1 --count 0b1" \
+  "sim --now 2300-01-01T00:00" "ads run --gap nan" "ads run --warmup inf" "film --every nan" \
+  "notifications plan --custom -5:x" "notifications plan --custom 5:" \
+  "sim --record /dev/null" "sim --record $data" "achievements claim 0x1"; do
   # shellcheck disable=SC2086
   check "bounded $bad" 2 "$exe" $bad --data-dir "$data/bounded"
   [ "$(wc -l <"$data/err")" = 1 ] || { echo "FAIL $bad: one error line"; cat "$data/err"; fails=$((fails + 1)); }
+done
+# No option takes an empty value (an empty --data-dir would be the default folder).
+for bad in "sim --data-dir" "sim --record" "achievements claim" "shop buy" "spin --wheel"; do
+  # shellcheck disable=SC2086
+  check "empty value: $bad ''" 2 "$exe" $bad ""
+  grep -q "an empty value" "$data/err" || { echo "FAIL empty value: $bad"; cat "$data/err"; fails=$((fails + 1)); }
 done
 turns=()
 for _ in $(seq 101); do turns+=(--turn 0.5); done
