@@ -67,6 +67,7 @@ int RunShop(const CommonOptions& common, const ShopFlags& flags) {
     std::cerr << "error: " << result.error << "\n";
     return 1;
   }
+  if (LocalData::SaveFailure()) return 1;  // main names the file; nothing is claimed done
   if (flags.json) {
     nlohmann::ordered_json out = ToJson(result.item);
     out["balance_after"] = Amount(result.balanceAfter);
@@ -97,6 +98,7 @@ int RunCheatCash(const CommonOptions& common, int64_t amount) {
   cash->AddValue(static_cast<double>(amount), true);
   const double after = cash->Value();
   game.runtime().Quit();
+  if (LocalData::SaveFailure()) return 1;  // main names the file; no balance is claimed
   std::cout << "Cash balance " << Amount(after).dump() << "\n";
   return 0;
 }

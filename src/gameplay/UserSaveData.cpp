@@ -1,5 +1,6 @@
 #include "gameplay/UserSaveData.h"
 
+#include <limits>
 #include <string>
 
 #include "_Core/Scripts/Features/Items/ItemSetting.h"
@@ -43,7 +44,8 @@ void UserSaveData::OnInit() {
 }
 
 void UserSaveData::UpdateNextLevel() {
-  level += 1;
+  // The last int stays the level (a win there would wrap to a damaged record).
+  if (level < std::numeric_limits<int>::max()) level += 1;
   SaveAndNotify({"level"});
 }
 

@@ -24,7 +24,7 @@ class UserSaveData : public SavedRecord<UserSaveData> {
   // A new record: level 1, tutorial on, the first owned skin, form and trail
   // equipped, and the player made VIP.
   void OnInit() override;
-  // level += 1, then writes the record and notifies "level".
+  // level += 1 (up to the largest int), then writes the record and notifies "level".
   void UpdateNextLevel();
 
   // The "Skin" image of the equipped skin; none when the item or value is missing.

@@ -51,3 +51,10 @@ grep -qx 'look: skin Skin Classic, form Form Round, trail Trail Fire' "$data/out
 check "replay of the earlier look" 0 "$exe" replay "$data/look.replay" --data-dir "$shop"
 cmp -s "$data/out" "$data/look-recorded" ||
   { echo "FAIL replay prints the recorded look"; diff "$data/out" "$data/look-recorded"; fails=$((fails + 1)); }
+# A cheat or a purchase whose save fails claims nothing: exit 1, one line naming the file.
+cash_file="$shop/VXNlckN1cnJlbmN5"
+mv "$cash_file.bak" "$data/cash.bak" && mkdir -p "$cash_file.bak/in-the-way"
+check "cheat cash whose save fails" 1 env STRIKELINE_ASSETS="$assets" "$exe" cheat cash 5 --data-dir "$shop"
+[ ! -s "$data/out" ] && [ "$(wc -l <"$data/err")" = 1 ] && grep -q VXNlckN1cnJlbmN5 "$data/err" ||
+  { echo "FAIL a cheat whose save fails prints no balance"; cat "$data/out" "$data/err"; fails=$((fails + 1)); }
+rm -rf "$cash_file.bak" && mv "$data/cash.bak" "$cash_file.bak"

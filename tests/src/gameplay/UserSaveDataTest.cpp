@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "_Core/Scripts/UserData/BasicUserData.h"
 #include "_Core/Scripts/UserData/UserInventory.h"
 #include "gameplay/UserSaveData.h"
@@ -57,6 +59,9 @@ TEST_F(UserSaveDataTest, UpdateNextLevelWritesThenNotifiesLevel) {
   EXPECT_EQ(label.calls, 2);
   EXPECT_THAT(label.lastScopes, ElementsAre("level"));
   EXPECT_EQ(onDiskWhenNotified, 51) << "written before the first observer is called";
+  save->level = std::numeric_limits<int>::max();
+  save->UpdateNextLevel();
+  EXPECT_EQ(save->level, std::numeric_limits<int>::max()) << "the last level stays, never wraps";
 }
 
 TEST_F(UserSaveDataTest, AnEquippedItemSurvivesQuitting) {

@@ -58,6 +58,8 @@ void FieldCodec<CurrencyList>::Read(const nlohmann::json& v, CurrencyList& out, 
       } else if (field.key() == "value") {
         double balance = 0;
         FieldCodec<double>::Read(field.value(), balance, ctx);
+        // A balance is never below 0: a negative one is damage, as a negative item amount is.
+        if (balance < 0) ctx.Fail("a balance of 0 or more");
         c.value = balance < 0 ? 0 : balance;
       } else {
         ctx.Fail("unknown field of a currency");

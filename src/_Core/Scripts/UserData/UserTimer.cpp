@@ -1,5 +1,7 @@
 #include "_Core/Scripts/UserData/UserTimer.h"
 
+#include <set>
+
 #include "_Core/Scripts/Features/Timers/TimerSetting.h"
 
 void UserTimer::OnLoad() {
@@ -18,4 +20,14 @@ Timer* UserTimer::FindOrCreate(int timerId) {
 Timer* UserTimer::FindOrCreate(const std::string& name) {
   TimerConfig* config = TimerSetting::Ins()->FindByName(name);
   return config ? FindOrCreate(config->id) : nullptr;
+}
+
+void UserTimer::CheckSaved(const UserTimer& record, strikeline::ReadContext& ctx) {
+  std::set<int> seen;
+  for (size_t i = 0; i < record.timers.size(); ++i)
+    if (record.timers[i] && !seen.insert(record.timers[i]->Id()).second) {
+      strikeline::JsonStep timers(ctx, "timers");
+      strikeline::JsonStep entry(ctx, std::to_string(i));
+      ctx.Fail("a timer id listed once, not " + std::to_string(record.timers[i]->Id()) + " again");
+    }
 }

@@ -24,5 +24,8 @@ class UserTimer : public SavedRecord<UserTimer> {
   // The same by the configuration's name.
   Timer* FindOrCreate(const std::string& name);
 
+  // A timer id listed twice is damage (which of the two would count is unknown).
+  static void CheckSaved(const UserTimer& record, strikeline::ReadContext& ctx);
+
   static void Reflect(strikeline::TypeBuilder<UserTimer>& t) { t.Field("timers", &UserTimer::timers); }
 };

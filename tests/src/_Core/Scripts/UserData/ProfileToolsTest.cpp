@@ -76,6 +76,12 @@ TEST_F(ProfileToolsTest, VerifyReportsValuesOutOfRangeAndPathsThatAreNoFiles) {
       {"UserInventory",
        {{"items", {{std::to_string(kSkinA), {{"id", kSkinA}, {"amount", -2}}}}}},
        "/amount: an amount of 0 or more"},
+      {"UserCurrency",
+       {{"list", {{"Cash", {{"id", 1}, {"name", "Cash"}, {"value", -5}}}}}},
+       "/value: a balance of 0 or more"},
+      {"UserTimer",
+       {{"timers", {{{"Id", 7}, {"EndTime", 0}, {"Started", false}}, {{"Id", 7}, {"EndTime", 0}, {"Started", true}}}}},
+       "/timers/1: a timer id listed once"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.where);
