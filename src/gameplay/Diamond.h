@@ -1,7 +1,9 @@
 // A pickup worth one coin: the character touching its trigger collects it
-// once (the collider goes, the effect and the sound play, and the gem jumps
-// to the diamond counter on the screen and goes there; without a counter or
-// a camera, or with jumpToCounter off, it hides at once).
+// once (the collider goes, the effect and the sound play, and the gem flies
+// straight to the diamond counter's icon on the screen, shrinking to the icon's
+// height, and goes there; without a counter or a camera, or with jumpToCounter
+// off, it hides at once). On the screen the straight way runs from below the
+// counter to it, never over the counters above it.
 #pragma once
 
 #include "engine/core/Behaviour.h"
@@ -12,14 +14,11 @@ class Diamond : public strikeline::Behaviour {
  public:
   bool jumpToCounter = true;
   float jumpDuration = 0.6f;  // s
-  float jumpPower = 1.5f;     // m above the middle of the way
 
   void OnTriggerEnter(strikeline::Collider* other) override;
 
   static void Reflect(strikeline::TypeBuilder<Diamond>& t) {
-    t.Field("jumpToCounter", &Diamond::jumpToCounter)
-        .Field("jumpDuration", &Diamond::jumpDuration)
-        .Field("jumpPower", &Diamond::jumpPower);
+    t.Field("jumpToCounter", &Diamond::jumpToCounter).Field("jumpDuration", &Diamond::jumpDuration);
   }
 
  private:

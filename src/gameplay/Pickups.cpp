@@ -1,10 +1,14 @@
 // The map pieces the character meets on the way: diamonds, the end area, water.
+#include <algorithm>
+#include <cmath>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Objects.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/audio/HapticManager.h"
 #include "framework/util/DOTweenExt.h"
@@ -51,7 +55,15 @@ bool Diamond::JumpToCounter(MeshRenderer& gem) {
   CoinUpdator* counter = FindObjectOfType<CoinUpdator>();
   RectTransform* rect = counter ? counter->GetComponent<RectTransform>() : nullptr;
   if (!camera || !rect) return false;
-  const Ray ray = camera->ScreenPointToRay(rect->GetWorldRect().center());
+  // The counter's icon where it has one, else the counter itself.
+  const Image* icon = counter->GetComponentInChildren<Image>();
+  const Rect target = icon && icon->rectTransform() ? icon->rectTransform()->GetWorldRect() : rect->GetWorldRect();
+  const Ray ray = camera->ScreenPointToRay(target.center());
+  // The world height that covers the target's height on the screen at kCounterDepth.
+  const float endHeight = target.height * 2 * kCounterDepth * std::tan(camera->fieldOfView * 0.5f * Mathf::Deg2Rad) /
+                          std::max(1.0f, static_cast<float>(Camera::screenHeight()));
+  const float height = gem.WorldBounds().size().y;
+  const float endScale = height > 0 ? std::min(1.0f, endHeight / height) : 0.5f;
   Transform& view = camera->transform();
   Transform& g = gem.transform();
   const Vector3 aim = view.InverseTransformPoint(ray.origin + ray.direction * kCounterDepth);
@@ -60,8 +72,8 @@ bool Diamond::JumpToCounter(MeshRenderer& gem) {
   proxy->transform().SetPosition(g.localPosition());
   Ref<Transform> gemRef(&g);
   Ref<GameObject> proxyRef(proxy);
-  Tweens::Scale(g, g.localScale() * 0.5f, jumpDuration);
-  DOTweenExt::DOJump3D(proxy->transform(), aim, jumpPower, jumpDuration)
+  Tweens::Scale(g, g.localScale() * endScale, jumpDuration);
+  DOTweenExt::DOJump3D(proxy->transform(), aim, jumpDuration, Vector3(0))
       ->OnUpdate([gemRef, proxyRef] {
         if (gemRef && proxyRef) gemRef->SetLocalPosition(proxyRef->transform().position());
       })

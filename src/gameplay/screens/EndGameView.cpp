@@ -54,6 +54,12 @@ void EndGameView::OnWillShow(const Params& params) {
   const int coins = level.GetCoin();
   if (coins > 0 && win) {
     if (auto* t = coinText.get()) t->text = std::to_string(coins);
+    if (auto* t = diamondText.get()) {
+      const int diamonds = level.DiamondCount();  // one coin each
+      t->gameObject().SetActive(diamonds > 0);
+      t->text = "+" + std::to_string(diamonds) + " FOR " + std::to_string(diamonds) +
+                (diamonds == 1 ? " DIAMOND" : " DIAMONDS");
+    }
     if (auto* n = coinNode.get()) n->SetActive(true);
     if (auto* currencies = UserCurrency::Ins())
       if (Currency* cash = currencies->Cash()) {

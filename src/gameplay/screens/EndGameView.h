@@ -26,6 +26,8 @@ class EndGameView : public View {
 
   strikeline::Ref<strikeline::GameObject> coinNode;
   strikeline::Ref<strikeline::Text> coinText;
+  // Under the coins: what the diamonds picked up gave ("+3 FOR 3 DIAMONDS"), hidden without any.
+  strikeline::Ref<strikeline::Text> diamondText;
   strikeline::Ref<strikeline::GameObject> winNode;
   strikeline::Ref<strikeline::GameObject> loseNode;
   strikeline::Ref<StarController> starController;
@@ -58,6 +60,7 @@ class EndGameView : public View {
     ReflectBase(t);
     t.Field("coinNode", &EndGameView::coinNode)
         .Field("coinText", &EndGameView::coinText)
+        .Field("diamondText", &EndGameView::diamondText)
         .Field("winNode", &EndGameView::winNode)
         .Field("loseNode", &EndGameView::loseNode)
         .Field("starController", &EndGameView::starController)

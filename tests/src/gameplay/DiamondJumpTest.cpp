@@ -45,7 +45,7 @@ TEST(DiamondJumpTest, TheGemJumpsToTheCounterThenHides) {
   Ref<GameObject> gem(&mesh->gameObject());
   const Vector3 start = mesh->transform().position();
   // The camera follows the run meanwhile; the gem still ends on the counter.
-  for (int frame = 0; frame < 34; ++frame) {
+  for (int frame = 0; frame < 35; ++frame) {  // 0.58 s of the 0.6 s way
     cam->transform().Translate({0, 0, 0.1f});
     rt.StepFrames(1);
     if (frame == 10) {

@@ -143,6 +143,27 @@ TEST_F(ScreensTest, AWinPaysTheStarShareOfTheRewardPlusDiamondsIntoCash) {
   EXPECT_EQ(end->AdsAdmobNative->loadRequests, 1);
 }
 
+TEST_F(ScreensTest, TheWinPanelSaysWhatTheDiamondsGaveUnderTheCoins) {
+  LoadGame(1);
+  const struct {
+    int diamonds;
+    const char* line;  // "" for no line
+  } cases[] = {{0, ""}, {1, "+1 FOR 1 DIAMOND"}, {3, "+3 FOR 3 DIAMONDS"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.diamonds);
+    gm->levelConfig->reward = 25;
+    gm->SetWin(true);
+    gm->SetStar(2);
+    gm->SetDiamondCount(c.diamonds);
+    EndGameView* end = ShowEnd();
+    ASSERT_NE(end, nullptr);
+    ASSERT_TRUE(end->coinNode->activeSelf());
+    const bool shown = end->diamondText->gameObject().activeInHierarchy();
+    EXPECT_EQ(shown ? end->diamondText->text : std::string(), c.line);
+    ViewManager::Ins()->Show("MainMenu");
+  }
+}
+
 TEST_F(ScreensTest, ALossOrNothingToPayLeavesTheCashAlone) {
   LoadGame(1);
   struct Case {
