@@ -139,6 +139,13 @@ int Claim(int id, bool json) {
     return 1;
   }
   const std::string name = a->Config()->name;
+  // The button is not offered before the unlocking achievement is claimed,
+  // whatever progress the record says it has.
+  if (!Unlocked(record, a->Config())) {
+    std::cerr << "error: achievement " << id << " (" << name << ") cannot be claimed: locked until achievement "
+              << a->Config()->unlockById << " is claimed\n";
+    return 1;
+  }
   if (!Claimable(*a)) {
     std::cerr << "error: achievement " << id << " (" << name << ") cannot be claimed: "
               << (a->Claimed() ? "already claimed" : "progress " + Text(a->Progress()) + " of " + Text(a->Require()))

@@ -86,6 +86,11 @@ HttpResult HttpPost(const std::string& url, const std::string& body, const std::
   });
 }
 
-bool HttpReachable(const std::string& url, const HttpLimits& limits) { return HttpGet(url, limits).error.empty(); }
+bool HttpReachable(const std::string& url, const HttpLimits& limits) {
+  // An error status (4xx, 5xx) comes from something short of the address, as a
+  // proxy or a portal that cannot go further: no internet.
+  const HttpResult r = HttpGet(url, limits);
+  return r.error.empty() && r.status >= 200 && r.status < 400;
+}
 
 }  // namespace strikeline::sdk

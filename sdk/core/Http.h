@@ -32,7 +32,7 @@ HttpResult HttpGet(const std::string& url, const HttpLimits& limits = {});
 HttpResult HttpPost(const std::string& url, const std::string& body, const std::string& contentType,
                     const HttpLimits& limits = {});
 
-// Whether the address answers a GET within `limits`, whatever the status. The
+// Whether the address answers a GET within `limits` with a status below 400. The
 // browser build answers from the browser's own online state instead, with no
 // request (sdk/core/HttpWeb.cpp says why).
 bool HttpReachable(const std::string& url, const HttpLimits& limits = {});

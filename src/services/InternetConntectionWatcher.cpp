@@ -43,7 +43,7 @@ void InternetConntectionWatcher::CheckInternetImmediatelyNoPing(std::function<vo
 strikeline::Routine InternetConntectionWatcher::Probe(std::function<void(bool)> cb) {
   m_dtLastTimeCheckWifi = strikeline::Clock::UtcNow();
   m_HasInternet = false;
-  // Any answer counts, whatever its status: the address only has to be reached.
+  // An answer counts with a status below 400 (HttpReachable).
   auto reached = std::make_shared<std::optional<bool>>();
   if (Reachable()) {
     strikeline::sdk::HttpLimits limits;

@@ -3,6 +3,7 @@
 // reachability with and without a probe; the store link.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -200,12 +201,17 @@ TEST_F(RemoteConfigTest, ReachabilityWithoutAProbeAndWithOne) {
   ASSERT_TRUE(StepUntil([&] { return probed.has_value(); }));
   EXPECT_EQ(probed, false);
 
-  test::LocalHttpServer server([](const httplib::Request&, httplib::Response& res) { res.status = 204; });
+  // An error status (a proxy or portal that cannot go further) is no internet; a 2xx is.
+  std::atomic<int> status{503};
+  test::LocalHttpServer server([&](const httplib::Request&, httplib::Response& res) { res.status = status; });
   sdk::ServiceSettings::OverrideProbeUrl(server.Url("/generate_204"));
-  probed.reset();
-  watcher->CheckInternetImmediately([&](bool on) { probed = on; });
-  ASSERT_TRUE(StepUntil([&] { return probed.has_value(); }));
-  EXPECT_EQ(probed, true);
+  for (const int answer : {503, 204}) {
+    status = answer;
+    probed.reset();
+    watcher->CheckInternetImmediately([&](bool on) { probed = on; });
+    ASSERT_TRUE(StepUntil([&] { return probed.has_value(); }));
+    EXPECT_EQ(probed, answer == 204) << "HTTP " << answer;
+  }
   EXPECT_TRUE(watcher->HasInternet());
 
   Application::SetInternetReachability(NetworkReachability::NotReachable);

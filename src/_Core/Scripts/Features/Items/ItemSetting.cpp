@@ -1,6 +1,7 @@
 #include "_Core/Scripts/Features/Items/ItemSetting.h"
 
 #include <algorithm>
+#include <set>
 #include <string>
 
 #include "engine/core/ReadContext.h"
@@ -33,9 +34,16 @@ void ItemSetting::RemoveAllByType(ItemType type) {
 }
 
 void ItemSetting::OnLoaded() {
+  std::set<int> ids;
   for (size_t i = 0; i < items.size(); ++i) {
     const std::string at = "/items/" + std::to_string(i);
     if (!items[i]) throw strikeline::AssetError("ItemSetting.json", at, "expected an item");
+    // Held items, the shop's tiles and the equipped ids all find an item by its id.
+    if (!ids.insert(items[i]->id).second)
+      throw strikeline::AssetError("ItemSetting.json", at + "/id", "an id that no earlier item has");
+    // A negative price would pay the buyer.
+    if (items[i]->price.value < 0)
+      throw strikeline::AssetError("ItemSetting.json", at + "/price/value", "a price of 0 or more");
     if (ItemTypeName(items[i]->type).empty())
       throw strikeline::AssetError("ItemSetting.json", at + "/type", "no ItemType has this value");
     for (size_t a = 0; a < items[i]->attrs.size(); ++a) {

@@ -28,7 +28,8 @@ class ItemSetting : public SingletonScriptObject<ItemSetting> {
   void AddItem(ItemConfig item);
   void RemoveAllByType(ItemType type);
 
-  // Rejects an item or attribute type that is no member of its enumeration.
+  // Rejects an item or attribute type that is no member of its enumeration, an
+  // id an earlier item has, and a negative price.
   void OnLoaded() override;
 
   static void Reflect(strikeline::TypeBuilder<ItemSetting>& t) { t.Field("items", &ItemSetting::items); }

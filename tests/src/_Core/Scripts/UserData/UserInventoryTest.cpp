@@ -103,5 +103,25 @@ TEST_F(UserInventoryTest, SavedItemKeysMustBeDecimalIds) {
   EXPECT_TRUE(LoggedError(log, "/items/12a"));
 }
 
+TEST_F(UserInventoryTest, AuthoredItemsWithSharedIdsOrNegativePricesAreRefused) {
+  const auto item = [](int id, int64_t price) {
+    return json{{"id", id}, {"name", "item"}, {"type", 0}, {"price", {{"currency", "Cash"}, {"value", price}}}};
+  };
+  const std::pair<json, const char*> cases[] = {{json::array({item(1, -1000)}), "/items/0/price/value"},
+                                                {json::array({item(1, 10), item(1, 20)}), "/items/1/id"}};
+  for (const auto& [items, path] : cases) {
+    SCOPED_TRACE(path);
+    WriteAsset("ItemSetting", {{"type", "ItemSetting"}, {"items", items}});
+    NewRun();
+    try {
+      ItemSetting::Ins();
+      ADD_FAILURE() << "accepted";
+    } catch (const AssetError& e) {
+      EXPECT_EQ(e.file, "ItemSetting.json");
+      EXPECT_EQ(e.jsonPath, path);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace strikeline::test
