@@ -55,8 +55,8 @@ grep -q "^1803412075 FreeSpin: running, 1800 s left, ends 2027-01-05T14:00:00$" 
 check "timers clock set back" 0 "$exe" --now 2027-01-05T09:00 timers --data-dir "$p"
 grep -q "^1803412075 FreeSpin: running, 18000 s left" "$data/out" ||
   { echo "FAIL a clock set back keeps the saved end"; cat "$data/out"; fails=$((fails + 1)); }
-check "timers restart after the end" 0 "$exe" --now 2027-01-05T14:00:01 timers start FreeSpin --data-dir "$p"
-grep -q "^1803412075 FreeSpin: running, 14400 s left, ends 2027-01-05T18:00:01$" "$data/out" ||
+check "timers restart at the end" 0 "$exe" --now 2027-01-05T14:00:00 timers start FreeSpin --data-dir "$p"
+grep -q "^1803412075 FreeSpin: running, 14400 s left, ends 2027-01-05T18:00:00$" "$data/out" ||
   { echo "FAIL a finished timer starts again"; cat "$data/out"; fails=$((fails + 1)); }
 check "timers unknown" 1 "$exe" timers start Nope --data-dir "$p"
 [ "$(wc -l <"$data/err")" = 1 ] || { echo "FAIL unknown timer: one error line"; cat "$data/err"; fails=$((fails + 1)); }

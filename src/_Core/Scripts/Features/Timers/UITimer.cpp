@@ -23,7 +23,13 @@ bool UITimer::CanStart(const ::Timer& timer, bool isActive) {
   return IsFinished(timer);
 }
 
-void UITimer::PressStart(::Timer& timer) { timer.Start(); }
+void UITimer::PressStart(::Timer& timer) {
+  // At its very end a timer is finished for the button (now >= end) but still
+  // started for the timer (which ends once now > end), and a started timer is
+  // not restarted: end it first, so the press starts it.
+  if (timer.Started() && IsFinished(timer) && !(timer.Config() && timer.Config()->expandable)) timer.Stop();
+  timer.Start();
+}
 
 std::string UITimer::TimeText(int64_t seconds) { return Helper::ToHourFormat(seconds) + "s"; }
 
