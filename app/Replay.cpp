@@ -57,7 +57,11 @@ void WriteReplay(const ReplayFile& r, const fs::path& path) {
   nlohmann::ordered_json profile = nlohmann::ordered_json::object();
   for (const auto& [name, bytes] : r.profile) profile[name] = Base64Encode(bytes);
   nlohmann::ordered_json inputs = nlohmann::ordered_json::array();
-  for (const PlayerInput& i : r.inputs) inputs.push_back({{"frame", i.frame}, {"kind", i.kind}});
+  for (const PlayerInput& i : r.inputs) {
+    nlohmann::ordered_json input = {{"frame", i.frame}, {"kind", i.kind}};
+    if (i.at) input["at"] = *i.at;
+    inputs.push_back(std::move(input));
+  }
   const nlohmann::ordered_json j = {
       {"format", kFormat},    {"format_version", kFormatVersion},
       {"version", r.version}, {"level", r.level ? nlohmann::ordered_json(*r.level) : nullptr},
@@ -149,6 +153,10 @@ ReplayFile ReadReplay(const fs::path& path) {
         !entry.contains("kind") || !entry["kind"].is_string())
       throw damaged(at, "{\"frame\": N, \"kind\": K}");
     PlayerInput p{entry["frame"].get<std::int64_t>(), entry["kind"].get<std::string>()};
+    if (entry.contains("at")) {
+      if (!entry["at"].is_number()) throw damaged(at + ".at", "a number");
+      p.at = entry["at"].get<double>();
+    }
     static const char* kinds[] = {"start", "swing", "down", "up", "next", "retry"};
     if (std::find(std::begin(kinds), std::end(kinds), p.kind) == std::end(kinds))
       throw damaged(at + ".kind", "an input kind");

@@ -72,7 +72,18 @@ void Runtime::Step(float unscaledDelta) {
   time.unscaledTime += unscaledDelta;
   time.time += time.deltaTime;
   if (wallClock.isVirtual()) wallClock.Advance(unscaledDelta);
+  fixedAccumulator_ += time.deltaTime;
 
+  // A touch that came between two physics steps of this frame meets the
+  // world as it was then, at any frame rate or time scale.
+  std::optional<double> inputAt;
+  ForEachModule([&](RuntimeModule& m) {
+    if (const auto at = m.PendingInputTime(); at && (!inputAt || *at < *inputAt)) inputAt = at;
+  });
+  if (inputAt) {
+    RunStarts();
+    RunFixedSteps(*inputAt);
+  }
   ForEachModule([&](RuntimeModule& m) { m.BeginFrame(); });
   RunStarts();
   RunFixedSteps();
@@ -144,10 +155,21 @@ void Runtime::RunStarts() {
   }
 }
 
-void Runtime::RunFixedSteps() {
-  fixedAccumulator_ += time.deltaTime;
+double Runtime::FixedTimeAfterFrame(float unscaledDelta) const {
   const float step = time.fixedDeltaTime;
-  while (fixedAccumulator_ >= step - 1e-7) {
+  double accumulator = fixedAccumulator_ + std::min(unscaledDelta, time.maximumDeltaTime) * time.timeScale;
+  double fixed = time.fixedTime;
+  while (accumulator >= step - 1e-7) {
+    accumulator -= step;
+    fixed += step;
+  }
+  return fixed;
+}
+
+void Runtime::RunFixedSteps(double until) {
+  const float step = time.fixedDeltaTime;
+  constexpr double kSlack = 1e-6;  // a step due at the input's moment runs before it
+  while (fixedAccumulator_ >= step - 1e-7 && time.fixedTime + step <= until + kSlack) {
     fixedAccumulator_ -= step;
     time.inFixedStep = true;
     time.fixedTime += step;

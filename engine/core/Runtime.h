@@ -2,7 +2,8 @@
 // current at a time; the static facades (Time, Clock, Find, Instantiate)
 // read it. A run starts when the runtime is made and ends when it goes.
 //
-// Frame order: modules' BeginFrame (input) -> pending Start -> physics steps
+// Frame order: [physics steps that came before the frame's input, when its
+// source said when it came] -> modules' BeginFrame (input) -> pending Start -> physics steps
 // (FixedUpdate, then the step with its contacts) -> Update -> routines ->
 // modules' AfterRoutines (tweens) -> LateUpdate -> end-of-frame routines ->
 // deferred destroys -> modules' EndFrame.
@@ -52,6 +53,9 @@ class Runtime {
   void StepFrames(int frames);
   // Headless frames until at least `seconds` of unscaled time have passed.
   void StepSeconds(double seconds);
+  // The physics steps' game time once a frame of `unscaledDelta` real
+  // seconds would have run its steps (at the present time scale).
+  double FixedTimeAfterFrame(float unscaledDelta = kHeadlessFrame) const;
   // Headless frames until `done` holds or `maxSeconds` of unscaled time pass; true when it held.
   bool StepUntil(const std::function<bool()>& done, double maxSeconds);
 
@@ -123,7 +127,8 @@ class Runtime {
   void Activate(GameObject& g);
   void Deactivate(GameObject& g);
   void RunStarts();
-  void RunFixedSteps();
+  // The frame's physics steps, those up to `until` (physics game time) only.
+  void RunFixedSteps(double until = 1e300);
   void DestroyNow(std::vector<Object*> roots);
   // One per-step hook (a Behaviour member) on every started, active and
   // enabled behaviour that overrides it.

@@ -7,7 +7,12 @@ namespace strikeline {
 
 TouchInput& TouchInput::Current() { return Runtime::Current().Module<TouchInput>(); }
 
-void TouchInput::FingerDown(int fingerId, Vector2 position) {
+void TouchInput::Said(std::optional<double> at) {
+  if (at && (!pendingAt_ || *at < *pendingAt_)) pendingAt_ = at;
+}
+
+void TouchInput::FingerDown(int fingerId, Vector2 position, std::optional<double> at) {
+  Said(at);
   Finger& f = fingers_[fingerId];
   if (f.reported && !f.lifted) {  // already down: a move
     f.position = position;
@@ -21,7 +26,8 @@ void TouchInput::FingerMoved(int fingerId, Vector2 position) {
   if (it != fingers_.end() && !it->second.lifted) it->second.position = position;
 }
 
-void TouchInput::FingerUp(int fingerId) {
+void TouchInput::FingerUp(int fingerId, std::optional<double> at) {
+  Said(at);
   auto it = fingers_.find(fingerId);
   if (it != fingers_.end()) it->second.lifted = true;
 }
@@ -39,6 +45,7 @@ std::set<int> TouchInput::DownFingers() const {
 }
 
 void TouchInput::BeginFrame() {
+  pendingAt_.reset();
   touches_.clear();
   for (auto it = fingers_.begin(); it != fingers_.end();) {
     Finger& f = it->second;

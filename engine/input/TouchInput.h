@@ -2,10 +2,13 @@
 // say which fingers are down and where; at the start of every frame the
 // module turns that into a list of touches with phases, then lets the
 // gesture kit judge them. A finger pressed and lifted between two frames
-// still shows Began in one frame and Ended in the next.
+// still shows Began in one frame and Ended in the next. A source that knows
+// when a finger came down or up (game time as the physics steps count it)
+// says so, and the frame runs the physics steps before that moment first.
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -20,9 +23,9 @@ class TouchInput : public RuntimeModule {
   static TouchInput& Current();
 
   // What the sources report; takes effect at the next frame.
-  void FingerDown(int fingerId, Vector2 position);
+  void FingerDown(int fingerId, Vector2 position, std::optional<double> at = std::nullopt);
   void FingerMoved(int fingerId, Vector2 position);
-  void FingerUp(int fingerId);
+  void FingerUp(int fingerId, std::optional<double> at = std::nullopt);
 
   const std::vector<Touch>& touches() const { return touches_; }
   bool IsDown(int fingerId) const;
@@ -30,6 +33,7 @@ class TouchInput : public RuntimeModule {
   std::set<int> DownFingers() const;
 
   void BeginFrame() override;
+  std::optional<double> PendingInputTime() const override { return pendingAt_; }
 
  private:
   struct Finger {
@@ -40,6 +44,8 @@ class TouchInput : public RuntimeModule {
   };
   std::map<int, Finger> fingers_;
   std::vector<Touch> touches_;
+  std::optional<double> pendingAt_;  // the earliest said moment of a change not yet read
+  void Said(std::optional<double> at);
 };
 
 // Reads the current frame's touches.

@@ -12,15 +12,18 @@ namespace strikeline {
 TweenEngine& TweenEngine::Get() { return Runtime::Current().Module<TweenEngine>(); }
 
 TweenPtr TweenEngine::Add(TweenPtr tween) {
-  if (tween && tween->isActive()) tweens_.push_back(tween);
+  if (tween && tween->isActive()) tweens_.push_back({tween, Time::frameCount()});
   return tween;
 }
 
 void TweenEngine::Tick(UpdateType slot, float scaledSeconds, float realSeconds) {
   // A snapshot: tweens made by callbacks start with the next pass.
-  const std::vector<TweenPtr> snapshot = tweens_;
-  for (const TweenPtr& t : snapshot) {
+  const std::vector<Entry> snapshot = tweens_;
+  const bool perFrame = slot == UpdateType::Normal || slot == UpdateType::Late;
+  for (const Entry& entry : snapshot) {
+    const TweenPtr& t = entry.tween;
     if (!t->isActive() || t->updateType() != slot) continue;
+    if (perFrame && entry.madeInFrame == Time::frameCount()) continue;
     if (t->hasTarget() && !t->target()) {
       t->Kill(false);
       continue;
@@ -32,7 +35,7 @@ void TweenEngine::Tick(UpdateType slot, float scaledSeconds, float realSeconds) 
       t->Kill(false);
     }
   }
-  std::erase_if(tweens_, [](const TweenPtr& t) { return !t->isActive(); });
+  std::erase_if(tweens_, [](const Entry& e) { return !e.tween->isActive(); });
 }
 
 void TweenEngine::AfterRoutines() { Tick(UpdateType::Normal, Time::deltaTime(), Time::unscaledDeltaTime()); }
@@ -45,7 +48,7 @@ void TweenEngine::ManualUpdate(float scaledSeconds, float realSeconds) {
 int TweenEngine::Kill(const Object* target, bool complete) {
   if (!target) return 0;
   int n = 0;
-  for (const TweenPtr& t : std::vector<TweenPtr>(tweens_))
+  for (const TweenPtr& t : Active())
     if (t->isActive() && t->target() == target) {
       t->Kill(complete);
       ++n;
@@ -55,7 +58,7 @@ int TweenEngine::Kill(const Object* target, bool complete) {
 
 int TweenEngine::KillById(const std::string& id, bool complete) {
   int n = 0;
-  for (const TweenPtr& t : std::vector<TweenPtr>(tweens_))
+  for (const TweenPtr& t : Active())
     if (t->isActive() && t->id() == id) {
       t->Kill(complete);
       ++n;
@@ -65,24 +68,24 @@ int TweenEngine::KillById(const std::string& id, bool complete) {
 
 int TweenEngine::KillAll(bool complete) {
   int n = 0;
-  for (const TweenPtr& t : std::vector<TweenPtr>(tweens_))
+  for (const TweenPtr& t : Active())
     if (t->isActive()) {
       t->Kill(complete);
       ++n;
     }
-  std::erase_if(tweens_, [](const TweenPtr& t) { return !t->isActive(); });
+  std::erase_if(tweens_, [](const Entry& e) { return !e.tween->isActive(); });
   return n;
 }
 
 bool TweenEngine::IsTweening(const Object* target) const {
   return target && std::any_of(tweens_.begin(), tweens_.end(),
-                               [&](const TweenPtr& t) { return t->isActive() && t->target() == target; });
+                               [&](const Entry& e) { return e.tween->isActive() && e.tween->target() == target; });
 }
 
 std::vector<TweenPtr> TweenEngine::Active() const {
   std::vector<TweenPtr> out;
-  for (const TweenPtr& t : tweens_)
-    if (t->isActive()) out.push_back(t);
+  for (const Entry& e : tweens_)
+    if (e.tween->isActive()) out.push_back(e.tween);
   return out;
 }
 

@@ -1,9 +1,13 @@
 // Advances every live tween once per frame, in the frame slot each asks for
 // (normal: after update and routines; late: after late update; fixed: per
 // physics step; manual: ManualUpdate). Tweens made while the engine is
-// advancing wait for the next pass.
+// advancing wait for the next pass. A normal or late tween made during a
+// frame first moves in the next one: the frame's time passed before it was
+// made, so a tween is as far along as the game time since it began, at any
+// frame rate.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -38,7 +42,11 @@ class TweenEngine : public RuntimeModule {
 
  private:
   void Tick(UpdateType slot, float scaledSeconds, float realSeconds);
-  std::vector<TweenPtr> tweens_;
+  struct Entry {
+    TweenPtr tween;
+    uint64_t madeInFrame = 0;
+  };
+  std::vector<Entry> tweens_;
 };
 
 }  // namespace strikeline

@@ -48,8 +48,14 @@ bool Bowling::HasFallen() {
   return body && body->speed() > kFallenSpeed;
 }
 
+// The state each physics step left (the frame's LateUpdate sees only the
+// last), so a shove is seen at any frame rate.
+void Bowling::FixedUpdate() {
+  if (!hit && HasFallen()) fellInStep_ = true;
+}
+
 void Bowling::LateUpdate() {
-  if (hit || !HasFallen()) return;
+  if (hit || !(fellInStep_ || HasFallen())) return;
   hit = true;
   if (onHit) onHit(this);
 }

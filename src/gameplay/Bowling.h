@@ -26,9 +26,11 @@ class Bowling : public strikeline::Behaviour {
 
   void OnEnable() override;
   void OnCollisionEnter(const strikeline::Collision& collision) override;
+  void FixedUpdate() override;
   void LateUpdate() override;
 
  private:
   void PlaySound();
+  bool fellInStep_ = false;  // a physics step since the last frame left it fallen
   strikeline::Ref<strikeline::Rigidbody> _rigidbody;
 };

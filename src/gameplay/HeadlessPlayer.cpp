@@ -1,5 +1,6 @@
 #include "gameplay/HeadlessPlayer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -65,9 +66,10 @@ bool Showing(const std::string& name) {
 
 // Every frame the player steps goes through here.
 std::function<void()> g_onFrame;
+float g_frameSeconds = Runtime::kHeadlessFrame;
 
 void Step() {
-  Runtime::Current().Step();
+  Runtime::Current().Step(g_frameSeconds);
   if (g_onFrame) g_onFrame();
 }
 
@@ -135,9 +137,14 @@ class Inputs {
     return static_cast<std::int64_t>(Time::frameCount()) >= (*recorded_)[next_].frame;
   }
 
+  // The moment a replayed touch of the run came (none for a scripted run).
+  std::optional<double> RecordedAt() const {
+    return recorded_ && next_ < recorded_->size() ? (*recorded_)[next_].at : std::nullopt;
+  }
+
   // The input is given now.
-  void Given(const char* kind) {
-    const PlayerInput input{static_cast<std::int64_t>(Time::frameCount()), kind};
+  void Given(const char* kind, std::optional<double> at = std::nullopt) {
+    const PlayerInput input{static_cast<std::int64_t>(Time::frameCount()), kind, at};
     if (recorded_) ++next_;
     if (onInput_) onInput_(input);
   }
@@ -197,22 +204,34 @@ void Record(PlayReport& report, TurnReport turn, const GameManager* gm, int pins
   report.turns.push_back(std::move(turn));
 }
 
-// The run after Play: one finger down and up at the scripted times. True when
-// the turn was decided within the turn limit.
-bool Run(const TurnScript& turn, GameManager* gm, Inputs& inputs, double played) {
+// The next frame reaches that moment of the physics steps' clock: its steps
+// run up to it, or its game time does.
+bool NextFrameReaches(double at) {
+  const Runtime& run = Runtime::Current();
+  const double frameEnd = Time::time() + std::min(g_frameSeconds, run.time.maximumDeltaTime) * Time::timeScale();
+  return run.FixedTimeAfterFrame(g_frameSeconds) >= at - kTimeSlack || frameEnd >= at - kTimeSlack;
+}
+
+// The run after Play: one finger down and up at the scripted times, counted
+// from `runStart`, the run's first physics step, and said to the game with
+// their moment, so they meet the world between the steps they came between.
+// True when the turn was decided within the turn limit.
+bool Run(const TurnScript& turn, GameManager* gm, Inputs& inputs, double runStart) {
   const Vector2 screenCentre(Camera::screenWidth() / 2.0f, Camera::screenHeight() / 2.0f);
   bool pressed = false, lifted = false;
+  auto moment = [&](float after) { return inputs.RecordedAt().value_or(runStart + after); };
   const bool ended = StepGameTime(HeadlessPlayer::kTurnLimit, [&] {
     if (Decided(gm)) return true;
-    const double t = Time::time() - played;
-    if (turn.down && !pressed && inputs.Due("down", [&] { return t >= *turn.down - kTimeSlack; })) {
-      TouchInput::Current().FingerDown(HeadlessPlayer::kFinger, screenCentre);
-      inputs.Given("down");
+    if (turn.down && !pressed && inputs.Due("down", [&] { return NextFrameReaches(runStart + *turn.down); })) {
+      const double at = moment(*turn.down);
+      TouchInput::Current().FingerDown(HeadlessPlayer::kFinger, screenCentre, at);
+      inputs.Given("down", at);
       pressed = true;
     }
-    if (pressed && !lifted && turn.up && inputs.Due("up", [&] { return t >= *turn.up - kTimeSlack; })) {
-      TouchInput::Current().FingerUp(HeadlessPlayer::kFinger);
-      inputs.Given("up");
+    if (pressed && !lifted && turn.up && inputs.Due("up", [&] { return NextFrameReaches(runStart + *turn.up); })) {
+      const double at = moment(*turn.up);
+      TouchInput::Current().FingerUp(HeadlessPlayer::kFinger, at);
+      inputs.Given("up", at);
       lifted = true;
     }
     return false;
@@ -248,6 +267,8 @@ void PlayTurns(const std::vector<TurnScript>& script, GameManager* gm, SwingCont
       // anything moves, so the heading is the pointer's as it is now, and DOWN
       // and UP count from now. The finger comes up a frame later.
       const double pressed = Time::time();
+      // The run starts with the first physics step after the press.
+      const double runStart = Runtime::Current().time.fixedTime + Time::fixedDeltaTime();
       TouchInput::Current().FingerDown(kPressFinger, *dial);
       inputs.Given("swing");
       Step();
@@ -257,7 +278,7 @@ void PlayTurns(const std::vector<TurnScript>& script, GameManager* gm, SwingCont
         StepGameTime(*stopAfterPress + 1, [&] { return Time::time() - pressed >= *stopAfterPress - kTimeSlack; });
         return;
       }
-      if (!Run(turn, gm, inputs, pressed)) {
+      if (!Run(turn, gm, inputs, runStart)) {
         Record(report, out, gm, static_cast<int>(gm->bowlings.size()));
         break;
       }
@@ -279,8 +300,12 @@ void PlayTurns(const std::vector<TurnScript>& script, GameManager* gm, SwingCont
 PlayReport HeadlessPlayer::Play(const std::vector<TurnScript>& script, const PlayOptions& options) {
   Inputs inputs(options.onInput, options.recorded);
   g_onFrame = options.onFrame;
+  g_frameSeconds = options.frameSeconds;
   struct Unhook {
-    ~Unhook() { g_onFrame = nullptr; }
+    ~Unhook() {
+      g_onFrame = nullptr;
+      g_frameSeconds = Runtime::kHeadlessFrame;
+    }
   } unhook;
   const std::optional<int>& level = options.level;
   const EndButton then = options.then;

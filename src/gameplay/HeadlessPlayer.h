@@ -4,7 +4,10 @@
 // window feeds from the mouse): it boots the program (boot scene, loading
 // steps, the game scene), taps start on the main menu, and for every scripted
 // turn waits for the in-game view to enable the swing control, presses it,
-// touches and lets go at the scripted game times; the last turn is played
+// touches and lets go at the scripted game times (counted from the run's
+// first physics step; each touch meets the world between the physics steps
+// it came between, so a plan ends alike at any frame rate or time scale);
+// the last turn is played
 // until the next turn starts or the level ends. Then it reads what the
 // end-of-level view paid and, if asked, presses next or retry there.
 // Runs inside the current runtime and steps it itself; nothing waits in real
@@ -21,8 +24,8 @@
 // One turn of the script. Times in seconds of scaled game time.
 struct TurnScript {
   float aim = 0;              // after the swing control is enabled: the press
-  std::optional<float> down;  // after Play: one finger touches the screen
-  std::optional<float> up;    // after Play: it is lifted (none: held to the turn's end)
+  std::optional<float> down;  // after the run's first physics step: one finger touches the screen
+  std::optional<float> up;    // after it: the finger is lifted (none: held to the turn's end)
 };
 
 struct TurnReport {
@@ -63,6 +66,7 @@ struct PlayReport {
 struct PlayerInput {
   std::int64_t frame = 0;
   std::string kind;
+  std::optional<double> at;  // a touch of the run: its moment on the physics steps' clock
 };
 
 // The run cannot do what was asked (no end view, or a button the shown panel
@@ -85,6 +89,8 @@ struct PlayOptions {
   // Stop this many game seconds after the first press of the swing control
   // (a picture of a run); the report then holds no turn.
   std::optional<double> stopAfterPress;
+  // Real seconds of a frame: the player's frame rate.
+  float frameSeconds = 1.0f / 60.0f;
 };
 
 class HeadlessPlayer {
