@@ -14,6 +14,7 @@
 #include "gameplay/screens/GlimmerUI.h"
 #include "gameplay/screens/IngameView.h"
 #include "gameplay/screens/MainMenuView.h"
+#include "gameplay/screens/PointingHand.h"
 #include "gameplay/screens/PopIn.h"
 #include "gameplay/screens/SettingDialog.h"
 #include "gameplay/screens/StarController.h"
@@ -54,4 +55,5 @@ void RegisterScreenTypes() {
   RegisterType<UIUserLevel>();
   RegisterType<GlimmerUI>();
   RegisterType<TutorialController>();
+  RegisterType<PointingHand>();
 }
