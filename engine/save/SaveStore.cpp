@@ -69,6 +69,10 @@ PathContents ReadRecordPath(const std::filesystem::path& path) {
     out.damage = "not a regular file";
     return out;
   }
+  if (const std::string big = SaveStore::SizeProblem(std::filesystem::file_size(path, error)); !error && !big.empty()) {
+    out.damage = big;
+    return out;
+  }
   try {
     out.text = ReadFile(path);
     if (!out.text) out.damage = "vanished while being read";
@@ -79,6 +83,11 @@ PathContents ReadRecordPath(const std::filesystem::path& path) {
 }
 
 }  // namespace
+
+std::string SaveStore::SizeProblem(std::uintmax_t bytes) {
+  if (bytes <= kMaxRecordBytes) return "";
+  return "larger than " + std::to_string(kMaxRecordBytes >> 20) + " MB (" + std::to_string(bytes) + " bytes)";
+}
 
 SaveStore::SaveStore(std::filesystem::path folder, SaveSettings settings, ErrorSink onError, bool readOnly)
     : folder_(std::move(folder)), settings_(std::move(settings)), onError_(std::move(onError)), readOnly_(readOnly) {

@@ -5,6 +5,7 @@
 // thread only.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -34,6 +35,12 @@ struct LoadResult {
 
 class SaveStore {
  public:
+  // A record file past this size is damage, not read: the game's records are a few
+  // KB, and parsing a forged giant one would take seconds and gigabytes.
+  static constexpr std::uintmax_t kMaxRecordBytes = std::uintmax_t{4} << 20;
+  // The reason a file of `bytes` is refused, or "" when it may be read.
+  static std::string SizeProblem(std::uintmax_t bytes);
+
   // Receives one line per problem; the default writes to stderr.
   using ErrorSink = std::function<void(const std::string& line)>;
   // Record-shape check: false (or an exception) rejects a record that decrypted

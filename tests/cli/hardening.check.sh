@@ -38,6 +38,13 @@ check "verify a folder in a record's place" 1 "$exe" profile verify --data-dir "
 grep -q "UserCurrency.*not a regular file" "$data/out" || { echo "FAIL verify names the folder"; cat "$data/out"; fails=$((fails + 1)); }
 check "sim over the folder" 0 "$exe" sim --data-dir "$data/h" --json
 check "verify after" 0 "$exe" profile verify --data-dir "$data/h"
+# A record file past 4 MB is damage, not parsed: verify names it, the next run uses the backup.
+head -c 5000000 /dev/zero >"$currency"
+check "verify a giant record" 1 "$exe" profile verify --data-dir "$data/h"
+grep -q "UserCurrency.*larger than 4 MB" "$data/out" || { echo "FAIL verify names the giant record"; cat "$data/out"; fails=$((fails + 1)); }
+check "sim over the giant record" 0 "$exe" sim --data-dir "$data/h" --json
+grep -q "larger than 4 MB.*; using its backup" "$data/err" || { echo "FAIL sim says the giant record was not used"; cat "$data/err"; fails=$((fails + 1)); }
+check "verify after the giant record" 0 "$exe" profile verify --data-dir "$data/h"
 
 # Another password: refused, nothing moved; recover puts kept-aside copies back.
 ls "$data/h" >"$data/before"

@@ -55,6 +55,9 @@ std::optional<std::string> ReadRegular(const std::filesystem::path& path, std::s
     reason = std::filesystem::exists(std::filesystem::symlink_status(path, error)) ? "not a regular file" : "missing";
     return std::nullopt;
   }
+  if (reason = strikeline::SaveStore::SizeProblem(std::filesystem::file_size(path, error)); !error && !reason.empty())
+    return std::nullopt;
+  reason.clear();
   try {
     std::optional<std::string> text = strikeline::ReadFile(path);
     if (!text) reason = "cannot be read";
