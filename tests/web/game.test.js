@@ -1,6 +1,6 @@
 // The browser build played as a phone player plays it: headless Chromium at
 // 360x640 CSS px (2 device px each) with touch, the build served by
-// scripts/web-serve. Levels 1 to 3 are won by touch alone, a skin is bought in the
+// scripts/web-serve. Levels from 1 on are won by touch alone until the cash pays for a skin, a skin is bought in the
 // shop by touch, the saved game survives a reload (and reads with the native
 // `strikeline profile show`), and a fresh profile wins
 // level 1 by keyboard alone. The page is only read (window.strikelineState)
@@ -134,18 +134,21 @@ async function touchCase(name, body, { last = false } = {}) {
   }
 }
 
-// Levels 1 to 3 pay for the cheapest skin (25 + 30 + 37 Cash against 80), with
-// the interstitial after level 2 closed by touch on the way.
-const TOUCH_LEVELS = 3;
+// Levels are won from level 1 until the cash pays for the cheapest skin: three
+// levels won with every star pay 92 (25 + 30 + 37) against 80, fewer stars pay
+// less, so up to MAX_TOUCH_LEVELS are played; the interstitial after level 2 is
+// closed by touch on the way.
+const MAX_TOUCH_LEVELS = 5;
 
-test('levels 1 to 3 won by touch, from the boot to NEXT', { timeout: TOUCH_LEVELS * CASE_MS + 120_000 }, async () => {
+test('levels won by touch from level 1, from the boot to NEXT, until a skin is paid for', { timeout: MAX_TOUCH_LEVELS * CASE_MS + 120_000 }, async () => {
   touch.session = await Session.open(server.url, { userDataDir: tempProfile('touch'), timeoutMs: CASE_MS, echo });
   await touchCase('touch-levels', async (session, robot) => {
     const boot = await robot.until(atMenu, 'the main menu with START');
     await session.shot('touch-1-menu');
     assert.equal(boot.profile.level, 1, 'a fresh profile starts at level 1');
+    const cheapest = skinsForSale()[0].price;
     let after = boot;
-    for (let level = 1; level <= TOUCH_LEVELS; ++level) {
+    for (let level = 1; level === 1 || (level <= MAX_TOUCH_LEVELS && after.profile.cash < cheapest); ++level) {
       robot.deadline = Date.now() + CASE_MS;
       const before = after;
       after = await winLevel(robot, level, level === 1 ? () => session.shot('touch-1-end-panel') : null);
@@ -195,7 +198,7 @@ test('a reload keeps the level, the cash and the look', { timeout: CASE_MS + 120
     const saved = touch.saved;
     await session.reload({ timeoutMs: CASE_MS, echo });
     const boot = await session.robot.until(atMenu, 'the main menu with START after the reload');
-    assert.equal(saved.level, TOUCH_LEVELS + 1, 'the levels were won');
+    assert.ok(saved.level >= 2, 'level 1 was won');
     assert.equal(boot.profile.level, saved.level, 'the level');
     assert.equal(boot.profile.cash, saved.cash, 'the cash');
     assert.deepEqual(boot.profile.look, saved.look, 'the look');
