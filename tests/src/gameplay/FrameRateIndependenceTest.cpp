@@ -44,7 +44,7 @@ Played PlayOneWay(const Way& way, int level, const std::vector<TurnScript>& plan
 
 TEST(FrameRateIndependenceTest, ThePlanLeavesTheSamePinsAtAnyFrameRateAndInSlowTime) {
   const Way ways[] = {
-      {"60 fps, slow time", 60, true}, {"30 fps", 30, false},  {"60 fps", 60, false},
+      {"60 fps, slow time", 60, true}, {"30 fps", 30, false},           {"60 fps", 60, false},
       {"144 fps", 144, false},         {"30 fps, slow time", 30, true},
   };
   struct Case {
