@@ -16,24 +16,13 @@
 #include "sdk/ads/AdsSimulation.h"
 #include "support/PlayRobot.h"
 #include "support/TempDataDir.h"
+#include "support/WindowHands.h"
 #include "support/WindowInput.h"
 
 using namespace strikeline;
 using namespace strikeline::desktop;
 
 namespace {
-
-class KeyboardHand : public test::Hand {
- public:
-  void Press(Target target, Vector2) override {
-    key_ = target == Target::Button ? SDLK_RETURN : SDLK_SPACE;
-    test::PushKey(SDL_KEYDOWN, key_);
-  }
-  void Release() override { test::PushKey(SDL_KEYUP, key_); }
-
- private:
-  SDL_Keycode key_ = SDLK_UNKNOWN;
-};
 
 // Taps a key: down this frame, up the next.
 class KeyTap {
@@ -65,7 +54,7 @@ TEST(KeyboardThroughAdsTest, TheKeyboardPlaysLevelsOneToFiveThroughTheirIntersti
   TestAdOverlay::Install();
   auto& ads = sdk::ads::AdsSimulation::Get();
 
-  KeyboardHand hand;
+  test::KeyboardHand hand;
   auto robot = std::make_unique<test::PlayRobot>(hand, &std::cout);
   KeyTap tap;
   int adsClosed = 0;

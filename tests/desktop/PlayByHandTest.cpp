@@ -21,37 +21,13 @@
 #include "gameplay/screens/SettingDialog.h"
 #include "support/PlayRobot.h"
 #include "support/TempDataDir.h"
+#include "support/WindowHands.h"
 #include "support/WindowInput.h"
 
 using namespace strikeline;
 using namespace strikeline::desktop;
 
 namespace {
-
-class MouseHand : public test::Hand {
- public:
-  void Press(Target, Vector2 at) override {
-    at_ = at;
-    test::PushMouseButton(SDL_MOUSEBUTTONDOWN, at_);
-  }
-  void Release() override { test::PushMouseButton(SDL_MOUSEBUTTONUP, at_); }
-
- private:
-  Vector2 at_;
-};
-
-// Return presses the screen's main button; Space the swing control, and on the lane it is the touch.
-class KeyboardHand : public test::Hand {
- public:
-  void Press(Target target, Vector2) override {
-    key_ = target == Target::Button ? SDLK_RETURN : SDLK_SPACE;
-    test::PushKey(SDL_KEYDOWN, key_);
-  }
-  void Release() override { test::PushKey(SDL_KEYUP, key_); }
-
- private:
-  SDL_Keycode key_ = SDLK_UNKNOWN;
-};
 
 class PlayByHandTest : public ::testing::Test {
  protected:
@@ -93,7 +69,7 @@ class PlayByHandTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(PlayByHandTest, TheMouseAloneWinsTheFirstLevel) {
-  MouseHand hand;
+  test::MouseHand hand;
   std::string log;
   EXPECT_EQ(WinLevelOne(hand, log), 2) << log;
 }
@@ -105,13 +81,13 @@ TEST_F(PlayByHandTest, TheMouseWinsALaterLevelOfItsOwnPlace) {
     UserSaveData::Ins()->level = 3;
     UserSaveData::Ins()->SaveAndNotify();
   }
-  MouseHand hand;
+  test::MouseHand hand;
   std::string log;
   EXPECT_EQ(WinLevelOne(hand, log), 4) << log;
 }
 
 TEST_F(PlayByHandTest, TheKeyboardAloneWinsTheFirstLevel) {
-  KeyboardHand hand;
+  test::KeyboardHand hand;
   std::string log;
   EXPECT_EQ(WinLevelOne(hand, log), 2) << log;
 }
@@ -124,7 +100,7 @@ TEST_F(PlayByHandTest, EscapeClosesTheDialogAndQuitsOnlyFromTheMainMenu) {
   RegisterGameTypes();
   ASSERT_TRUE(SceneManager::LoadScene("Boot"));
   PlayOptions options = test::PlayerWindow();
-  MouseHand mouse;
+  test::MouseHand mouse;
   enum class Stage { Boot, DialogAsked, DialogOpen, EscOnDialog, EscOnMenu } stage = Stage::Boot;
   int wait = 0;
   bool dialogClosedByEsc = false;
