@@ -11,6 +11,7 @@
 #include <string>
 
 #include "GameTypes.h"
+#include "_Core/Scripts/UserData/BasicUserData.h"
 #include "_Core/Scripts/UserData/LocalData.h"
 #include "engine/assets/SceneManager.h"
 #include "engine/core/Log.h"
@@ -90,7 +91,9 @@ int SwitchOffThenBackground(const std::string& folder) {
         stage = Stage::Pressed;
         return;
       case Stage::Pressed:
-        if (now < due) return;
+        // Both presses let go and taken: on a slow machine the switch time can pass in fewer frames than a press is
+        // held.
+        if (now < due || held || BasicUserData::Ins()->soundOn || BasicUserData::Ins()->musicOn) return;
         saveBefore = LocalData::Ins()->LastSaveDataTime;
         test::PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
         stage = Stage::Away;
