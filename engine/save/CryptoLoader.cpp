@@ -1,13 +1,9 @@
 // The openssl primitives of Crypto.h in the executables: each forwards to
 // libstrikeline_crypto.so (CryptoModule.h), loaded on the first call.
-#include <dlfcn.h>
-
-#include <filesystem>
 #include <string>
-#include <system_error>
-#include <vector>
 
 #include "engine/save/CryptoModule.h"
+#include "engine/util/ModuleLoader.h"
 
 namespace strikeline::crypto::openssl {
 namespace {
@@ -16,23 +12,13 @@ namespace {
 // else the one this build made. Loaded once and kept for the process; a module
 // that cannot be loaded makes every primitive throw, naming why.
 const CryptoFunctions& Functions() {
-  static const CryptoFunctions* const functions = []() -> const CryptoFunctions* {
-    std::vector<std::filesystem::path> candidates;
-    std::error_code ec;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec) candidates.push_back(self.parent_path() / kCryptoModule);
 #ifdef STRIKELINE_CRYPTO_MODULE
-    candidates.emplace_back(STRIKELINE_CRYPTO_MODULE);
+  static const char* const built = STRIKELINE_CRYPTO_MODULE;
+#else
+  static const char* const built = nullptr;
 #endif
-    for (const std::filesystem::path& candidate : candidates) {
-      if (!std::filesystem::exists(candidate, ec)) continue;
-      void* module = ::dlopen(candidate.c_str(), RTLD_NOW | RTLD_LOCAL);
-      if (!module) continue;
-      using Entry = const CryptoFunctions* (*)();
-      if (auto entry = reinterpret_cast<Entry>(::dlsym(module, kCryptoSymbol))) return entry();
-    }
-    return nullptr;
-  }();
+  static const auto* const functions =
+      static_cast<const CryptoFunctions*>(LoadModule(kCryptoModule, built, kCryptoSymbol).functions);
   if (!functions) Failure("no libstrikeline_crypto.so beside the executable");
   return *functions;
 }

@@ -1,11 +1,6 @@
 #include "sdk/core/Http.h"
 
-#include <dlfcn.h>
-
-#include <filesystem>
-#include <system_error>
-#include <vector>
-
+#include "engine/util/ModuleLoader.h"
 #include "sdk/core/HttpClientModule.h"
 
 namespace strikeline::sdk {
@@ -16,35 +11,16 @@ struct LoadedClient {
   std::string error;  // why there is none
 };
 
-// The module beside the running executable (where a packaged game keeps it),
-// else the one this build made. Loaded once and kept for the process.
+// Loaded once and kept for the process.
 const LoadedClient& Client() {
   static const LoadedClient loaded = [] {
-    LoadedClient out;
-    std::vector<std::filesystem::path> candidates;
-    std::error_code ec;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec) candidates.push_back(self.parent_path() / kHttpClientModule);
 #ifdef STRIKELINE_HTTP_MODULE
-    candidates.emplace_back(STRIKELINE_HTTP_MODULE);
+    const char* built = STRIKELINE_HTTP_MODULE;
+#else
+    const char* built = nullptr;
 #endif
-    for (const std::filesystem::path& candidate : candidates) {
-      if (!std::filesystem::exists(candidate, ec)) continue;
-      void* module = ::dlopen(candidate.c_str(), RTLD_NOW | RTLD_LOCAL);
-      if (!module) {
-        out.error = ::dlerror();
-        continue;
-      }
-      using Entry = const HttpClientFunctions* (*)();
-      if (auto entry = reinterpret_cast<Entry>(::dlsym(module, kHttpClientSymbol))) {
-        out.functions = entry();
-        out.error.clear();
-        return out;
-      }
-      out.error = candidate.string() + " has no " + kHttpClientSymbol;
-    }
-    if (out.error.empty()) out.error = std::string("no ") + kHttpClientModule + " beside the executable";
-    return out;
+    const LoadedModule module = LoadModule(kHttpClientModule, built, kHttpClientSymbol);
+    return LoadedClient{static_cast<const HttpClientFunctions*>(module.functions), module.error};
   }();
   return loaded;
 }
