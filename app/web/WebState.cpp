@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "_Core/Scripts/Features/Items/ItemSetting.h"
 #include "_Core/Scripts/UserData/UserCurrency.h"
 #include "app/desktop/TestAdOverlay.h"
 #include "engine/core/Objects.h"
@@ -17,6 +16,7 @@
 #include "framework/ui/Dialog.h"
 #include "framework/ui/ViewManager.h"
 #include "gameplay/GameManager.h"
+#include "gameplay/HeadlessPlayer.h"
 #include "gameplay/MainCharacter.h"
 #include "gameplay/ReleaseZone.h"
 #include "gameplay/SwingController.h"
@@ -79,17 +79,12 @@ json Buttons() {
   return out;
 }
 
-std::string ItemName(int id) {
-  const ItemConfig* config = ItemSetting::Ins() ? ItemSetting::Ins()->Find(id) : nullptr;
-  return config ? config->name : "";
-}
-
 json Profile() {
   json out = {{"level", 0}, {"cash", 0}, {"look", {{"skin", ""}, {"form", ""}, {"trail", ""}}}};
   if (const UserSaveData* save = UserSaveData::Ins()) {
     out["level"] = save->level;
-    out["look"] = {
-        {"skin", ItemName(save->skinId)}, {"form", ItemName(save->formId)}, {"trail", ItemName(save->trailId)}};
+    const Look look = EquippedLook(save);
+    out["look"] = {{"skin", look.skin}, {"form", look.form}, {"trail", look.trail}};
   }
   if (UserCurrency* currencies = UserCurrency::Ins())
     if (Currency* cash = currencies->Cash()) out["cash"] = cash->Value();

@@ -44,12 +44,6 @@ std::string ItemName(int id) {
   return config ? config->name : "";
 }
 
-// What the record dresses the level's character in.
-Look EquippedLook(const UserSaveData* save) {
-  if (!save) return {};
-  return {ItemName(save->skinId), ItemName(save->formId), ItemName(save->trailId)};
-}
-
 // The view of that name is current (shown or on its way in).
 bool Current(const std::string& name) {
   ViewManager* views = Views();
@@ -296,6 +290,11 @@ void PlayTurns(const std::vector<TurnScript>& script, GameManager* gm, SwingCont
 }
 
 }  // namespace
+
+Look EquippedLook(const UserSaveData* save) {
+  if (!save) return {};
+  return {ItemName(save->skinId), ItemName(save->formId), ItemName(save->trailId)};
+}
 
 PlayReport HeadlessPlayer::Play(const std::vector<TurnScript>& script, const PlayOptions& options) {
   Inputs inputs(options.onInput, options.recorded);

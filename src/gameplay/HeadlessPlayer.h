@@ -46,6 +46,10 @@ struct Look {
   std::string skin, form, trail;
 };
 
+class UserSaveData;
+// What the record dresses the character in (none for no record).
+Look EquippedLook(const UserSaveData* save);
+
 struct PlayReport {
   int level = 0;                      // the saved level
   int configLevel = 0;                // the configured level played
