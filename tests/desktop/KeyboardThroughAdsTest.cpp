@@ -13,6 +13,7 @@
 #include "engine/assets/SceneManager.h"
 #include "engine/core/Runtime.h"
 #include "gameplay/UserSaveData.h"
+#include "gameplay/screens/EndGameView.h"
 #include "sdk/ads/AdsSimulation.h"
 #include "support/PlayRobot.h"
 #include "support/TempDataDir.h"
@@ -62,6 +63,8 @@ TEST(KeyboardThroughAdsTest, TheKeyboardPlaysLevelsOneToFiveThroughTheirIntersti
   bool adWasUp = false;
   int settle = 0;
   int savedLevel = 0;
+  int levelPlayed = 1;
+  int retryAds = 0;  // a slow machine can lose a turn; RETRY asks for an ad too
   std::string log;
   PlayOptions options = test::PlayerWindow();
   options.beforeStep = [&] {
@@ -85,8 +88,13 @@ TEST(KeyboardThroughAdsTest, TheKeyboardPlaysLevelsOneToFiveThroughTheirIntersti
       return;
     }
     if (!robot->done()) return robot->Act();
-    log += robot->log() + "| ";
+    const std::string played = robot->log();
+    log += played + "| ";
+    if (levelPlayed >= EndGameView::kRetryInterstitialFrom)
+      for (size_t at = played.find("retry@"); at != std::string::npos; at = played.find("retry@", at + 1))
+        ++retryAds;
     savedLevel = UserSaveData::Ins()->level;
+    levelPlayed = savedLevel;
     if (savedLevel > 5) return rt.Quit();
     robot = std::make_unique<test::PlayRobot>(hand, &std::cout);
   };
@@ -94,5 +102,5 @@ TEST(KeyboardThroughAdsTest, TheKeyboardPlaysLevelsOneToFiveThroughTheirIntersti
   EXPECT_EQ(savedLevel, 6) << log;
   EXPECT_GE(escapesInCountdown, 1) << "no ad was seen counting down";
   // NEXT asks for one from level 3 on: after levels 2, 3, 4 and 5.
-  EXPECT_EQ(adsClosed, 4) << log;
+  EXPECT_EQ(adsClosed, 4 + retryAds) << log;
 }
