@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <memory>
 #include <new>
 #include <nlohmann/json.hpp>
@@ -20,6 +21,8 @@
 #include <vector>
 
 #include "ConsoleErrors.h"
+#include "SweetSpotPicture.h"
+#include "_Core/Scripts/UserData/LocalData.h"
 #include "_Core/Scripts/UserData/ProfileTools.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
@@ -27,6 +30,7 @@
 #include "engine/util/TempFolder.h"
 #include "gameplay/GameConfig.h"
 #include "gameplay/LevelBot.h"
+#include "gameplay/UserSaveData.h"
 
 namespace strikeline::app {
 
@@ -36,11 +40,17 @@ namespace fs = std::filesystem;
 
 struct BotOptions {
   std::string levels;
-  int jobs = 0;  // 0: one per core
+  int map = 0;      // a level whose sweet-spot map to print; 0: none
+  std::string png;  // with --map: also write the map here
+  int jobs = 0;     // 0: one per core
   bool table = false;
   bool json = false;
-  int repeat = 0;  // 0: no soak
+  bool asIs = false;  // the trials on the profile as it is, not as a returning player's
+  int repeat = 0;     // 0: no soak
 };
+
+// The levels whose fresh-profile figures the table shows beside the returning player's.
+constexpr int kLastFreshLevel = 3;
 
 bool ParseRange(const std::string& text, int& from, int& to) {
   static const std::regex pattern("([0-9]{1,6})(?:-([0-9]{1,6}))?");
@@ -65,6 +75,21 @@ void CopyProfile(const fs::path& from, const fs::path& to) {
   if (!from.empty() && fs::is_directory(from, ec))
     for (const auto& entry : fs::directory_iterator(from, ec))
       if (entry.is_regular_file(ec)) fs::copy_file(entry.path(), to / entry.path().filename(), ec);
+}
+
+// A copy of `from` in `to` as a returning player's: the tutorial done (until
+// then it shows, in its slow motion, on every level a profile plays).
+void MakeReturning(const CommonOptions& common, const fs::path& from, const fs::path& to) {
+  CopyProfile(from, to);
+  CommonOptions options = common;
+  options.dataDir = to.string();
+  HeadlessGame game(options);
+  UserSaveData* save = UserSaveData::Ins();
+  if (!save) throw std::runtime_error("the profile in " + to.string() + " has no game record");
+  save->haveTutorial = false;
+  game.runtime().Quit();
+  if (LocalData::SaveFailure())
+    throw std::runtime_error("cannot write the returning player's profile in " + to.string());
 }
 
 // One plan from a fresh game on a copy of the profile (so the profile is
@@ -107,8 +132,31 @@ nlohmann::ordered_json DifficultyJson(const LevelBot::Difficulty& d) {
     byError.push_back({{"aim_error", err}, {"stars", std::round(stars * 100) / 100}});
   return {{"clear_fraction", std::round(d.clearFraction * 1000) / 1000},
           {"strike_window", std::round(d.strikeWindow * 1000) / 1000},
+          {"strike_let_go", std::round(static_cast<double>(d.strikeLetGo) * 1000) / 1000},
           {"samples", d.samples},
           {"stars_by_aim_error", byError}};
+}
+
+nlohmann::ordered_json MapJson(const LevelBot::SweetSpotMap& m, const LevelBot::Solution& s) {
+  auto rounded = [](const std::vector<float>& v) {
+    nlohmann::ordered_json out = nlohmann::ordered_json::array();
+    for (float x : v) out.push_back(std::round(static_cast<double>(x) * 1000) / 1000);
+    return out;
+  };
+  nlohmann::ordered_json pins = nlohmann::ordered_json::array();
+  for (const auto& row : m.pins) {
+    nlohmann::ordered_json cells = nlohmann::ordered_json::array();
+    for (int p : row) cells.push_back(p < 0 ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(p));
+    pins.push_back(cells);
+  }
+  return {{"level", m.level},
+          {"plan", s.plan},
+          {"pins_total", m.pinsTotal},
+          {"down", std::round(static_cast<double>(m.down) * 1000) / 1000},
+          {"aims", rounded(m.aims)},
+          {"let_goes", rounded(m.letGos)},
+          {"pins", pins},
+          {"samples", m.samples}};
 }
 
 // The levels still to solve, shared by the worker processes: each takes the
@@ -141,16 +189,27 @@ class LevelQueue {
   std::atomic<size_t>* next_ = nullptr;
 };
 
-// Solves levels from the queue in this process, one JSON line per level into `out`.
-void Work(LevelQueue& queue, const Trials& trials, bool table, const fs::path& out) {
+LevelBot::Trial TrialOf(const Trials& trials) {
+  return [&trials](int level, const std::vector<TurnScript>& plan) { return trials(level, plan); };
+}
+
+// Solves levels from the queue in this process, one JSON line per level into
+// `out`; with the table, the first levels also on a fresh profile (`fresh`).
+void Work(LevelQueue& queue, const Trials& trials, const Trials* fresh, bool table, const fs::path& out) {
   std::ofstream file(out);
-  const LevelBot::Trial trial = [&trials](int level, const std::vector<TurnScript>& plan) {
-    return trials(level, plan);
-  };
+  const LevelBot::Trial trial = TrialOf(trials);
   while (const std::optional<int> level = queue.Take()) {
     const LevelBot::Solution s = LevelBot::Solve(*level, trial);
     nlohmann::ordered_json line = SolutionJson(s);
     if (table) line["difficulty"] = DifficultyJson(LevelBot::Measure(s, trial));
+    if (table && fresh && *level <= kLastFreshLevel) {
+      const LevelBot::Trial freshTrial = TrialOf(*fresh);
+      const LevelBot::Solution f = LevelBot::Solve(*level, freshTrial);
+      nlohmann::ordered_json other = SolutionJson(f);
+      other.erase("level");
+      other["difficulty"] = DifficultyJson(LevelBot::Measure(f, freshTrial));
+      line["fresh_profile"] = other;
+    }
     file << line.dump() << "\n";
     file.flush();
   }
@@ -237,11 +296,24 @@ void PrintSoak(const SoakReport& s) {
 
 std::string Stars(int n) { return n > 0 ? std::string(static_cast<size_t>(n), '*') : "-"; }
 
+std::string Percent(double share) {
+  char cell[32];
+  std::snprintf(cell, sizeof cell, "%.0f%%", share * 100);
+  return cell;
+}
+
+std::string Seconds(double s) {
+  char cell[32];
+  std::snprintf(cell, sizeof cell, "%.2f", s);
+  return cell;
+}
+
 void PrintTable(const std::vector<nlohmann::ordered_json>& rows) {
-  std::cout
-      << "| level | best stars | turns | sampled plans that clear | strike window (s) | mean stars, every aim off by "
-         "0 / 0.05 / 0.1 / 0.2 / 0.3 s |\n";
-  std::cout << "|---:|:---:|---:|---:|---:|:---|\n";
+  const bool fresh = std::any_of(rows.begin(), rows.end(), [](const auto& r) { return r.contains("fresh_profile"); });
+  std::cout << "| level | best stars | turns | sampled plans that clear | strike window (s) | at let-go (s) | mean "
+               "stars, every aim off by 0 / 0.05 / 0.1 / 0.2 / 0.3 s |"
+            << (fresh ? " fresh profile: stars, turns, clear, window |" : "") << "\n";
+  std::cout << "|---:|:---:|---:|---:|---:|---:|:---|" << (fresh ? ":---|" : "") << "\n";
   for (const auto& r : rows) {
     const auto& d = r["difficulty"];
     std::string byError;
@@ -250,11 +322,18 @@ void PrintTable(const std::vector<nlohmann::ordered_json>& rows) {
       std::snprintf(cell, sizeof cell, "%.1f", double(e["stars"]));
       byError += (byError.empty() ? "" : " / ") + std::string(cell);
     }
-    char fraction[32], window[32];
-    std::snprintf(fraction, sizeof fraction, "%.0f%%", double(d["clear_fraction"]) * 100);
-    std::snprintf(window, sizeof window, "%.2f", double(d["strike_window"]));
     std::cout << "| " << int(r["level"]) << " | " << Stars(r["stars"]) << " | " << int(r["turns_used"]) << " | "
-              << fraction << " | " << window << " | " << byError << " |\n";
+              << Percent(d["clear_fraction"]) << " | " << Seconds(d["strike_window"]) << " | "
+              << Seconds(d.value("strike_let_go", 0.0)) << " | " << byError << " |";
+    if (fresh && r.contains("fresh_profile")) {
+      const auto& f = r["fresh_profile"];
+      const auto& fd = f["difficulty"];
+      std::cout << " " << Stars(f["stars"]) << ", " << int(f["turns_used"]) << ", " << Percent(fd["clear_fraction"])
+                << ", " << Seconds(fd["strike_window"]) << " |";
+    } else if (fresh) {
+      std::cout << " |";
+    }
+    std::cout << "\n";
   }
   // The levels together: how the stars fall as the aim gets worse.
   if (rows.empty()) return;
@@ -270,34 +349,150 @@ void PrintTable(const std::vector<nlohmann::ordered_json>& rows) {
   }
   const double n = static_cast<double>(rows.size());
   char line[128];
-  std::snprintf(line, sizeof line, "| mean | | | %.0f%% | %.2f | ", fraction / n * 100, window / n);
+  std::snprintf(line, sizeof line, "| mean | | | %.0f%% | %.2f | | ", fraction / n * 100, window / n);
   std::cout << line;
   for (size_t i = 0; i < stars.size(); ++i) {
     std::snprintf(line, sizeof line, "%s%.2f", i ? " / " : "", stars[i] / n);
     std::cout << line;
   }
-  std::cout << " |\n";
+  std::cout << " |" << (fresh ? " |" : "") << "\n";
+}
+
+// The map as text: a row per let-go, a column per aim; each cell the pins
+// left, '*' for a clear, '.' for a run that did not launch.
+void PrintMap(const LevelBot::SweetSpotMap& m, const LevelBot::Solution& s) {
+  const TurnScript first = s.plan.empty() ? TurnScript{} : LevelBot::Parse(s.plan.front());
+  char cell[64];
+  std::snprintf(cell, sizeof cell, "%.3f", m.down);
+  std::cout << "level " << m.level << ": pins left of " << m.pinsTotal << " after the first turn, touch at " << cell
+            << " s; a row per let-go (s), a column per aim (s); * all down, . no launch, < the bot's let-go\n";
+  std::cout << "let-go";
+  for (float aim : m.aims) {
+    std::snprintf(cell, sizeof cell, " %4.0f", aim * 1000);
+    std::cout << cell;
+  }
+  std::cout << "  (aim, ms)\n";
+  for (size_t r = 0; r < m.letGos.size(); ++r) {
+    std::snprintf(cell, sizeof cell, "%6.3f", m.letGos[r]);
+    std::cout << cell;
+    for (int p : m.pins[r]) {
+      std::snprintf(cell, sizeof cell, " %4s", p < 0 ? "." : (p == 0 ? "*" : std::to_string(p).c_str()));
+      std::cout << cell;
+    }
+    if (first.up && std::fabs(*first.up - m.letGos[r]) < 1e-4) std::cout << "  <";
+    std::cout << "\n";
+  }
+}
+
+// While the workers run, on a terminal: the levels done and a guess at the
+// time left, on one line of stderr that goes when they are done.
+class Progress {
+ public:
+  Progress(int levels, const fs::path& results) : levels_(levels), results_(results), shown_(isatty(STDERR_FILENO)) {}
+  ~Progress() {
+    if (drawn_) std::cerr << "\r\033[K" << std::flush;
+  }
+  void Update() {
+    if (!shown_) return;
+    int done = 0;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(results_, ec)) {
+      std::ifstream in(entry.path());
+      done += static_cast<int>(std::count(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>(), '\n'));
+    }
+    const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+    std::string left = "time left unknown";
+    if (done > 0) {
+      const double seconds = elapsed / done * (levels_ - done);
+      char text[64];
+      if (seconds >= 90)
+        std::snprintf(text, sizeof text, "about %.0f min left", seconds / 60);
+      else
+        std::snprintf(text, sizeof text, "about %.0f s left", seconds);
+      left = text;
+    }
+    std::cerr << "\r\033[Kbot: " << done << " of " << levels_ << " levels done, " << left << std::flush;
+    drawn_ = true;
+  }
+
+ private:
+  int levels_;
+  fs::path results_;
+  bool shown_;
+  bool drawn_ = false;
+  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
+
+// Waits for the workers, showing the progress meanwhile; false when one failed.
+bool WaitFor(std::vector<pid_t> workers, Progress& progress) {
+  bool failed = false;
+  while (!workers.empty()) {
+    progress.Update();
+    for (auto it = workers.begin(); it != workers.end();) {
+      int status = 0;
+      const pid_t done = waitpid(*it, &status, WNOHANG);
+      if (done == 0) {
+        ++it;
+        continue;
+      }
+      failed = failed || done < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0;
+      it = workers.erase(it);
+    }
+    if (!workers.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  }
+  return !failed;
+}
+
+int RunMap(const CommonOptions& common, const BotOptions& o, const fs::path& profile) {
+  const Trials trials(common, profile);
+  const LevelBot::Trial trial = TrialOf(trials);
+  const LevelBot::Solution s = LevelBot::Solve(o.map, trial);
+  const LevelBot::SweetSpotMap m = LevelBot::Map(s, trial);
+  if (m.letGos.empty()) {
+    std::cerr << "error: level " << o.map << ": the bot found no touch that launches, so there is no map\n";
+    return 1;
+  }
+  if (!o.png.empty()) WriteMapPng(o.png, m, s);
+  if (o.json)
+    std::cout << MapJson(m, s).dump() << "\n";
+  else
+    PrintMap(m, s);
+  return 0;
 }
 
 int Run(const CommonOptions& common, const BotOptions& o) {
   int from = 0, to = 0;
-  ParseRange(o.levels, from, to);  // checked when parsed
-  const ConsoleErrors errors;      // the game's lines would bury the answer
+  if (o.map > 0)
+    from = to = o.map;
+  else
+    ParseRange(o.levels, from, to);  // checked when parsed
+  const ConsoleErrors errors;        // the game's lines would bury the answer
   int maxLevel = 0;
-  fs::path profile;
+  fs::path given;
   {
     HeadlessGame game(common);
     maxLevel = GameConfig::Ins()->MaxLevel();
-    profile = Paths::DataDir();
+    given = Paths::DataDir();
   }
   if (to > maxLevel) {
-    std::cerr << "error: --levels " << o.levels << ": the configured levels are 1 to " << maxLevel << "\n";
+    std::cerr << "error: " << (o.map > 0 ? "--map " + std::to_string(o.map) : "--levels " + o.levels)
+              << ": the configured levels are 1 to " << maxLevel << "\n";
     return 2;
   }
+  TempFolder returning("strikeline-bot-profile");
+  fs::path profile = given;
+  if (!o.asIs) {
+    MakeReturning(common, given, returning.path());
+    profile = returning.path();
+  }
+  if (o.map > 0) return RunMap(common, o, profile);
   const int jobs =
       std::clamp(o.jobs > 0 ? o.jobs : static_cast<int>(std::thread::hardware_concurrency()), 1, to - from + 1);
   TempFolder results("strikeline-bot-results");
+  TempFolder empty("strikeline-bot-fresh");
   const Trials trials(common, profile);
+  const Trials freshTrials(common, empty.path());
+  const Trials* fresh = o.asIs ? nullptr : &freshTrials;
   LevelQueue queue(from, to);
   std::vector<pid_t> workers;
   for (int w = 0; w < jobs; ++w) {
@@ -308,7 +503,7 @@ int Run(const CommonOptions& common, const BotOptions& o) {
     if (pid == 0) {
       int code = 0;
       try {
-        Work(queue, trials, o.table, out);
+        Work(queue, trials, fresh, o.table, out);
       } catch (const std::exception& e) {
         std::cerr << "error: " << e.what() << "\n";
         code = 1;
@@ -317,13 +512,10 @@ int Run(const CommonOptions& common, const BotOptions& o) {
     }
     workers.push_back(pid);
   }
-  bool failed = false;
-  for (pid_t pid : workers) {
-    int status = 0;
-    waitpid(pid, &status, 0);
-    failed = failed || !WIFEXITED(status) || WEXITSTATUS(status) != 0;
+  {
+    Progress progress(to - from + 1, results.path());
+    if (!WaitFor(workers, progress)) throw std::runtime_error("a bot worker failed");
   }
-  if (failed) throw std::runtime_error("a bot worker failed");
 
   std::vector<nlohmann::ordered_json> rows;
   for (int w = 0; w < jobs; ++w) {
@@ -361,24 +553,36 @@ int Run(const CommonOptions& common, const BotOptions& o) {
 void AddBotCommand(CLI::App& app, CommonOptions& common, std::function<int()>& run) {
   auto options = std::make_shared<BotOptions>();
   CLI::App* bot = app.add_subcommand("bot", "Solve levels: search each turn's aim and touch timing headless");
-  bot->add_option("--levels", options->levels, "A level N or a range A-B")
-      ->required()
-      ->check(CLI::Validator(
-          [](std::string& s) {
-            int a = 0, b = 0;
-            return ParseRange(s, a, b) ? std::string() : "expected N or A-B with 1 <= A <= B: " + s;
-          },
-          "A-B"));
+  CLI::Option* levels =
+      bot->add_option("--levels", options->levels, "A level N or a range A-B")
+          ->check(CLI::Validator(
+              [](std::string& s) {
+                int a = 0, b = 0;
+                return ParseRange(s, a, b) ? std::string() : "expected N or A-B with 1 <= A <= B: " + s;
+              },
+              "A-B"));
+  CLI::Option* map = bot->add_option("--map", options->map,
+                                     "Instead: the sweet-spot map of level N, pins left after the first turn for "
+                                     "every aim and let-go (text, or one JSON object with --json)")
+                         ->check(CLI::Range(1, 999999))
+                         ->excludes(levels);
+  bot->add_option("--png", options->png, "With --map: also write the map as a PNG picture to FILE")->needs(map);
+  bot->add_flag("--as-is", options->asIs,
+                "Play the trials on the profile exactly as it is (by default on a copy as a returning player's, "
+                "the tutorial done; a fresh profile shows it on every level)");
   bot->add_option("--jobs", options->jobs, "Worker processes (default: one per core)")->check(CLI::Range(1, 256));
   bot->add_flag("--table", options->table,
-                "Also sample plans per level: the share that clears, the strike window, stars as the aim worsens "
-                "(a Markdown table without --json)");
+                "Also sample plans per level: the share that clears, the widest strike window and its let-go, stars "
+                "as the aim worsens; levels 1-3 also on a fresh profile (a Markdown table without --json)");
   bot->add_flag("--json", options->json, "Print one JSON array (with --repeat: {\"levels\": [...], \"soak\": {...}})");
   bot->add_option("--repeat", options->repeat,
                   "A soak: then play the levels' plans N times over in this one process on a copy of the profile, "
                   "and report its memory and whether every record still reads (exit 1 if one does not)")
       ->check(CLI::Range(1, 100000));
-  bot->callback([&common, &run, options] { run = [&common, options] { return Run(common, *options); }; });
+  bot->callback([&common, &run, options] {
+    if (options->levels.empty() && options->map == 0) throw CLI::RequiredError("--levels (or --map)");
+    run = [&common, options] { return Run(common, *options); };
+  });
 }
 
 }  // namespace strikeline::app

@@ -220,33 +220,98 @@ Solution Solve(int level, const Trial& trial) {
   return s;
 }
 
+SweetSpotMap Map(const Solution& best, const Trial& trial) {
+  SweetSpotMap m;
+  m.level = best.level;
+  if (best.plan.empty()) return m;
+  const TurnScript first = Parse(best.plan.front());
+  if (!first.down || !first.up) return m;
+  m.down = *first.down;
+  for (int a = 0; a <= 16; ++a) m.aims.push_back(Search::Round(0.30 + 0.025 * a));
+  // One let-go, every aim; none before the touch.
+  auto row = [&](int k) -> std::optional<std::vector<int>> {
+    const float up = Search::Round(*first.up + 0.05 * k);
+    if (up <= m.down) return std::nullopt;
+    std::vector<int> pins;
+    for (float aim : m.aims) {
+      ++m.samples;
+      const PlayReport r = trial(best.level, {Parse(Format({aim, m.down, up}))});
+      m.pinsTotal = std::max(m.pinsTotal, r.pinsTotal);
+      const bool launched = !r.turns.empty() && r.turns.front().outcome == "launched";
+      pins.push_back(!launched ? -1 : (r.result == "win" ? 0 : r.turns.front().pinsStanding));
+    }
+    return pins;
+  };
+  auto launches = [](const std::vector<int>& pins) {
+    return std::any_of(pins.begin(), pins.end(), [](int p) { return p >= 0; });
+  };
+  constexpr int kNear = 2;       // rows within 0.1 s of the bot's let-go
+  constexpr int kFarthest = 40;  // 2 s either way: past any release zone
+  std::vector<std::pair<int, std::vector<int>>> rows;
+  bool earlier = true, later = true;
+  for (int k = 0; k <= kFarthest && (earlier || later); ++k)
+    for (int sign : {-1, 1}) {
+      if (k == 0 && sign < 0) continue;
+      bool& going = sign < 0 ? earlier : later;
+      if (!going) continue;
+      std::optional<std::vector<int>> pins = row(sign * k);
+      if (!pins) {
+        going = false;
+        continue;
+      }
+      if (k >= kNear && !launches(*pins)) going = false;  // the edge: kept, and no further
+      rows.emplace_back(sign * k, std::move(*pins));
+    }
+  std::sort(rows.begin(), rows.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+  for (auto& [k, pins] : rows) {
+    m.letGos.push_back(Search::Round(*first.up + 0.05 * k));
+    m.pins.push_back(std::move(pins));
+  }
+  return m;
+}
+
 Difficulty Measure(const Solution& best, const Trial& trial) {
   Difficulty d;
   d.level = best.level;
   d.bestStars = best.stars;
-  if (best.plan.empty()) return d;
+  d.map = Map(best, trial);
+  d.samples = d.map.samples;
+  if (d.map.letGos.empty()) return d;
   const TurnScript first = Parse(best.plan.front());
-  if (!first.down || !first.up) return d;
-  auto clears = [&](float aim, float up) {
-    ++d.samples;
-    const PlayReport r = trial(best.level, {Parse(Format({aim, first.down, up}))});
-    return r.result == "win";
-  };
-  // Aims 0.30-0.70 s by 0.025 and let-goes within 0.1 s of the best, one turn each.
-  int cleared = 0, sampled = 0;
-  for (int a = 0; a <= 16; ++a)
-    for (int u = -2; u <= 2; ++u) {
-      ++sampled;
-      if (clears(0.30f + 0.025f * a, *first.up + 0.05f * u)) ++cleared;
+  const SweetSpotMap& map = d.map;
+  // The map's cells within 0.1 s of the bot's let-go: 5 let-goes by 17 aims
+  // (a let-go before the touch counts as not clearing).
+  int cleared = 0;
+  for (size_t r = 0; r < map.letGos.size(); ++r)
+    if (std::fabs(map.letGos[r] - *first.up) <= 0.1 + 1e-4)
+      cleared += static_cast<int>(std::count(map.pins[r].begin(), map.pins[r].end(), 0));
+  d.clearFraction = static_cast<double>(cleared) / static_cast<double>(5 * map.aims.size());
+  // The strike window: aims within 0.3 s of the best, by 0.02, at each let-go
+  // of the map where an aim clears (and the bot's own); the widest counts, the
+  // let-go nearest the bot's on a tie.
+  auto window = [&](float up) {
+    int inWindow = 0;
+    for (int a = -15; a <= 15; ++a) {
+      const float aim = first.aim + 0.02f * static_cast<float>(a);
+      if (aim < 0) continue;
+      ++d.samples;
+      if (trial(best.level, {Parse(Format({aim, first.down, up}))}).result == "win") ++inWindow;
     }
-  d.clearFraction = sampled ? static_cast<double>(cleared) / sampled : 0;
-  // The strike window: aims within 0.3 s of the best, by 0.02, at the best let-go.
-  int inWindow = 0;
-  for (int a = -15; a <= 15; ++a) {
-    const float aim = first.aim + 0.02f * a;
-    if (aim >= 0 && clears(aim, *first.up)) ++inWindow;
+    return inWindow * 0.02;
+  };
+  std::vector<size_t> order(map.letGos.size());
+  for (size_t r = 0; r < order.size(); ++r) order[r] = r;
+  std::stable_sort(order.begin(), order.end(), [&](size_t x, size_t y) {
+    return std::fabs(map.letGos[x] - *first.up) < std::fabs(map.letGos[y] - *first.up);
+  });
+  bool measured = false;
+  for (size_t r : order) {
+    const bool own = std::fabs(map.letGos[r] - *first.up) < 1e-4;
+    if (!own && std::count(map.pins[r].begin(), map.pins[r].end(), 0) == 0) continue;
+    const double w = window(map.letGos[r]);
+    if (!measured || w > d.strikeWindow) d.strikeWindow = w, d.strikeLetGo = map.letGos[r];
+    measured = true;
   }
-  d.strikeWindow = inWindow * 0.02;
   // A player whose every aim is off by `err`: on each turn the bot's best
   // turn for the pins still standing (the first turn: the bot's own), played
   // that far early or late, by turns. The first turn is tried early and late

@@ -37,22 +37,46 @@ TurnScript Parse(const std::string& text);
 
 Solution Solve(int level, const Trial& trial);
 
+// The sweet spots of a level's first turn: pins left for every aim of the
+// grid (0.30-0.70 s by 0.025) and every let-go from the bot's touch (by 0.05 s,
+// lined up with the bot's own let-go), up to the last let-go that launches
+// at some aim and the first that launches at none (the edge), and always those
+// within 0.1 s of the bot's.
+struct SweetSpotMap {
+  int level = 0;
+  int pinsTotal = 0;
+  float down = 0;             // the touch of every cell, s after the run's first physics step
+  std::vector<float> aims;    // columns, s
+  std::vector<float> letGos;  // rows, earliest first, s after the run's first physics step
+  // pins[row][column]: standing after the turn; -1 when the run did not launch.
+  std::vector<std::vector<int>> pins;
+  int samples = 0;
+};
+
+// The map of `best`'s level (Solve's answer; an empty map when it found no touch).
+SweetSpotMap Map(const Solution& best, const Trial& trial);
+
 // What the designer's difficulty table shows of one level.
 struct Difficulty {
   int level = 0;
   int bestStars = 0;
   double clearFraction = 0;  // of the sampled first-turn plans, the share that clears every pin
-  double strikeWindow = 0;   // seconds of aim around the best one that clear every pin at the best let-go
+  // Seconds of aim around the bot's best one that clear every pin, added up, at
+  // the let-go of the map where they add up to most (strikeLetGo).
+  double strikeWindow = 0;
+  float strikeLetGo = 0;
   int samples = 0;
   // Mean stars of a player whose every aim is that far (s, within a frame)
   // from the bot's best turn for the pins still standing, early and late by
   // turns; the first turn tried both ways.
   std::vector<std::pair<double, double>> starsByAimError;
+  SweetSpotMap map;  // its samples are among `samples`
 };
 
-// Samples first-turn plans over aims 0.30-0.70 s and let-goes within 0.1 s of
-// the best one, and plays the level as the bot would with worse aims. `best`
-// is Solve's answer.
+// Maps the first turn, takes the share of cells within 0.1 s of the bot's
+// let-go that clear, looks for the widest strike window at every let-go of the
+// map where some aim clears, and plays the level as the bot would with worse
+// aims. `best` is Solve's answer.
 Difficulty Measure(const Solution& best, const Trial& trial);
 
 }  // namespace LevelBot

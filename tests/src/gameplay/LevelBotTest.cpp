@@ -19,6 +19,8 @@ struct FakeLevel {
   // When set, what the first turn leaves falls on a later turn only for aims
   // in this band (the leftover pins stand elsewhere than the rack did).
   std::optional<std::pair<float, float>> leftover;
+  // From this let-go on, the first turn's band of aims is 0.1 s either side.
+  std::optional<float> wideFrom;
   int plays = 0;
 
   PlayReport operator()(int level, const std::vector<TurnScript>& plan) {
@@ -37,10 +39,11 @@ struct FakeLevel {
         turn.scale = std::fabs(*t.up - 1.15f) / 0.45f;
         // The further off the line, the more pins stay up.
         const float off = std::fabs(t.aim - bestAim);
+        const float tolerance = wideFrom && *t.up >= *wideFrom ? 0.1f : aimTolerance;
         const bool strong = *turn.scale >= 0.9f && *turn.scale <= 1.35f;
         if (leftover && i > 0)
           standing = strong && t.aim >= leftover->first && t.aim <= leftover->second ? 0 : standing;
-        else if (strong && off <= aimTolerance)
+        else if (strong && off <= tolerance)
           standing = 0;
         else if (strong)
           standing = std::min(standing, 1 + static_cast<int>(off / 0.02f));
@@ -119,4 +122,52 @@ TEST(LevelBotTest, AShakyPlayerAimsEachTurnAtWhatIsLeftAndEarnsFewerStarsTheWors
   // 0.3 s off the band's edge: nothing left falls any more.
   EXPECT_EQ(d.starsByAimError.back().second, 0.0);
   EXPECT_EQ(d.samples, level.plays - best.trials);
+}
+
+TEST(LevelBotTest, TheMapHoldsEveryAimAndLetGoAndTheWindowIsTakenAtTheBestLetGo) {
+  FakeLevel level;
+  const LevelBot::Trial trial = [&level](int n, const std::vector<TurnScript>& plan) { return level(n, plan); };
+  const LevelBot::Solution best = LevelBot::Solve(9, trial);
+  ASSERT_TRUE(best.cleared);
+  const TurnScript first = LevelBot::Parse(best.plan.front());
+  // A let-go step after the bot's, far more aims clear than at its own.
+  level.wideFrom = *first.up + 0.03f;
+  const int before = level.plays;
+  const LevelBot::Difficulty d = LevelBot::Measure(best, trial);
+  EXPECT_EQ(d.samples, level.plays - before);
+  const LevelBot::SweetSpotMap& map = d.map;
+  EXPECT_EQ(map.level, 9);
+  EXPECT_EQ(map.pinsTotal, 10);
+  EXPECT_EQ(map.down, *first.down);
+  ASSERT_EQ(map.aims.size(), 17u);
+  EXPECT_FLOAT_EQ(map.aims.front(), 0.30f);
+  EXPECT_FLOAT_EQ(map.aims.back(), 0.70f);
+  ASSERT_EQ(map.pins.size(), map.letGos.size());
+  // Rows by 0.05 s through the bot's let-go, from just after the touch to the
+  // first let-go held too long (2 s here), which launches at no aim.
+  bool own = false;
+  for (size_t r = 0; r < map.letGos.size(); ++r) {
+    own = own || std::fabs(map.letGos[r] - *first.up) < 1e-4f;
+    if (r > 0) {
+      EXPECT_NEAR(map.letGos[r] - map.letGos[r - 1], 0.05f, 1e-4f);
+    }
+    EXPECT_GT(map.letGos[r], map.down);
+    ASSERT_EQ(map.pins[r].size(), map.aims.size());
+    // Each cell is what that one turn does.
+    for (size_t c = 0; c < map.aims.size(); ++c) {
+      const PlayReport play = level(9, {{map.aims[c], first.down, map.letGos[r]}});
+      const int pins = play.turns.front().outcome == "launched" ? play.turns.front().pinsStanding : -1;
+      EXPECT_EQ(map.pins[r][c], pins) << "let-go " << map.letGos[r] << ", aim " << map.aims[c];
+    }
+  }
+  EXPECT_TRUE(own);
+  EXPECT_LT(map.letGos.front() - 0.05f, map.down);
+  EXPECT_GE(map.letGos.back(), 2.0f);
+  EXPECT_LT(map.letGos.back(), 2.05f);
+  for (int p : map.pins.back()) {
+    EXPECT_EQ(p, -1);
+  }
+  // Aims 0.52-0.72 s by 0.02 clear at the wide let-go; one or two at the bot's.
+  EXPECT_GE(d.strikeLetGo, *level.wideFrom);
+  EXPECT_NEAR(d.strikeWindow, 0.22, 0.021);
 }
