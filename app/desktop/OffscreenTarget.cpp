@@ -50,6 +50,13 @@ OffscreenTarget::~OffscreenTarget() {
 
 void OffscreenTarget::Bind() const { glBindFramebuffer(GL_FRAMEBUFFER, drawFbo_); }
 
+void OffscreenTarget::StretchTo(GLuint framebuffer, int width, int height) const {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, drawFbo_);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+  glBlitFramebuffer(0, 0, width_, height_, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+}
+
 std::vector<uint8_t> OffscreenTarget::ReadRgba() const {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, drawFbo_);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo_);

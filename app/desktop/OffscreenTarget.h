@@ -18,8 +18,12 @@ class OffscreenTarget {
   OffscreenTarget& operator=(const OffscreenTarget&) = delete;
 
   void Bind() const;
+  GLuint framebuffer() const { return drawFbo_; }  // what Bind binds
   // Resolves and reads the pixels, top row first.
   std::vector<uint8_t> ReadRgba() const;
+  // Stretches the colour over the whole of `framebuffer`, width x height
+  // pixels, filtered; a target made with 0 samples can be stretched.
+  void StretchTo(GLuint framebuffer, int width, int height) const;
   int width() const { return width_; }
   int height() const { return height_; }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <iostream>
 #include <optional>
 #include <stdexcept>
@@ -13,6 +14,7 @@
 #include "app/desktop/FrameTimeStats.h"
 #include "app/desktop/GlWindow.h"
 #include "app/desktop/SceneRenderer.h"
+#include "app/desktop/SceneScale.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -193,6 +195,7 @@ class FramePacer {
                        : 60;
     period_ = std::chrono::microseconds(1000000 / std::clamp(hz, 24, 360));
   }
+  double periodMs() const { return static_cast<double>(period_.count()) / 1000.0; }
   // `cpuMs`: the process's CPU time spent on the frame so far.
   void Wait(Clock::time_point frameStart, double cpuMs) {
     if (!on_) return;
@@ -270,6 +273,7 @@ struct PlaySession::State {
   Background away;
   bool hidden = false;  // the host says the game is out of sight (a hidden page)
   FramePacer pacer;
+  SceneScale sceneScale;
   FrameTimeStats stats;
   Clock::time_point last = Clock::now();
   double frameCpu = 0;  // the process's CPU time (ms) at the start of the frame
@@ -354,6 +358,7 @@ bool PlaySession::Frame() {
   const Clock::time_point now = Clock::now();
   s.stats.Add(MillisBetween(stepStart, drawStart), MillisBetween(drawStart, drawEnd), cpuNow - s.frameCpu,
               MillisBetween(stepStart, now));
+  s.renderer.SetSceneScale(s.sceneScale.Measure(cpuNow - s.frameCpu, s.pacer.periodMs()));
   return true;
 }
 
@@ -371,6 +376,8 @@ void PlaySession::PrintReport(std::ostream& out) const {
   const auto* glRenderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   out << "renderer: " << (glRenderer ? glRenderer : "unknown") << "\n";
   s.stats.Print(out, static_cast<int>(s.drawable.x), static_cast<int>(s.drawable.y));
+  out << "scene drawn at " << std::lround(s.renderer.sceneScale() * 100)
+      << " % of the window's width and height at the end (fewer where frames outlast the refresh)\n";
 }
 
 int RunPlayWindow(Runtime& rt, const PlayOptions& options) {

@@ -1,6 +1,7 @@
 #include "app/desktop/SceneRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
 #include <optional>
 
@@ -21,6 +22,13 @@ Vector3 Linear(Color c) { return glm::pow(glm::max(Vector3{c.r, c.g, c.b}, Vecto
 
 // How often unused GPU meshes are freed, in frames.
 constexpr uint64_t kSweepEvery = 300;
+
+// Whether the bound draw framebuffer is multisampled (a scaled scene cannot be stretched into one).
+bool Multisampled() {
+  GLint buffers = 0;
+  glGetIntegerv(GL_SAMPLE_BUFFERS, &buffers);
+  return buffers > 0;
+}
 constexpr int kSunShadowMapSize = 1024;         // texels a side
 constexpr int kSoftwareSunShadowMapSize = 512;  // on a renderer that rasterises on the CPU
 constexpr float kSunShadowDistance = 30;        // metres from the eye that get sun shadows
@@ -115,16 +123,28 @@ RenderCounts SceneRenderer::Render(int width, int height) {
   GLint target = 0;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
   Camera* camera = Runtime::HasCurrent() ? Camera::main() : nullptr;
+  // The scene's own size: the target's, or fewer pixels to stretch over it.
+  int sceneWidth = width, sceneHeight = height;
+  GLuint sceneFbo = static_cast<GLuint>(target);
+  drawnScale_ = 1;
+  if (camera && sceneScale_ < 1 && !Multisampled()) {
+    sceneWidth = std::max(1, static_cast<int>(std::lround(width * sceneScale_)));
+    sceneHeight = std::max(1, static_cast<int>(std::lround(height * sceneScale_)));
+    if (!scaledScene_ || scaledScene_->width() != sceneWidth || scaledScene_->height() != sceneHeight)
+      scaledScene_ = std::make_unique<OffscreenTarget>(sceneWidth, sceneHeight, 0);
+    sceneFbo = scaledScene_->framebuffer();
+    drawnScale_ = sceneScale_;
+  }
   std::optional<ViewProjection> vp;
   DrawList list;
   if (camera) {
-    vp = ViewProjection::For(*camera, width, height);
+    vp = ViewProjection::For(*camera, sceneWidth, sceneHeight);
     list = BuildDrawList(FindObjectsOfType<MeshRenderer>(), *vp);
     DrawSunShadowMap(list, *vp, *camera);
   }
 
-  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
-  glViewport(0, 0, width, height);
+  glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo);
+  glViewport(0, 0, sceneWidth, sceneHeight);
   const Color clear = camera ? camera->backgroundColor : Color{0.08f, 0.08f, 0.1f, 1};
   glClearColor(clear.r, clear.g, clear.b, 1);
   glDepthMask(GL_TRUE);
@@ -150,6 +170,8 @@ RenderCounts SceneRenderer::Render(int width, int height) {
     counts.meshes = static_cast<int>(list.opaque.size() + list.transparent.size());
     counts.shadows = static_cast<int>(list.shadows.size());
   }
+  if (sceneFbo != static_cast<GLuint>(target)) scaledScene_->StretchTo(static_cast<GLuint>(target), width, height);
+  glViewport(0, 0, width, height);
 
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);

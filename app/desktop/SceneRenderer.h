@@ -10,6 +10,7 @@
 
 #include "app/desktop/GlProgram.h"
 #include "app/desktop/GpuMeshCache.h"
+#include "app/desktop/OffscreenTarget.h"
 #include "app/desktop/RenderPass.h"
 #include "app/desktop/ShadowFrustum.h"
 #include "app/desktop/ShadowMap.h"
@@ -44,6 +45,13 @@ class SceneRenderer {
 
   void AddOverlay(std::shared_ptr<RenderPass> pass) { overlays_.push_back(std::move(pass)); }
 
+  // The share of the target's width and height the scene is drawn at before
+  // it is stretched over the target (the overlays are always drawn at full
+  // size). Below 1 only into a target without multisampling.
+  void SetSceneScale(float scale) { sceneScale_ = scale; }
+  // The scale the last frame was drawn at.
+  float sceneScale() const { return drawnScale_; }
+
  private:
   struct ParticleTrack;
   void SetFrameUniforms(GlProgram& program, const ViewProjection& vp);
@@ -68,6 +76,9 @@ class SceneRenderer {
   GLuint particleVao_ = 0, particleBuffer_ = 0;
   std::unordered_map<int, std::unique_ptr<ParticleTrack>> particleTracks_;  // by effect instance id
   std::vector<std::shared_ptr<RenderPass>> overlays_;
+  float sceneScale_ = 1;
+  float drawnScale_ = 1;
+  std::unique_ptr<OffscreenTarget> scaledScene_;  // made at the first scaled frame, remade when its size changes
   uint64_t frame_ = 0;
 };
 

@@ -11,7 +11,9 @@
 
 #include "app/desktop/DemoScene.h"
 #include "app/desktop/GlWindow.h"
+#include "app/desktop/OffscreenTarget.h"
 #include "app/desktop/PlayWindow.h"
+#include "app/desktop/SceneRenderer.h"
 #include "app/desktop/Screenshot.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
@@ -75,6 +77,46 @@ TEST(ScreenshotSmoke, DemoLaneRendersToAPngWithEverythingWhereTheCameraSays) {
   const Vector3 b = cam.WorldToScreenPoint(scene.ball->transform().position());
   const Rgb ball = img.At(b.x, b.y);
   EXPECT_GT(ball.r, ball.g + 40) << "the ball is red, at " << b.x << "," << b.y;
+}
+
+// The scene drawn at half the width and height and stretched over the target
+// (what a renderer too slow for the refresh draws) is the same picture, softer;
+// the pixels of a multisampled target are all drawn.
+TEST(ScreenshotSmoke, ASceneDrawnAtFewerPixelsIsStretchedOverTheWholeTarget) {
+  STRIKELINE_SKIP_WITHOUT_DISPLAY();
+  Runtime rt;
+  BuildDemoScene();
+  rt.StepFrames(20);
+  constexpr int kW = 270, kH = 480;
+  GlWindowSettings hidden;
+  hidden.width = hidden.height = 64;
+  hidden.visible = hidden.resizable = hidden.vsync = false;
+  hidden.samples = 0;
+  GlWindow window(hidden);
+  Camera::SetScreenSize(kW, kH);
+  auto draw = [&](float scale, int samples) {
+    OffscreenTarget target(kW, kH, samples);
+    SceneRenderer renderer;
+    renderer.SetSceneScale(scale);
+    target.Bind();
+    renderer.Render(kW, kH);
+    return std::make_pair(target.ReadRgba(), renderer.sceneScale());
+  };
+  const auto [full, fullScale] = draw(1, 0);
+  const auto [half, halfScale] = draw(0.5f, 0);
+  const auto [multi, multiScale] = draw(0.5f, 4);
+  EXPECT_FLOAT_EQ(fullScale, 1);
+  EXPECT_FLOAT_EQ(halfScale, 0.5f);
+  EXPECT_FLOAT_EQ(multiScale, 1) << "a multisampled target cannot take a stretched scene";
+  ASSERT_EQ(full.size(), half.size());
+  double difference = 0;
+  for (size_t i = 0; i < full.size(); ++i) difference += std::abs(full[i] - half[i]);
+  EXPECT_LT(difference / static_cast<double>(full.size()), 8) << "the stretched scene is another picture";
+  // Every corner of the target is covered (the sky at the top, the ground at the bottom), none left black.
+  for (size_t corner : {size_t{0}, size_t{kW - 1}, size_t{kW} * (kH - 1), size_t{kW} * kH - 1}) {
+    const uint8_t* p = &half[corner * 4];
+    EXPECT_GT(p[0] + p[1] + p[2], 60) << "corner pixel " << corner;
+  }
 }
 
 TEST(ScreenshotSmoke, BadSizesAndFoldersAreClearErrors) {
