@@ -91,8 +91,7 @@ TEST(KeyboardThroughAdsTest, TheKeyboardPlaysLevelsOneToFiveThroughTheirIntersti
     const std::string played = robot->log();
     log += played + "| ";
     if (levelPlayed >= EndGameView::kRetryInterstitialFrom)
-      for (size_t at = played.find("retry@"); at != std::string::npos; at = played.find("retry@", at + 1))
-        ++retryAds;
+      for (size_t at = played.find("retry@"); at != std::string::npos; at = played.find("retry@", at + 1)) ++retryAds;
     savedLevel = UserSaveData::Ins()->level;
     levelPlayed = savedLevel;
     if (savedLevel > 5) return rt.Quit();
