@@ -154,12 +154,12 @@ int RunAds(const CommonOptions& common, const AdsRunOptions& o) {
         requests[index].result = std::make_pair(ok, e);
       });
     }
-    r.network = ads->lastRequestNetwork;
+    r.network = ads->Trace().LastRequestNetwork();
   }
   // The last ad runs to its end.
   double waited = 0;
   while (!stuck && waited < stallLimit &&
-         (sdk::ads::AdsSimulation::Get().Showing() || ads->m_bIsShowingRewardAds || Time::timeScale() == 0)) {
+         (sdk::ads::AdsSimulation::Get().Showing() || ads->Trace().IsShowingRewardAds() || Time::timeScale() == 0)) {
     rt.Step();
     waited += Runtime::kHeadlessFrame;
   }
@@ -185,7 +185,8 @@ int RunAds(const CommonOptions& common, const AdsRunOptions& o) {
          {"time_scale_after", Rounded(r.timeScaleAfter)}});
   }
   if (o.json) {
-    std::cout << nlohmann::ordered_json{{"requests", list}, {"free_pass_inter", ads->m_freePassInter}}.dump() << "\n";
+    std::cout << nlohmann::ordered_json{{"requests", list}, {"free_pass_inter", ads->Trace().FreePassInter()}}.dump()
+              << "\n";
     return 0;
   }
   for (const auto& r : list) {
@@ -197,7 +198,7 @@ int RunAds(const CommonOptions& common, const AdsRunOptions& o) {
                 << r["result"][1].get<std::string>() << ")";
     std::cout << ", time scale after " << r["time_scale_after"].dump() << "\n";
   }
-  std::cout << "free passes: " << ads->m_freePassInter << "\n";
+  std::cout << "free passes: " << ads->Trace().FreePassInter() << "\n";
   return 0;
 }
 

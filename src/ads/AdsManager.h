@@ -2,10 +2,18 @@
 // display objects per ad type (lowest key first; a show pushes that network
 // back by a penalty for 15 minutes, so the networks take turns), pacing of
 // interstitials, pausing the game while a full-screen ad runs, banners that
-// move away from failing networks, and the adapters of the three networks.
+// move away from failing networks, and native ads for the native-ad panel.
 //
-// SDK events that may arrive on other threads are put into ExecuteOnMainThread()
-// and run in the next Update; everything else runs on the main thread.
+// Its code, by concern: AdsManager.cpp (start-up, the frame hooks, what the
+// adapters ask), AdsPriorityLists.cpp (insertion, removal, selection),
+// AdsFullScreen.cpp (interstitial pacing, rewarded ads, the completion),
+// AdsBanners.cpp, AdsNative.cpp. Each network's SDK is reached through its
+// adapter (AdmobAdapter.h, ApplovinAdapter.h, UnityAdapter.h), which also
+// says which of that SDK's events come on a worker thread. Tools and tests
+// read what the manager did through Trace() (AdsTrace.h).
+//
+// Everything runs on the main thread; SDK events from other threads are put
+// into ExecuteOnMainThread() and run in the next Update.
 #pragma once
 
 #include <any>
@@ -15,17 +23,14 @@
 #include <string>
 #include <vector>
 
+#include "ads/AdsTrace.h"
 #include "ads/AdsTypes.h"
 #include "ads/MainThreadQueue.h"
 #include "framework/core/SingletonMono.h"
 
-namespace strikeline::sdk::admob {
-class InterstitialAd;
-class RewardedAd;
-class BannerView;
-class UnifiedNativeAd;
-class AdLoader;
-}  // namespace strikeline::sdk::admob
+class AdmobAdapter;
+class ApplovinAdapter;
+class UnityAdapter;
 
 class AdsManager : public SingletonMono<AdsManager>, public AdsEnums {
   STRIKELINE_TYPE(AdsManager)
@@ -49,14 +54,20 @@ class AdsManager : public SingletonMono<AdsManager>, public AdsEnums {
   static MainThreadQueue& ExecuteOnMainThread();
 
   AdsManager();
+  ~AdsManager() override;
+
+  // ---- What the game asks.
 
   // Starts the networks whose m_ActiveAdsNetwork flag is on: UNITY, APPLOVIN, ADMOB.
   void InitAds();
+  // Whether InitAds has started the networks in this run.
+  bool AdsStarted() const { return started_; }
   // `callback` (may be empty) is answered once: when the ad has closed, or at once when none is shown.
   void ShowInterstitial(bool force, std::function<void()> callback);
   bool CanShowInter(bool force) const;
   // `cb` gets (true, error) when the reward is to be granted.
   void ShowRewardedAds(RewardCallback cb);
+  // ShowRewardedAds without its reachability and availability checks.
   void _showRewardedVideoAds(RewardCallback cb);
   bool IsRewardAdAvailable() const;
   // For a host that gates a feature behind a rewarded ad (the lucky spin's
@@ -64,19 +75,11 @@ class AdsManager : public SingletonMono<AdsManager>, public AdsEnums {
   // otherwise `refused` (may be empty) learns why.
   void RunAfterRewardedAd(std::function<void()> action, std::function<void(AdError)> refused = {});
   bool HasShowAdsThisTime() const { return m_showedAdsAtLeastOnce; }
-  // Whether InitAds has started the networks in this run.
-  bool AdsStarted() const { return started_; }
   void ShowBanner();
   void HideBanner(bool instant);
   strikeline::Routine ShowBannerCouroutine(float waitTime);
   // (true, the native ad) or (false, nothing).
   void ShowNativeAds(std::function<void(bool, std::any)> cb);
-  // The adapters' completion of a full-screen ad: restores the game and answers the pending callbacks.
-  void ShowVideoAdsDoneCallback(bool isSuccess, AdError error);
-
-  void AddAdsDisplayObj(AdsType type, const std::shared_ptr<AdsDisplayObj>& obj);
-  void RemoveAdsDisplayObj(AdsType type, const std::shared_ptr<AdsDisplayObj>& obj);
-  std::shared_ptr<AdsDisplayObj> GetAdsDisplayObj(AdsType type);
   strikeline::Routine PauseGame(int64_t sec, bool isNeedToReset);
 
   bool IsShowingBannerAds() const { return m_bIsShowingBannerAds; }
@@ -86,11 +89,46 @@ class AdsManager : public SingletonMono<AdsManager>, public AdsEnums {
   bool IsShowingNativeAds() const { return m_IsShowingNativeAds; }
   void SetIsShowingNativeAds(bool v) { m_IsShowingNativeAds = v; }
 
-  AdsList& List(AdsType type);
+  // What the manager did and holds, read-only, for tools and tests.
+  AdsTrace Trace() const;
 
-  // Core state.
+  // ---- What the network adapters report and ask.
+
+  // The priority lists of each ad type.
+  void AddAdsDisplayObj(AdsType type, const std::shared_ptr<AdsDisplayObj>& obj);
+  void RemoveAdsDisplayObj(AdsType type, const std::shared_ptr<AdsDisplayObj>& obj);
+  std::shared_ptr<AdsDisplayObj> GetAdsDisplayObj(AdsType type);
+  // The completion of a full-screen ad: restores the game and answers the pending callbacks.
+  void ShowVideoAdsDoneCallback(bool isSuccess, AdError error);
+  // The record of `network` for `type` that its display object shares.
+  std::shared_ptr<AdsNetworkObj> NetworkRecord(AdsType type, AdsNetwork network);
+  // The network SDK's own value (its enumeration as a number) for a banner position.
+  int BannerPosition(AdsNetwork network, AdsDisplayBannerPosition position);
+  // A full-screen ad opened: time scale 0 and sound paused until ResumeAfterAd.
+  void PauseForAd();
+  // The time scale of the last request (or of KeepTimeScale) and sound again.
+  void ResumeAfterAd();
+  // The present time scale is the one ResumeAfterAd restores.
+  void KeepTimeScale();
+  // The network granted the reward of the rewarded ad on screen; the completion passes it on.
+  void RecordRewardGranted() { isFinishedRewardVideo = true; }
+  bool IsRewardGranted() const { return isFinishedRewardVideo; }
+  // The banner shown last, or none.
+  const std::shared_ptr<AdsDisplayObj>& CurrentBanner() const { return m_currentBannerAds; }
+  // The next physics step hides the banner and shows the best one again.
+  void ForceChangeBanner() { m_bForceChangeBanner = true; }
+
+  void Awake() override;
+  void Update() override;
+  void FixedUpdate() override;
+
+ private:
+  friend class AdsTrace;
+  AdsList& List(AdsType type);
+  const AdsList& List(AdsType type) const;
+  void ShowBanner_Internal();
+
   std::map<AdsNetwork, bool> m_ActiveAdsNetwork;
-  // The SDK's own position value (its enumeration as a number) per network and position.
   std::map<std::pair<AdsNetwork, AdsDisplayBannerPosition>, int> m_ActiveAdsBannerPosition;
   std::map<AdsNetwork, std::shared_ptr<AdsNetworkObj>> m_ActiveAdsNetworkInter, m_ActiveAdsNetworkReward,
       m_ActiveAdsNetworkBanner, m_ActiveAdsNetworkNative;
@@ -115,125 +153,15 @@ class AdsManager : public SingletonMono<AdsManager>, public AdsEnums {
   bool isTestNoFill = false;
   bool isTestNative = false;
 
-  // ADMOB.
-  std::string ADMOB_APP_ID;
-  std::vector<AdsPlacementObj> ADMOB_ZONE_INTER, ADMOB_ZONE_REWARD, ADMOB_ZONE_BANNER, ADMOB_ZONE_NATIVE;
-  std::shared_ptr<AdsDisplayObj> ADMOB_INTER_OBJ, ADMOB_REWARD_OBJ, ADMOB_BANNER_OBJ, ADMOB_NATIVE_OBJ;
-  std::shared_ptr<strikeline::sdk::admob::InterstitialAd> Admob_interAds;
-  std::shared_ptr<strikeline::sdk::admob::RewardedAd> Admob_rewardAds;
-  std::shared_ptr<strikeline::sdk::admob::BannerView> Admob_bannerAds;
-  std::shared_ptr<strikeline::sdk::admob::UnifiedNativeAd> Admob_unifiedNativeAd;
-  std::shared_ptr<strikeline::sdk::admob::AdLoader> Admob_nativeLoader;
-  bool Admob_isLoadingInterAds = false, Admob_isLoadingRewardAds = false, Admob_isLoadingBannerAds = false,
-       Admob_isLoadingNativeAds = false;
-  strikeline::RoutineId Admob_loadBannerRoutine;
-  bool Admob_isNativeAdsLoaded = false;
-  std::function<void(std::shared_ptr<strikeline::sdk::admob::UnifiedNativeAd>)> Admob_unifiedNativeAdCallback;
-  bool Admob_IsReadyInter() const;
-  bool Admob_IsReadyReward() const;
-  bool Admob_IsReadyBanner() const { return true; }
-  bool Admob_IsReadyNative() const { return Admob_isNativeAdsLoaded; }
-
-  void Admob_Init();
-  void Admob_LoadInter();
-  void Admob_LoadReward();
-  void Admob_LoadBanner();
-  void Admob_LoadNativeAd();
-  void Admob_ShowInter();
-  void Admob_ShowReward();
-  void Admob_ShowBanner();
-  void Admob_HideBanner();
-  void Admob_ShowNativeAds();
-  bool Admob_CheckShowBanner();
-  strikeline::Routine Admob_RetryLoadIntersial(float waitTime);
-  strikeline::Routine Admob_RetryLoadRewardVideos(float waitTime);
-  strikeline::Routine Admob_RetryLoadBanner(float waitTime);
-  strikeline::Routine Admob_GiveReward(bool isSuccess, AdError error);
-
-  // APPLOVIN.
-  std::string APPLOVIN_SDK_KEY;
-  static constexpr const char* APPLOVIN_REWARDAD_USERNAME = "strikeline_player0";
-  std::vector<AdsPlacementObj> APPLOVIN_ZONE_INTER, APPLOVIN_ZONE_REWARD, APPLOVIN_ZONE_BANNER;
-  std::shared_ptr<AdsDisplayObj> APPLOVIN_INTER_OBJ, APPLOVIN_REWARD_OBJ, APPLOVIN_BANNER_OBJ;
-  bool Applovin_IsReadyInter() const;
-  bool Applovin_IsReadyReward() const;
-  bool Applovin_IsReadyBanner() const { return true; }
-
-  void Applovin_Init();
-  void Applovin_InitializeInterstitialAds();
-  void Applovin_InitializeRewardedAds();
-  void Applovin_InitializeBannerAds();
-  void Applovin_LoadInterstitial();
-  void Applovin_LoadRewardedAd();
-  void Applovin_ShowInter();
-  void Applovin_ShowReward();
-  void Applovin_ShowBanner();
-  void Applovin_HideBanner();
-
-  // UNITY.
-  std::string UNITY_GAME_ID;
-  std::vector<AdsPlacementObj> UNITY_ZONE_INTER, UNITY_ZONE_REWARD;
-  std::string UNITY_CURRENT_ZONE;
-  std::shared_ptr<AdsDisplayObj> UNITY_INTER_OBJ, UNITY_REWARD_OBJ;
-  bool UNITY_IsReadyInter() const;
-  bool UNITY_IsReadyReward() const;
-
-  void UNITY_Init();
-  void UNITY_ShowInter();
-  void UNITY_ShowReward();
-  void UNITY_ShowAd(const std::string& zone);
-  strikeline::Routine UNITY_WaitForAd();
-
-  // A trace for tools and tests: the force flag of every interstitial
-  // request, and the network of the ad each full-screen request showed.
-  int initAdsCalls = 0;
-  std::vector<bool> interstitialRequests;
-  bool IsInterstitialRequested() const { return !interstitialRequests.empty(); }
-  AdsNetwork lastRequestNetwork = AdsNetwork::NONE;
-
-  void Awake() override;
-  void Update() override;
-  void FixedUpdate() override;
-
- private:
-  // The adapters' event work, on the main thread.
-  void Admob_HandleOnIntersialAdLoaded();
-  void Admob_HandleOnIntersialAdFailedToLoad(const std::string& message);
-  void Admob_HandleOnIntersialAdOpened();
-  void Admob_HandleOnIntersialAdClosed();
-  void Admob_HandleOnIntersialAdLeavingApplication();
-  void Admob_HandleRewardBasedVideoLoaded();
-  void Admob_HandleRewardBasedVideoFailedToLoad(const std::string& message);
-  void Admob_HandleRewardBasedVideoFailedToShow();
-  void Admob_HandleRewardBasedVideoStarted();
-  void Admob_HandleRewardBasedVideoRewarded();
-  void Admob_HandleRewardBasedVideoClosed();
-  void Admob_HandleOnBannerAdLoaded();
-  void Admob_HandleOnBannerAdFailedToLoad();
-  void Admob_HandleOnBannerAdOpened();
-  void Admob_HandleOnBannerAdClosed();
-  void Admob_HandleOnBannerAdLeavingApplication();
-  void Admob_HandleOnUnifiedNativeAdLoaded(const std::shared_ptr<strikeline::sdk::admob::UnifiedNativeAd>& ad);
-  void Admob_HandleOnUnifiedNativeAdFailedToLoad(const std::string& message);
-  void Admob_HandleOnNativeAdClosed() {}
-  void Applovin_OnInterstitialLoadedEvent();
-  void Applovin_OnInterstitialFailedEvent(int errorCode);
-  void Applovin_InterstitialFailedToDisplayEvent(int errorCode);
-  void Applovin_OnInterstitialDisplayedEvent();
-  void Applovin_OnInterstitialDismissedEvent();
-  void Applovin_OnRewardedAdLoadedEvent();
-  void Applovin_OnRewardedAdFailedEvent(int errorCode);
-  void Applovin_OnRewardedAdFailedToDisplayEvent(int errorCode);
-  void Applovin_OnRewardedAdDisplayedEvent();
-  void Applovin_OnRewardedAdClickedEvent();
-  void Applovin_OnRewardedAdDismissedEvent();
-  void Applovin_OnRewardedAdReceivedRewardEvent();
-  void UNITY_AdCallbackHandler(int result);
-  strikeline::Routine Applovin_LoadAfter(float seconds, bool rewarded);
-
-  void ReadSettings();
-  void PauseForAd();
-  void ResumeAfterAd();
-  void ShowBanner_Internal();
+  // The adapters of the networks InitAds started.
+  std::unique_ptr<UnityAdapter> unity_;
+  std::unique_ptr<ApplovinAdapter> applovin_;
+  std::unique_ptr<AdmobAdapter> admob_;
   bool started_ = false;
+
+  // For the trace: InitAds calls, the force flag of every interstitial
+  // request, and the network of the ad the last full-screen request showed.
+  int initAdsCalls_ = 0;
+  std::vector<bool> interstitialRequests_;
+  AdsNetwork lastRequestNetwork_ = AdsNetwork::NONE;
 };

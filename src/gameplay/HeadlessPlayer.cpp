@@ -349,7 +349,7 @@ PlayReport HeadlessPlayer::Play(const std::vector<TurnScript>& script, const Pla
   if (then != EndButton::None) {
     if (!end) throw FlowError("the end-of-level view is not shown: the level did not end");
     AdsManager* ads = AdsManager::Ins();
-    const size_t before = ads ? ads->interstitialRequests.size() : 0;
+    const size_t before = ads ? ads->Trace().InterstitialRequests().size() : 0;
     const char* kind = then == EndButton::Next ? "next" : "retry";
     if (then == EndButton::Next && (!end->winNode || !end->winNode->activeSelf()))
       throw FlowError("the end-of-level view offers no next button: the level was lost");
@@ -362,7 +362,7 @@ PlayReport HeadlessPlayer::Play(const std::vector<TurnScript>& script, const Pla
     PressOrFail(then == EndButton::Next ? end->nextBtn.get() : end->retryBtn.get(), kind);
     StepRealTime([] { return Showing("MainMenu"); }, kScreenLimit);
     report.savedLevelAfter = save ? save->level : 0;
-    report.interstitialRequested = ads && ads->interstitialRequests.size() > before;
+    report.interstitialRequested = ads && ads->Trace().InterstitialRequests().size() > before;
   }
 
   if (auto* currencies = UserCurrency::Ins())

@@ -37,16 +37,16 @@ TEST(WindowSmoke, CommaAndSlashToggleTheAdDebugSwitches) {
     ++frame;
     if (frame == 3) PressKey(SDLK_COMMA);
     if (frame == 6) {
-      afterComma = {ads->isTestNoFill, ads->isTestNative};
+      afterComma = {ads->Trace().IsTestNoFill(), ads->Trace().IsTestNative()};
       PressKey(SDLK_SLASH);
     }
     if (frame == 9) {
-      afterSlash = {ads->isTestNoFill, ads->isTestNative};
+      afterSlash = {ads->Trace().IsTestNoFill(), ads->Trace().IsTestNative()};
       PressKey(SDLK_COMMA);
       PressKey(SDLK_SLASH);
     }
     if (frame == 12) {
-      afterBoth = {ads->isTestNoFill, ads->isTestNative};
+      afterBoth = {ads->Trace().IsTestNoFill(), ads->Trace().IsTestNative()};
       SDL_Event quit{};
       quit.type = SDL_QUIT;
       SDL_PushEvent(&quit);

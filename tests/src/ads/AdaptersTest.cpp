@@ -9,6 +9,7 @@
 
 #include "ads/AdsManager.h"
 #include "ads/AdsTestSupport.h"
+#include "ads/UnityAdapter.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -19,6 +20,7 @@ using namespace strikeline;
 using strikeline::test::AdsRun;
 using strikeline::test::QuickNetworks;
 using Net = AdsManager::AdsNetwork;
+using Type = AdsManager::AdsType;
 using Err = AdsManager::AdError;
 
 namespace {
@@ -28,7 +30,7 @@ class Adapters : public AdsRun {
   // A forced interstitial, waited out; the network that served it.
   Net Interstitial(int& answers) {
     Ads().ShowInterstitial(true, [&answers] { ++answers; });
-    const Net served = Ads().lastRequestNetwork;
+    const Net served = Ads().Trace().LastRequestNetwork();
     run->StepUntil([&] { return answers > 0; }, 10);
     run->StepSeconds(0.5);  // the next loads
     return served;
@@ -38,13 +40,14 @@ class Adapters : public AdsRun {
     bool ok = false;
     Err error = Err::NONE;
   };
+  // Past the availability test, which asks the UNITY interstitial whatever network serves.
   Net Rewarded(Answer& a) {
-    Ads().ShowRewardedAds([&a](bool ok, Err e) {
+    Ads()._showRewardedVideoAds([&a](bool ok, Err e) {
       ++a.count;
       a.ok = ok;
       a.error = e;
     });
-    const Net served = Ads().lastRequestNetwork;
+    const Net served = Ads().Trace().LastRequestNetwork();
     run->StepUntil([&] { return a.count > 0; }, 10);
     run->StepSeconds(0.5);
     return served;
@@ -89,7 +92,7 @@ TEST_F(Adapters, TheGameIsPausedWhileAFullScreenAdIsUpAndRestoredAfter) {
   Time::SetTimeScale(0.8f);
   int answers = 0;
   Ads().ShowInterstitial(true, [&] { ++answers; });
-  EXPECT_EQ(Ads().lastRequestNetwork, Net::ADMOB);
+  EXPECT_EQ(Ads().Trace().LastRequestNetwork(), Net::ADMOB);
   run->StepSeconds(1);
   EXPECT_EQ(Time::timeScale(), 0.0f);
   EXPECT_TRUE(AudioSystem::Get().paused());
@@ -131,8 +134,6 @@ TEST_F(Adapters, RewardedAnswersFollowTheNetworkAndEveryRequestIsAnsweredOnce) {
       n->behaviour.showFailure = c.showFailure;
     }
     Start(s);
-    // The UNITY interstitial stands for rewarded availability.
-    if (c.network != Net::UNITY) Ads().UNITY_INTER_OBJ->OnCheckLoaded = [] { return true; };
     Time::SetTimeScale(1);
     Answer a;
     EXPECT_EQ(Rewarded(a), c.network) << c.name;
@@ -141,15 +142,20 @@ TEST_F(Adapters, RewardedAnswersFollowTheNetworkAndEveryRequestIsAnsweredOnce) {
     EXPECT_EQ(a.error, c.error) << c.name;
     EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f) << c.name;
     EXPECT_FALSE(AudioSystem::Get().paused()) << c.name;
-    EXPECT_FALSE(Ads().m_bIsShowingRewardAds) << c.name << ": the next request may go ahead";
+    EXPECT_FALSE(Ads().Trace().IsShowingRewardAds()) << c.name << ": the next request may go ahead";
   }
 }
 
 TEST_F(Adapters, AUnityShowWhosePlacementIsNotReadyIsAnsweredAsAFailure) {
   Start(QuickNetworks());
+  // A rewarded ad, ahead of the network's own, whose placement has no ad when it is shown.
+  UnityAdapter unity(Ads(), QuickNetworks().unity);
+  auto obj = std::make_shared<AdsDisplayObj>(std::make_shared<AdsNetworkObj>(Net::UNITY, 0),
+                                             std::vector<AdsPlacementObj>{{"noSuchPlacement", 0}}, 0, true);
+  obj->ShowAds = [&unity] { unity.UNITY_ShowAd("noSuchPlacement"); };
+  Ads().AddAdsDisplayObj(Type::REWARDED, obj);
   std::vector<std::pair<bool, Err>> got;
-  Ads().rewardAdsCallback = [&](bool ok, Err e) { got.emplace_back(ok, e); };
-  Ads().UNITY_ShowAd("noSuchPlacement");
+  Ads()._showRewardedVideoAds([&](bool ok, Err e) { got.emplace_back(ok, e); });
   EXPECT_TRUE(got.empty()) << "answered in the next drain, not inside the show";
   run->StepFrames(1);
   ASSERT_EQ(got.size(), 1u);
@@ -162,42 +168,58 @@ TEST_F(Adapters, AnAdmobBannerThatFailsFourTimesHandsOverAndIsShownAgainWithTheP
   Start(s, 1.5);  // APPLOVIN's SDK is up
   LogCapture log;
   Ads().ShowBanner();
-  EXPECT_EQ(Ads().m_currentBannerAds, Ads().ADMOB_BANNER_OBJ);
+  const AdsTrace trace = Ads().Trace();
+  const AdsDisplayObj* admob = trace.Display(Net::ADMOB, Type::BANNER);
+  EXPECT_EQ(trace.CurrentBanner(), admob);
   run->StepSeconds(3.6);  // the first load and three reloads, a second apart
   EXPECT_FALSE(log.Contains("ZORVA - SHOW BANNER AD RELOAD ADMOB FAILED TOO MUCH"));
   run->StepSeconds(1.0);
   EXPECT_TRUE(log.Contains("ZORVA - SHOW BANNER AD RELOAD ADMOB FAILED TOO MUCH"));
   EXPECT_TRUE(log.Contains("ZORVA - SHOW BANNER AD FORCE CHANGE"));
-  EXPECT_EQ(Ads().ADMOB_BANNER_OBJ->noShownCount, 1);
-  EXPECT_EQ(Ads().ADMOB_BANNER_OBJ->reloadCount, 0);
-  EXPECT_FALSE(Ads().m_bForceChangeBanner);
-  EXPECT_EQ(Ads().m_currentBannerAds, Ads().ADMOB_BANNER_OBJ) << "its key 26 is still below APPLOVIN's 903";
-  EXPECT_EQ(Ads().m_BannerAdsList.begin()->first, 51);
+  EXPECT_EQ(admob->noShownCount, 1);
+  EXPECT_EQ(admob->reloadCount, 0);
+  EXPECT_FALSE(trace.IsForcingBannerChange());
+  EXPECT_EQ(trace.CurrentBanner(), admob) << "its key 26 is still below APPLOVIN's 903";
+  EXPECT_EQ(trace.Keys(Type::BANNER).front(), 51);
 }
 
 TEST_F(Adapters, AnAdmobBannerThatLoadsWhileAnotherNetworkIsUpIsHiddenAtOnce) {
-  Start(QuickNetworks(), 1.5);
-  Ads().ADMOB_BANNER_OBJ->noShownCount = 999;  // APPLOVIN takes the banner
+  // ADMOB's banner key (1 + 880) is just below APPLOVIN's 903 until its show's penalty;
+  // its loads fail and take a second to answer.
+  auto s = QuickNetworks();
+  s.admob.banner[0].value = 880;
+  s.admob.behaviour.fill = 0;
+  s.admob.behaviour.latency = 1;
+  Start(s, 1.5);  // APPLOVIN's SDK is up
+  const AdsTrace trace = Ads().Trace();
+  const AdsDisplayObj* admob = trace.Display(Net::ADMOB, Type::BANNER);
   Ads().ShowBanner();
-  ASSERT_EQ(Ads().m_currentBannerAds, Ads().APPLOVIN_BANNER_OBJ);
-  auto visible = sdk::ads::AdsSimulation::Get().VisibleBanners();
+  ASSERT_EQ(trace.CurrentBanner(), admob);
+  run->StepSeconds(2.5);  // the load failed; the first reload is on its way
+  ASSERT_EQ(admob->reloadCount, 1);
+
+  // APPLOVIN takes the banner, then the reload finds an ad.
+  sdk::ads::AdsSimulation::Get().Configure(QuickNetworks());
+  Ads().HideBanner(true);
+  Ads().ShowBanner();
+  ASSERT_EQ(trace.CurrentBanner(), trace.Display(Net::APPLOVIN, Type::BANNER));
+  LogCapture log;
+  run->StepSeconds(1);
+  EXPECT_TRUE(log.Contains("ZORVA - SHOW BANNER AD LOADED ADMOB"));
+  EXPECT_TRUE(log.Contains("ZORVA - HIDE BANNER AD ADMOB")) << "hidden again at once";
+  const auto visible = sdk::ads::AdsSimulation::Get().VisibleBanners();
   ASSERT_EQ(visible.size(), 1u);
   EXPECT_EQ(visible[0].network, sdk::ads::Network::APPLOVIN);
-  Ads().ADMOB_BANNER_OBJ->reloadCount = 1;
-  Ads().Admob_LoadBanner();
-  run->StepSeconds(0.5);
-  visible = sdk::ads::AdsSimulation::Get().VisibleBanners();
-  ASSERT_EQ(visible.size(), 1u) << "the ADMOB banner loaded and was hidden again";
-  EXPECT_EQ(visible[0].network, sdk::ads::Network::APPLOVIN);
-  EXPECT_EQ(Ads().ADMOB_BANNER_OBJ->noShownCount, 0);
-  EXPECT_EQ(Ads().ADMOB_BANNER_OBJ->reloadCount, 0);
+  EXPECT_EQ(admob->noShownCount, 0);
+  EXPECT_EQ(admob->reloadCount, 0);
+  EXPECT_EQ(trace.CurrentBanner(), trace.Display(Net::APPLOVIN, Type::BANNER));
 }
 
 TEST_F(Adapters, NetworkEventsFromTheWorkerThreadAreActedOnInTheMainThreadInOrder) {
   const auto mainThread = std::this_thread::get_id();
   Start(QuickNetworks());
   // The ADMOB interstitial's load event came from the worker; its work ran here.
-  ASSERT_TRUE(Ads().ADMOB_INTER_OBJ->isLoaded);
+  ASSERT_TRUE(Ads().Trace().Display(Net::ADMOB, Type::INTER)->isLoaded);
   std::atomic<bool> raisedOnWorker{false};
   auto probe = std::make_shared<sdk::admob::InterstitialAd>("probe");
   probe->OnAdLoaded += [&] {

@@ -65,11 +65,10 @@ TEST_F(AdsCore, ThePenaltyGrowsWithinFifteenMinutesOfAShowAndResetsAfter) {
     auto obj = Probe(Type::INTER, Net::ADMOB, 2, calls);
     obj->adsNetworkObj->extraWeight = c.extraBefore;
     if (c.since.count() >= 0) obj->adsNetworkObj->lastShown = Clock::UtcNow() - c.since;
-    Ads().m_InterAdsList.clear();
     Ads().AddAdsDisplayObj(Type::INTER, obj);
     EXPECT_EQ(obj->adsNetworkObj->extraWeight, c.extraAfter) << c.name;
-    ASSERT_EQ(Ads().m_InterAdsList.size(), 1u) << c.name;
-    EXPECT_EQ(Ads().m_InterAdsList.begin()->first, 2 + c.extraAfter) << c.name;
+    EXPECT_EQ(Ads().Trace().Keys(Type::INTER), std::vector<int>{2 + c.extraAfter}) << c.name;
+    Ads().RemoveAdsDisplayObj(Type::INTER, obj);
   }
 }
 
@@ -79,12 +78,12 @@ TEST_F(AdsCore, ATakenKeyLeavesTheObjectOutAndSelectionSkipsWhatIsNotLoaded) {
   auto second = Probe(Type::INTER, Net::ADMOB, 5, calls);
   Ads().AddAdsDisplayObj(Type::INTER, first);
   Ads().AddAdsDisplayObj(Type::INTER, second);
-  EXPECT_EQ(Ads().m_InterAdsList.size(), 1u);
+  EXPECT_EQ(Ads().Trace().Keys(Type::INTER), std::vector<int>{5});
   EXPECT_EQ(Ads().GetAdsDisplayObj(Type::INTER), nullptr) << "the only entry is not loaded";
   LogCapture log;
   Ads().RemoveAdsDisplayObj(Type::INTER, second);
   EXPECT_TRUE(test::HasLineStarting(log, "ZORVA - RemoveAdsDisplayObj Error ")) << "it was never in the list";
-  EXPECT_EQ(Ads().m_InterAdsList.size(), 1u);
+  EXPECT_EQ(Ads().Trace().Keys(Type::INTER), std::vector<int>{5});
 }
 
 TEST_F(AdsCore, NextPlacementCyclesAfterFailuresAndReturnsToTheFirstAfterTheLastShows) {
@@ -115,14 +114,17 @@ TEST_F(AdsCore, UnforcedInterstitialsWaitSixtySecondsFirstThenNinetyBetweenShows
   int answers = 0;
   Ads().ShowInterstitial(false, [&] { ++answers; });
   EXPECT_EQ(answers, 1) << "answered at once";
-  EXPECT_EQ(Ads().m_freePassInter, 1);
+  EXPECT_EQ(Ads().Trace().FreePassInter(), 1);
   EXPECT_TRUE(AdEvents().empty()) << "a refused request reports nothing";
   run->wallClock.Advance(2);
   EXPECT_TRUE(Ads().CanShowInter(false));
 
   // After a show: 90 seconds.
-  Ads().m_showedAdsAtLeastOnce = true;
-  Ads().m_lastShowInter = Clock::UtcNow();
+  std::vector<std::string> calls;
+  Ads().AddAdsDisplayObj(Type::INTER, Probe(Type::INTER, Net::UNITY, 1, calls));
+  Ads().ShowInterstitial(false, {});
+  ASSERT_EQ(calls, std::vector<std::string>{"show UNITY"});
+  Ads().ShowVideoAdsDoneCallback(true, Err::NONE);
   run->wallClock.Advance(89);
   EXPECT_FALSE(Ads().CanShowInter(false));
   run->wallClock.Advance(2);
@@ -134,27 +136,31 @@ TEST_F(AdsCore, AForcedInterstitialWithNothingLoadedIsAnsweredAtOnceThenReported
   Ads().ShowInterstitial(true, [&] { order.push_back("answer after " + std::to_string(AdEvents().size())); });
   EXPECT_EQ(order, std::vector<std::string>{"answer after 0"});
   EXPECT_EQ(AdEvents(), (std::vector<std::string>{"interstitial_no_fill"}));
-  EXPECT_EQ(Ads().m_freePassInter, 1);
+  EXPECT_EQ(Ads().Trace().FreePassInter(), 1);
 }
 
 TEST_F(AdsCore, OneCompletionAnswersBothPendingCallbacksAndRestoresTheGame) {
+  std::vector<std::string> calls;
+  for (Type type : {Type::INTER, Type::REWARDED}) Ads().AddAdsDisplayObj(type, Probe(type, Net::UNITY, 1, calls));
   Time::SetTimeScale(0.5f);
-  Ads().currentTimeScale = 0.5f;
-  Time::SetTimeScale(0);
-  AudioSystem::Get().SetPaused(true);
   std::vector<std::string> answers;
-  Ads().rewardAdsCallback = [&](bool ok, Err e) {
+  Ads().ShowInterstitial(true, [&] { answers.push_back("inter"); });
+  Ads()._showRewardedVideoAds([&](bool ok, Err e) {
     answers.push_back(std::string("reward ") + (ok ? "true " : "false ") + AdsManager::Name(e));
-  };
-  Ads().intersialCallback = [&] { answers.push_back("inter"); };
-  Ads().isFinishedRewardVideo = true;
-  Ads().m_bIsShowingRewardAds = true;
+  });
+  ASSERT_EQ(calls, (std::vector<std::string>{"show UNITY", "show UNITY"}));
+  // Both ads are up, as their network reports it: the game paused, the reward granted.
+  Ads().PauseForAd();
+  EXPECT_EQ(Time::timeScale(), 0.0f);
+  EXPECT_TRUE(AudioSystem::Get().paused());
+  ASSERT_TRUE(Ads().Trace().IsShowingRewardAds());
+  Ads().RecordRewardGranted();
   Ads().ShowVideoAdsDoneCallback(false, Err::SHOW_FAIL);
   EXPECT_EQ(answers, (std::vector<std::string>{"reward true SHOW_FAIL", "inter"}));
   EXPECT_FLOAT_EQ(Time::timeScale(), 0.5f);
   EXPECT_FALSE(AudioSystem::Get().paused());
-  EXPECT_FALSE(Ads().isFinishedRewardVideo);
-  EXPECT_FALSE(Ads().m_bIsShowingRewardAds);
+  EXPECT_FALSE(Ads().IsRewardGranted());
+  EXPECT_FALSE(Ads().Trace().IsShowingRewardAds());
   Ads().ShowVideoAdsDoneCallback(true, Err::NONE);
   EXPECT_EQ(answers.size(), 2u) << "answered callbacks are cleared";
 }
@@ -180,14 +186,14 @@ TEST_F(AdsCore, BannersShowOnceHideAndSwitchAndGiveUpOnANetworkAfter999Rotations
   admob->adsNetworkObj->lastShown = Clock::UtcNow();
   Ads().ShowBanner();
   EXPECT_EQ(calls.size(), 1u) << "still up: not shown again";
-  EXPECT_EQ(Ads().m_BannerAdsList.begin()->first, 26) << "re-keyed with the penalty";
+  EXPECT_EQ(Ads().Trace().Keys(Type::BANNER).front(), 26) << "re-keyed with the penalty";
 
   // Another object: the old one goes first.
   admob->noShownCount = 999;
   Ads().HideBanner(false);
   Ads().ShowBanner();
   EXPECT_EQ(calls, (std::vector<std::string>{"show ADMOB", "hide ADMOB", "show APPLOVIN"}));
-  EXPECT_EQ(Ads().m_currentBannerAds, applovin) << "999 give-ups: never selected, even loaded";
+  EXPECT_EQ(Ads().Trace().CurrentBanner(), applovin.get()) << "999 give-ups: never selected, even loaded";
 
   Ads().HideBanner(true);
   EXPECT_EQ(calls.back(), "hide APPLOVIN");
@@ -236,11 +242,11 @@ TEST_F(AdsCore, ARequestThatIsReplacedOrComesWhileARewardedAdRunsIsStillAnswered
   EXPECT_EQ(first, 1);
   EXPECT_EQ(second, 1);
 
+  // Past the availability test, which asks the networks' own objects (none started here).
   std::vector<std::pair<bool, Err>> rewards;
-  Ads().UNITY_INTER_OBJ = unity;  // stands for rewarded availability
-  Ads().ShowRewardedAds([&](bool ok, Err e) { rewards.emplace_back(ok, e); });
-  ASSERT_TRUE(Ads().m_bIsShowingRewardAds);
-  Ads().ShowRewardedAds([&](bool ok, Err e) { rewards.emplace_back(ok, e); });
+  Ads()._showRewardedVideoAds([&](bool ok, Err e) { rewards.emplace_back(ok, e); });
+  ASSERT_TRUE(Ads().Trace().IsShowingRewardAds());
+  Ads()._showRewardedVideoAds([&](bool ok, Err e) { rewards.emplace_back(ok, e); });
   ASSERT_EQ(rewards.size(), 1u) << "the second, not shown, is answered at once";
   EXPECT_EQ(rewards[0], std::make_pair(false, Err::SHOW_FAIL));
   Ads().ShowVideoAdsDoneCallback(true, Err::NONE);

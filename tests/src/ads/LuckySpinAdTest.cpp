@@ -53,7 +53,7 @@ TEST_F(LuckySpinAd, TheAdButtonSpinsAfterARewardedAdThatGrantsItsReward) {
   ASSERT_NE(wheel, nullptr);
   ASSERT_TRUE(wheel->adButton->gameObject().activeSelf());
   wheel->adButton->Press();
-  EXPECT_EQ(AdsManager::Ins()->lastRequestNetwork, AdsManager::AdsNetwork::UNITY);
+  EXPECT_EQ(AdsManager::Ins()->Trace().LastRequestNetwork(), AdsManager::AdsNetwork::UNITY);
   EXPECT_TRUE(sdk::ads::AdsSimulation::Get().Showing());
   EXPECT_FALSE(wheel->SpinTween()) << "no spin while the ad is up";
   ASSERT_TRUE(run_->StepUntil([wheel] { return !wheel->Spinning(); }, SpinDriver::kSpinLimit));

@@ -144,7 +144,7 @@ TEST_F(BootTest, TheShippedStepsStartTheAdsAndTheTracking) {
   boot->AddComponent<InitTracking>();
   boot->SetActive(true);
   run_->StepSeconds(3.1);
-  EXPECT_EQ(AdsManager::Ins()->initAdsCalls, 1);
+  EXPECT_EQ(AdsManager::Ins()->Trace().InitAdsCalls(), 1);
   EXPECT_FALSE(sdk::GameAnalytics::Initialized());
   run_->StepSeconds(1);
   EXPECT_TRUE(sdk::GameAnalytics::Initialized());

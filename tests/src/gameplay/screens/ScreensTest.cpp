@@ -206,9 +206,9 @@ TEST_F(ScreensTest, NextAndRetryAskForAnInterstitialOnlyFromTheirLevels) {
     const std::string name = std::string(c.button) + " at level " + std::to_string(c.level);
     (std::string(c.button) == "next" ? end->nextBtn : end->retryBtn)->onClick();
     EXPECT_EQ(UserSaveData::Ins()->level, c.levelAfter) << name;
-    EXPECT_EQ(ads->IsInterstitialRequested(), c.interstitial) << name;
+    EXPECT_EQ(ads->Trace().IsInterstitialRequested(), c.interstitial) << name;
     if (c.interstitial) {
-      EXPECT_EQ(ads->interstitialRequests, std::vector<bool>{true}) << name << ": forced";
+      EXPECT_EQ(ads->Trace().InterstitialRequests(), std::vector<bool>{true}) << name << ": forced";
     }
     EXPECT_EQ(ViewManager::Ins()->CurrentView()->name, "MainMenu") << name;
     EXPECT_EQ(gm->Turn(), 0) << name << ": the level is loaded again";
