@@ -4,15 +4,17 @@
 #include <iostream>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "LevelValidator.h"
+#include "PictureOptions.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "gameplay/GameConfig.h"
 
 namespace strikeline::app {
 
-void AddLevelsCommand(CLI::App& app, CommonOptions& common, std::function<int()>& run) {
+void AddLevelsCommand(CLI::App& app, CommonOptions& common, std::function<int()>& run, RenderLevelCheck render) {
   CLI::App* levels = app.add_subcommand("levels", "Inspect the configured levels");
   levels->require_subcommand(1);
   CLI::App* list = levels->add_subcommand("list", "One line per level: number, reward, maxTurn");
@@ -37,26 +39,51 @@ void AddLevelsCommand(CLI::App& app, CommonOptions& common, std::function<int()>
   });
 
   auto json = std::make_shared<bool>(false);
+  auto rendered = std::make_shared<bool>(false);
   CLI::App* validate = levels->add_subcommand(
       "validate",
       "Check every level: numbering, zones, rewards and turns, and that its templates, textures and sounds load");
   validate->add_flag("--json", *json, "Print one JSON object");
-  validate->callback([&common, &run, json] {
-    run = [&common, json] {
+  validate->add_flag("--render", *rendered,
+                     "Also render each level's aiming view (needs a display): pins hidden, or too close in colour to "
+                     "the lane and what is behind them");
+  validate->callback([&common, &run, json, rendered, render] {
+    run = [&common, json, rendered, render] {
       Log::SetConsole(false);  // each problem is reported once, below
-      HeadlessGame game(common);
-      const LevelCheck check = ValidateLevels();
+      LevelCheck check;
+      {
+        HeadlessGame game(common);
+        check = ValidateLevels();
+      }
+      std::vector<LevelRender> measures;
+      if (*rendered && check.problems.empty()) {
+        // The render plays each level to its aim, on a profile of its own.
+        std::optional<TempFolder> scratch;
+        CommonOptions own = common;
+        own.dataDir.clear();
+        HeadlessGame game(WithScratchDataDir(own, scratch, "strikeline-levels-render"));
+        measures = render(check);
+      }
       if (*json) {
         nlohmann::ordered_json problems = nlohmann::ordered_json::array();
         for (const LevelProblem& p : check.problems)
           problems.push_back({{"file", p.file}, {"field", p.field}, {"problem", p.problem}});
-        std::cout << nlohmann::ordered_json{{"valid", check.problems.empty()},
-                                            {"levels", check.levels},
-                                            {"problems", problems}}
-                         .dump()
-                  << "\n";
+        nlohmann::ordered_json out{{"valid", check.problems.empty()}, {"levels", check.levels}, {"problems", problems}};
+        if (*rendered) {
+          nlohmann::ordered_json renders = nlohmann::ordered_json::array();
+          for (const LevelRender& m : measures)
+            renders.push_back({{"level", m.level},
+                               {"file", m.file},
+                               {"pin", m.pin},
+                               {"difference", m.difference},
+                               {"differenceBelow", m.differenceBelow},
+                               {"differenceAbove", m.differenceAbove},
+                               {"mostHidden", m.mostHidden}});
+          out["renders"] = renders;
+        }
+        std::cout << out.dump() << "\n";
       } else if (check.problems.empty()) {
-        std::cout << check.levels << " levels valid\n";
+        std::cout << check.levels << " levels valid" << (*rendered ? ", rendered" : "") << "\n";
       } else {
         for (const LevelProblem& p : check.problems) std::cerr << p.Line() << "\n";
       }

@@ -38,7 +38,9 @@ const char* SubcommandOf(int argc, char** argv) {
 
 void HandOffToWindow(int argc, char** argv) {
   const std::string command = SubcommandOf(argc, argv);
-  if (command != "play" && command != "screenshot" && command != "film") return;
+  bool renders = false;  // `levels validate --render`
+  for (int i = 1; i < argc; ++i) renders = renders || std::strcmp(argv[i], "--render") == 0;
+  if (command != "play" && command != "screenshot" && command != "film" && !(command == "levels" && renders)) return;
   // With no display, play is its headless demo, which this executable plays.
   if (command == "play" && !DisplayNamed()) return;
   std::error_code ec;

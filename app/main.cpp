@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
   app::AddAdsCommand(app, common, run);
   app::AddBotCommand(app, common, run);
   app::AddFilmCommand(app, common, run);
-  app::AddLevelsCommand(app, common, run);
+  app::AddLevelsCommand(app, common, run, &app::CheckLevelsOnRender);
   app::AddNotificationsCommand(app, common, run);
   app::AddPlayCommand(app, common, run);
   app::AddProfileCommand(app, common, run);

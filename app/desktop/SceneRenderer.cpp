@@ -74,6 +74,7 @@ SceneRenderer::SceneRenderer()
       shadow_("shadow", shaders::kShadowVertex, shaders::kShadowFragment),
       particle_("particle", shaders::kParticleVertex, shaders::kParticleFragment),
       depth_("depth", shaders::kDepthVertex, shaders::kDepthFragment),
+      label_("label", shaders::kLabelVertex, shaders::kLabelFragment),
       sunShadow_(SunShadowMapSize()) {
   glGenVertexArrays(1, &emptyVao_);
 
@@ -184,6 +185,39 @@ RenderCounts SceneRenderer::Render(int width, int height) {
   glUseProgram(0);
   if (frame_ % kSweepEvery == 0) meshes_.Sweep();
   return counts;
+}
+
+void SceneRenderer::RenderLabels(int width, int height, const std::function<int(const MeshRenderer&)>& label) {
+  GLint target = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+  glViewport(0, 0, width, height);
+  glClearColor(0, 0, 0, 1);
+  glDepthMask(GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  Camera* camera = Runtime::HasCurrent() ? Camera::main() : nullptr;
+  if (!camera) return;
+  const ViewProjection vp = ViewProjection::For(*camera, width, height);
+  const DrawList list = BuildDrawList(FindObjectsOfType<MeshRenderer>(), vp);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);  // a flat colour has no side to hide
+  label_.Use();
+  label_.Set("uViewProjection", vp.viewProjection);
+  for (const auto* items : {&list.opaque, &list.transparent})
+    for (const DrawItem& item : *items) {
+      const int id = label(*item.renderer);
+      if (id < 0) continue;
+      const GpuMesh& gpu = meshes_.Get(item.mesh);
+      label_.Set("uModel", item.model);
+      label_.Set("uLabel", Vector3{static_cast<float>(id & 255) / 255, static_cast<float>((id >> 8) & 255) / 255, 0});
+      glBindVertexArray(gpu.vao);
+      glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+    }
+  glEnable(GL_CULL_FACE);
+  glBindVertexArray(0);
+  glUseProgram(0);
 }
 
 void SceneRenderer::DrawSunShadowMap(const DrawList& list, const ViewProjection& vp, const Camera& camera) {

@@ -4,6 +4,7 @@
 // context for its whole life.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -19,6 +20,7 @@
 
 namespace strikeline {
 class Camera;
+class MeshRenderer;
 class ParticleSystem;
 }  // namespace strikeline
 
@@ -43,6 +45,12 @@ class SceneRenderer {
   // One frame into the bound framebuffer of width x height pixels.
   RenderCounts Render(int width, int height);
 
+  // Which object each pixel shows, for checks on renders: every mesh in view
+  // drawn flat in its label's colour (red the low byte, green the high one),
+  // depth-tested, without sky, light, fog or overlays; the clear colour is
+  // label 0. `label` gives 0..65535, or -1 to leave the mesh out.
+  void RenderLabels(int width, int height, const std::function<int(const MeshRenderer&)>& label);
+
   void AddOverlay(std::shared_ptr<RenderPass> pass) { overlays_.push_back(std::move(pass)); }
 
   // The share of the target's width and height the scene is drawn at before
@@ -66,6 +74,7 @@ class SceneRenderer {
   GlProgram shadow_;
   GlProgram particle_;
   GlProgram depth_;
+  GlProgram label_;
   ShadowMap sunShadow_;
   ShadowFrustum sunFrustum_;
   bool sunShadowOn_ = false;

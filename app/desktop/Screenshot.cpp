@@ -44,6 +44,7 @@ FrameRecorder::FrameRecorder(int width, int height, const std::vector<std::share
 FrameRecorder::~FrameRecorder() {
   // GL objects go while their context is still there.
   renderer_.reset();
+  labelTarget_.reset();
   target_.reset();
   window_.reset();
 }
@@ -55,6 +56,19 @@ std::vector<uint8_t> FrameRecorder::Capture(Runtime& rt) {
   target_->Bind();
   renderer_->Render(width_, height_);
   return target_->ReadRgba();
+}
+
+std::vector<uint16_t> FrameRecorder::CaptureLabels(Runtime& rt, const std::function<int(const MeshRenderer&)>& label) {
+  if (!Runtime::HasCurrent() || &Runtime::Current() != &rt)
+    throw std::runtime_error("the runtime to draw is not the current one");
+  Camera::SetScreenSize(width_, height_);
+  if (!labelTarget_) labelTarget_ = std::make_unique<OffscreenTarget>(width_, height_, 0);
+  labelTarget_->Bind();
+  renderer_->RenderLabels(width_, height_, label);
+  const std::vector<uint8_t> rgba = labelTarget_->ReadRgba();
+  std::vector<uint16_t> labels(rgba.size() / 4);
+  for (size_t i = 0; i < labels.size(); ++i) labels[i] = static_cast<uint16_t>(rgba[i * 4] | (rgba[i * 4 + 1] << 8));
+  return labels;
 }
 
 std::vector<uint8_t> RenderToPixels(Runtime& rt, int width, int height,

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,8 +10,9 @@
 #include "app/desktop/RenderPass.h"
 
 namespace strikeline {
+class MeshRenderer;
 class Runtime;
-}
+}  // namespace strikeline
 
 namespace strikeline::desktop {
 
@@ -47,6 +49,9 @@ class FrameRecorder {
   FrameRecorder& operator=(const FrameRecorder&) = delete;
   // The scene as it stands now, RGBA, top row first.
   std::vector<uint8_t> Capture(Runtime& rt);
+  // Which object each pixel shows, top row first: the label `label` gives
+  // the mesh there (SceneRenderer::RenderLabels), 0 where none is.
+  std::vector<uint16_t> CaptureLabels(Runtime& rt, const std::function<int(const MeshRenderer&)>& label);
   int width() const { return width_; }
   int height() const { return height_; }
 
@@ -54,6 +59,7 @@ class FrameRecorder {
   int width_, height_;
   std::unique_ptr<GlWindow> window_;
   std::unique_ptr<OffscreenTarget> target_;
+  std::unique_ptr<OffscreenTarget> labelTarget_;  // one sample a pixel: labels do not blend
   std::unique_ptr<SceneRenderer> renderer_;
 };
 

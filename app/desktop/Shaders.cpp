@@ -194,4 +194,16 @@ void main() {
 
 #undef STRIKELINE_FOG_GLSL
 
+// Every surface in one flat colour, its object's label (checks on renders).
+const char* const kLabelVertex = R"(layout(location = 0) in vec3 aPosition;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+void main() { gl_Position = uViewProjection * uModel * vec4(aPosition, 1.0); }
+)";
+
+const char* const kLabelFragment = R"(uniform vec3 uLabel;
+out vec4 fragColor;
+void main() { fragColor = vec4(uLabel, 1.0); }
+)";
+
 }  // namespace strikeline::desktop::shaders

@@ -14,5 +14,7 @@ extern const char* const kShadowVertex;
 extern const char* const kShadowFragment;
 extern const char* const kParticleVertex;
 extern const char* const kParticleFragment;
+extern const char* const kLabelVertex;
+extern const char* const kLabelFragment;
 
 }  // namespace strikeline::desktop::shaders
