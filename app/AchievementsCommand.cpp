@@ -8,7 +8,7 @@
 
 #include "ConsoleErrors.h"
 #include "_Core/Scripts/Features/Achievements/AchievementHandler.h"
-#include "_Core/Scripts/Features/Achievements/AchievementSetting.h"
+#include "_Core/Scripts/Features/Achievements/Settings/AchievementSetting.h"
 #include "_Core/Scripts/Features/Currencies/CurrencySetting.h"
 #include "_Core/Scripts/Features/Items/ItemSetting.h"
 #include "_Core/Scripts/UserData/UserAchievement.h"

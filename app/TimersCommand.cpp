@@ -6,7 +6,7 @@
 
 #include "ConsoleErrors.h"
 #include "NowOption.h"
-#include "_Core/Scripts/Features/Timers/TimerSetting.h"
+#include "_Core/Scripts/Features/Timers/Settings/TimerSetting.h"
 #include "_Core/Scripts/Features/Timers/UITimer.h"
 #include "_Core/Scripts/UserData/UserTimer.h"
 #include "engine/core/Log.h"

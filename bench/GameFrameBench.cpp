@@ -20,7 +20,7 @@
 #include "engine/core/Paths.h"
 #include "engine/core/Runtime.h"
 #include "engine/save/SaveCodec.h"
-#include "framework/boot/SceneLoader.h"
+#include "framework/ui/SceneLoader.h"
 #include "framework/ui/View.h"
 #include "framework/ui/ViewManager.h"
 #include "gameplay/HeadlessPlayer.h"

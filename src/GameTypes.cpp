@@ -11,6 +11,7 @@ void RegisterServiceTypes();
 void RegisterShopWidgetTypes();
 void RegisterShopTypes();
 void RegisterLuckySpinTypes();
+void RegisterBootTypes();
 
 void RegisterGameTypes() {
   strikeline::RegisterEngineTypes();
@@ -22,4 +23,5 @@ void RegisterGameTypes() {
   RegisterShopWidgetTypes();
   RegisterShopTypes();
   RegisterLuckySpinTypes();
+  RegisterBootTypes();
 }

@@ -21,6 +21,7 @@
 #include "framework/motion/RotateController.h"
 #include "framework/ui/Dialog.h"
 #include "framework/ui/DialogManager.h"
+#include "framework/ui/SceneLoader.h"
 #include "framework/ui/ToggleText.h"
 #include "framework/ui/UIMusicToggle.h"
 #include "framework/ui/UIProgressBar.h"
@@ -35,8 +36,6 @@
 
 void RegisterFrameworkTypes() {
   using strikeline::RegisterType;
-  // The engine's UI and audio types, until the engine's own list names them.
-
   RegisterType<DontDestroy>();
   RegisterType<PoolSystem>();
 
@@ -58,6 +57,7 @@ void RegisterFrameworkTypes() {
   RegisterType<Dialog>();
   RegisterType<ViewManager>();
   RegisterType<DialogManager>();
+  RegisterType<SceneLoader>();
   RegisterType<UIProgressBar>();
   RegisterType<UITab>();
   RegisterType<UITabLabel>();

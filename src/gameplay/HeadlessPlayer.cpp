@@ -15,7 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/boot/SceneLoader.h"
+#include "framework/ui/SceneLoader.h"
 #include "framework/ui/ViewManager.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/MainCharacter.h"

@@ -2,9 +2,9 @@
 // and the level map template.
 #pragma once
 
-#include "_Core/Scripts/UserData/BaseData.h"
 #include "engine/assets/AssetRef.h"
 #include "engine/core/GameObject.h"
+#include "framework/core/BaseData.h"
 
 class LevelConfig : public BaseData {
   STRIKELINE_RECORD(LevelConfig)

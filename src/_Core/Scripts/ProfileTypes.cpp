@@ -2,9 +2,9 @@
 
 #include "_Core/Scripts/Features/Achievements/AchievementGroupItem.h"
 #include "_Core/Scripts/Features/Achievements/AchievementHandler.h"
-#include "_Core/Scripts/Features/Achievements/AchievementSetting.h"
 #include "_Core/Scripts/Features/Achievements/AchievementsView.h"
 #include "_Core/Scripts/Features/Achievements/GameActionPeformer.h"
+#include "_Core/Scripts/Features/Achievements/Settings/AchievementSetting.h"
 #include "_Core/Scripts/Features/Achievements/UIAchievement.h"
 #include "_Core/Scripts/Features/Achievements/UIAchievementGroupTab.h"
 #include "_Core/Scripts/Features/Achievements/UIAchievementItem.h"
@@ -13,9 +13,9 @@
 #include "_Core/Scripts/Features/Items/ItemSetting.h"
 #include "_Core/Scripts/Features/Rewards/RewardHandler.h"
 #include "_Core/Scripts/Features/Rewards/UIReward.h"
+#include "_Core/Scripts/Features/Timers/Settings/TimerSetting.h"
 #include "_Core/Scripts/Features/Timers/TickTimer.h"
 #include "_Core/Scripts/Features/Timers/TimerListener.h"
-#include "_Core/Scripts/Features/Timers/TimerSetting.h"
 #include "_Core/Scripts/Features/Timers/UITimer.h"
 #include "_Core/Scripts/UserData/BasicUserData.h"
 #include "_Core/Scripts/UserData/LocalData.h"
@@ -24,7 +24,25 @@
 #include "_Core/Scripts/UserData/UserCurrency.h"
 #include "_Core/Scripts/UserData/UserInventory.h"
 #include "_Core/Scripts/UserData/UserTimer.h"
+#include "framework/audio/MusicController.h"
+#include "framework/util/FPSDisplay.h"
 #include "gameplay/UserSaveData.h"
+
+namespace {
+// The profile's pieces that layers below it reach through a setter.
+void PayRewards(const std::vector<RewardConfig>& rewards) {
+  if (RewardHandler* handler = RewardHandler::Ins()) handler->Apply(rewards);
+}
+MusicController::Switches SoundSwitches() {
+  BasicUserData* user = BasicUserData::Ins();
+  if (!user) return {};
+  return {&user->musicOn, &user->soundOn, &user->dirty};
+}
+bool CheatsOn() {
+  ConstantDefine* constants = ConstantDefine::Ins();
+  return constants && constants->cheatEnabled;
+}
+}  // namespace
 
 void RegisterProfileTypes() {
   strikeline::RegisterType<LocalData>();
@@ -52,4 +70,8 @@ void RegisterProfileTypes() {
   ProfileRecords::Add<UserSaveData>();
   ProfileRecords::Add<UserTimer>();
   ProfileRecords::Add<UserAchievement>();
+
+  UserAchievement::SetRewardPayer(&PayRewards);
+  MusicController::SetSwitchesSource(&SoundSwitches);
+  FPSDisplay::SetCheatsSwitch(&CheatsOn);
 }

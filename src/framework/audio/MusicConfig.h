@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "_Core/Scripts/UserData/BaseData.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Ref.h"
+#include "framework/core/BaseData.h"
 
 class MusicConfig : public BaseData {
   STRIKELINE_RECORD(MusicConfig)

@@ -3,7 +3,6 @@
 #include <exception>
 #include <vector>
 
-#include "_Core/Scripts/UserData/BasicUserData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/ui/UISounds.h"
@@ -36,32 +35,38 @@ const SoundSetting* Setting() {
   }
 }
 
+MusicController::Switches (*switchesSource)() = nullptr;
+
+MusicController::Switches CurrentSwitches() { return switchesSource ? switchesSource() : MusicController::Switches{}; }
+
 }  // namespace
+
+void MusicController::SetSwitchesSource(Switches (*source)()) { switchesSource = source; }
 
 void MusicController::Awake() {
   executer_ = std::make_unique<LateExe::Executer>(this);
   executer_->DelayExecute(1, [this] {
-    if (auto* user = BasicUserData::Ins()) SetSfxOn(user->soundOn);
+    if (Switches user = CurrentSwitches(); user.soundOn) SetSfxOn(*user.soundOn);
   });
   strikeline::DontDestroyOnLoad(gameObject());
 }
 
 bool MusicController::IsMusicOn() const {
-  auto* user = BasicUserData::Ins();
-  return user && user->musicOn;
+  Switches user = CurrentSwitches();
+  return user.musicOn && *user.musicOn;
 }
 
 bool MusicController::IsSfxOn() const {
-  auto* user = BasicUserData::Ins();
-  return user && user->soundOn;
+  Switches user = CurrentSwitches();
+  return user.soundOn && *user.soundOn;
 }
 
 // A switch that changed marks the record, so the next save (the pause save
 // included) writes it and a game killed in the background keeps it.
 void MusicController::SetMusicOn(bool isOn) {
-  if (auto* user = BasicUserData::Ins(); user && user->musicOn != isOn) {
-    user->musicOn = isOn;
-    user->dirty = true;
+  if (Switches user = CurrentSwitches(); user.musicOn && *user.musicOn != isOn) {
+    *user.musicOn = isOn;
+    *user.changed = true;
   }
   if (auto* mixer = musicGroupMixer.get()) {
     if (isOn)
@@ -72,9 +77,9 @@ void MusicController::SetMusicOn(bool isOn) {
 }
 
 void MusicController::SetSfxOn(bool isOn) {
-  if (auto* user = BasicUserData::Ins(); user && user->soundOn != isOn) {
-    user->soundOn = isOn;
-    user->dirty = true;
+  if (Switches user = CurrentSwitches(); user.soundOn && *user.soundOn != isOn) {
+    *user.soundOn = isOn;
+    *user.changed = true;
   }
   if (auto* mixer = sfxGroupMixer.get()) {
     if (isOn)

@@ -1,5 +1,6 @@
 // Plays the menu or the in-game music on two sources and keeps the player's
-// music and sound-effect switches (BasicUserData::musicOn / soundOn). The
+// music and sound-effect switches (BasicUserData::musicOn / soundOn, reached
+// through the source the profile's type list sets: SetSwitchesSource). The
 // switches act on the mixer, not on the sources: music fades to silence in
 // 0.2 s, effects go silent at once. The record is not saved here; it is
 // written with the next save of the player record. A music source with no
@@ -46,6 +47,19 @@ class MusicController : public SingletonMono<MusicController> {
   void FadeMusicVolume(float value, float duration);
 
   void Awake() override;
+
+  // The switches as the player's record keeps them: pointers into the loaded
+  // record, all null while none is loaded (the switches then read off and a
+  // change is dropped). `changed` is set with a change, so the record's next
+  // write keeps it.
+  struct Switches {
+    bool* musicOn = nullptr;
+    bool* soundOn = nullptr;
+    bool* changed = nullptr;
+  };
+  // Where the switches are found. The record sits above the framework, so its
+  // layer hands this in; unset, there are no switches.
+  static void SetSwitchesSource(Switches (*source)());
 
   static void Reflect(strikeline::TypeBuilder<MusicController>& t) {
     t.Field("musicGroupMixer", &MusicController::musicGroupMixer)

@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "_Core/Scripts/Features/ConstantDefine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -18,14 +17,16 @@ Ref<FPSDisplay>& Current() {
   static Ref<FPSDisplay> current;
   return current;
 }
+bool (*cheatsSwitch)() = nullptr;
 }  // namespace
+
+void FPSDisplay::SetCheatsSwitch(bool (*cheatsOn)()) { cheatsSwitch = cheatsOn; }
 
 void FPSDisplay::Awake() {
   if (!cheatsOnly) return;
   bool cheats = false;
   try {
-    ConstantDefine* constants = ConstantDefine::Ins();
-    cheats = constants && constants->cheatEnabled;
+    cheats = cheatsSwitch && cheatsSwitch();
   } catch (const std::exception& e) {
     Log::Warning(std::string("FPSDisplay: no cheat setting, staying hidden: ") + e.what());
   }

@@ -30,6 +30,10 @@ class FPSDisplay : public strikeline::Behaviour {
   static int LabelHeight(int screenHeight) { return screenHeight * 2 / 100; }
   // The one on screen, if any.
   static FPSDisplay* Shown();
+  // Whether this build has its cheats on. The switch is authored above the
+  // framework (ConstantDefine::cheatEnabled), so its layer hands this in;
+  // unset, the cheats read as off. It may throw when the setting cannot be read.
+  static void SetCheatsSwitch(bool (*cheatsOn)());
   // The overlay's label; none until first shown.
   strikeline::Text* OverlayLabel() const { return label_.get(); }
 

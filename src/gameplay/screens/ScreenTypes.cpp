@@ -1,13 +1,8 @@
-// The reflected types of the game screens, the boot sequence and the ad and
-// service entry points they call.
+// The reflected types of the game screens and the ad and service entry points
+// they call.
 #include "ads/AdsAdmobNative.h"
 #include "ads/AdsManager.h"
 #include "engine/core/Reflection.h"
-#include "framework/boot/BootLoader.h"
-#include "framework/boot/BootProgress.h"
-#include "framework/boot/InitAds.h"
-#include "framework/boot/InitTracking.h"
-#include "framework/boot/SceneLoader.h"
 #include "gameplay/screens/BowlingCountDisplay.h"
 #include "gameplay/screens/CoinUpdator.h"
 #include "gameplay/screens/EndGameView.h"
@@ -34,12 +29,6 @@ void RegisterScreenTypes() {
   RegisterType<TrackingManager>();
   RegisterType<FirebaseManager>();
   RegisterType<PushNotificationManager>();
-
-  RegisterType<BootLoader>();
-  RegisterType<SceneLoader>();
-  RegisterType<BootProgress>();
-  RegisterType<InitAds>();
-  RegisterType<InitTracking>();
 
   RegisterType<MainMenuView>();
   RegisterType<IngameView>();

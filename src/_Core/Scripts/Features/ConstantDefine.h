@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "_Core/Scripts/Features/Items/ItemDefine.h"
-#include "_Core/Scripts/UserData/FieldCodecs.h"
+#include "framework/core/FieldCodecs.h"
 #include "framework/core/SingletonScriptObject.h"
 
 class ConstantDefine : public SingletonScriptObject<ConstantDefine> {

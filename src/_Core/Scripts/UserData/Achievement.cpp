@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "_Core/Scripts/Features/Achievements/AchievementSetting.h"
+#include "_Core/Scripts/Features/Achievements/Settings/AchievementSetting.h"
 #include "_Core/Scripts/UserData/UserAchievement.h"
 
 Achievement::Achievement(const AchievementConfig& config) : id(config.id), groupId(config.groupId) {}

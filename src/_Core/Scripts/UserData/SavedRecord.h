@@ -12,10 +12,10 @@
 
 #include <string>
 
-#include "_Core/Scripts/UserData/FieldCodecs.h"
 #include "_Core/Scripts/UserData/LocalData.h"
 #include "_Core/Scripts/UserData/UserData.h"
 #include "engine/core/Reflection.h"
+#include "framework/core/FieldCodecs.h"
 
 namespace strikeline::record_detail {
 // Reads a saved record: it refers to no asset and to no object.

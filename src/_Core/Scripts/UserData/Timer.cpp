@@ -3,7 +3,7 @@
 #include <chrono>
 #include <cmath>
 
-#include "_Core/Scripts/Features/Timers/TimerSetting.h"
+#include "_Core/Scripts/Features/Timers/Settings/TimerSetting.h"
 #include "engine/core/Clock.h"
 
 namespace {

@@ -2,8 +2,13 @@
 
 #include <string>
 
-#include "_Core/Scripts/Features/Achievements/AchievementSetting.h"
-#include "_Core/Scripts/Features/Rewards/RewardHandler.h"
+#include "_Core/Scripts/Features/Achievements/Settings/AchievementSetting.h"
+
+namespace {
+void (*rewardPayer)(const std::vector<RewardConfig>&) = nullptr;
+}  // namespace
+
+void UserAchievement::SetRewardPayer(void (*pay)(const std::vector<RewardConfig>& rewards)) { rewardPayer = pay; }
 
 void UserAchievement::OnLoad() {
   actionAchievementMap.clear();
@@ -112,7 +117,7 @@ void UserAchievement::DoClaim(int achievementId) {
   }
   // A copy: the rewards are paid even if a listener reloads the configuration.
   const std::vector<RewardConfig> rewards = config->rewards;
-  if (RewardHandler* handler = RewardHandler::Ins()) handler->Apply(rewards);
+  if (rewardPayer) rewardPayer(rewards);
   dirty = true;
   Notify({std::to_string(achievement->Id())});
 }

@@ -8,7 +8,8 @@
 #include <map>
 #include <vector>
 
-#include "_Core/Scripts/Features/Achievements/AchievementGroup.h"
+#include "_Core/Scripts/Features/Achievements/Settings/AchievementGroup.h"
+#include "_Core/Scripts/Features/Rewards/Settings/RewardConfig.h"
 #include "_Core/Scripts/UserData/Achievement.h"
 #include "_Core/Scripts/UserData/SavedRecord.h"
 #include "engine/core/Event.h"
@@ -43,6 +44,10 @@ class UserAchievement : public SavedRecord<UserAchievement> {
   // rewards (which writes the currency and inventory records), marks this record
   // dirty and notifies its id. Unknown or not claimable: nothing happens.
   void DoClaim(int achievementId);
+  // Pays a claim's rewards. Paying is a feature above the player's records
+  // (RewardHandler), so the profile's type list hands this in; unset, a claim
+  // pays nothing.
+  static void SetRewardPayer(void (*pay)(const std::vector<RewardConfig>& rewards));
 
   static void Reflect(strikeline::TypeBuilder<UserAchievement>& t) {
     t.Field("achievements", &UserAchievement::achievements);

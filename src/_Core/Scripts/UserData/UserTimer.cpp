@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "_Core/Scripts/Features/Timers/TimerSetting.h"
+#include "_Core/Scripts/Features/Timers/Settings/TimerSetting.h"
 
 void UserTimer::OnLoad() {
   for (const TimerConfig& config : TimerSetting::Ins()->timers) FindOrCreate(config.id);

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "_Core/Scripts/Features/Achievements/AchievementGroup.h"
+#include "_Core/Scripts/Features/Achievements/Settings/AchievementGroup.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"

@@ -1,9 +1,9 @@
 #include "_Core/Scripts/Features/Achievements/AchievementHandler.h"
 
-#include "_Core/Scripts/UserData/FieldCodecs.h"
 #include "_Core/Scripts/UserData/UserAchievement.h"
 #include "_Core/Scripts/UserData/UserCurrency.h"
 #include "_Core/Scripts/UserData/UserInventory.h"
+#include "framework/core/FieldCodecs.h"
 
 void AchievementHandler::Init() {
   handlers[UserCurrency::TypeName()] = [this](const std::vector<std::string>& s) { HandleUserCurrencyChanged(s); };

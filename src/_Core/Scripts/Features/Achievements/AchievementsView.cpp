@@ -2,7 +2,7 @@
 
 #include "_Core/Scripts/Features/Achievements/AchievementGroupItem.h"
 #include "_Core/Scripts/Features/Achievements/AchievementHandler.h"
-#include "_Core/Scripts/Features/Achievements/AchievementSetting.h"
+#include "_Core/Scripts/Features/Achievements/Settings/AchievementSetting.h"
 #include "_Core/Scripts/Features/Achievements/UIAchievementGroupTab.h"
 #include "engine/core/GameObject.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "_Core/Scripts/Features/Achievements/AchievementSetting.h"
+#include "_Core/Scripts/Features/Achievements/Settings/AchievementSetting.h"
 #include "_Core/Scripts/Features/Rewards/UIReward.h"
 #include "_Core/Scripts/UserData/UserAchievement.h"
 #include "engine/core/GameObject.h"

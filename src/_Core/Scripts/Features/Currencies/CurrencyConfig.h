@@ -3,8 +3,8 @@
 #pragma once
 
 #include "_Core/Scripts/Features/Currencies/CurrencyType.h"
-#include "_Core/Scripts/UserData/BaseData.h"
 #include "engine/render/Sprite.h"
+#include "framework/core/BaseData.h"
 
 class CurrencyConfig : public BaseData {
   STRIKELINE_RECORD(CurrencyConfig)

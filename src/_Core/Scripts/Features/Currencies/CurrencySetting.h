@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "_Core/Scripts/Features/Currencies/CurrencyConfig.h"
-#include "_Core/Scripts/UserData/FieldCodecs.h"
+#include "framework/core/FieldCodecs.h"
 #include "framework/core/SingletonScriptObject.h"
 
 class CurrencySetting : public SingletonScriptObject<CurrencySetting> {

@@ -9,8 +9,8 @@
 #include "_Core/Scripts/Features/Currencies/PriceConfig.h"
 #include "_Core/Scripts/Features/Items/ItemDefine.h"
 #include "_Core/Scripts/Features/Items/ObjectAttribute.h"
-#include "_Core/Scripts/UserData/BaseData.h"
 #include "engine/render/Sprite.h"
+#include "framework/core/BaseData.h"
 
 class ItemConfig : public BaseData {
   STRIKELINE_RECORD(ItemConfig)

@@ -6,7 +6,7 @@
 
 #include "_Core/Scripts/Features/Items/AttributeDefine.h"
 #include "_Core/Scripts/Features/Items/ItemCategory.h"
-#include "_Core/Scripts/UserData/BaseData.h"
+#include "framework/core/BaseData.h"
 
 class ItemDefine : public BaseData {
   STRIKELINE_RECORD(ItemDefine)

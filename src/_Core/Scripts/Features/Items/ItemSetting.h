@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "_Core/Scripts/Features/Items/ItemConfig.h"
-#include "_Core/Scripts/UserData/FieldCodecs.h"
+#include "framework/core/FieldCodecs.h"
 #include "framework/core/SingletonScriptObject.h"
 
 class ItemSetting : public SingletonScriptObject<ItemSetting> {

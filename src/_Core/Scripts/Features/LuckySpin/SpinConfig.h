@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "_Core/Scripts/Features/Currencies/PriceConfig.h"
-#include "_Core/Scripts/Features/Rewards/RewardConfig.h"
-#include "_Core/Scripts/UserData/BaseData.h"
+#include "_Core/Scripts/Features/Rewards/Settings/RewardConfig.h"
 #include "engine/render/Sprite.h"
+#include "framework/core/BaseData.h"
 
 class SpinItemConfig : public BaseData {
   STRIKELINE_RECORD(SpinItemConfig)

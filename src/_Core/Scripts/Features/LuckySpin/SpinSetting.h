@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "_Core/Scripts/Features/LuckySpin/SpinConfig.h"
-#include "_Core/Scripts/UserData/FieldCodecs.h"
+#include "framework/core/FieldCodecs.h"
 #include "framework/core/SingletonScriptObject.h"
 
 class SpinSetting : public SingletonScriptObject<SpinSetting> {

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "_Core/Scripts/Features/Rewards/RewardConfig.h"
+#include "_Core/Scripts/Features/Rewards/Settings/RewardConfig.h"
 #include "framework/core/SingletonMono.h"
 
 class RewardHandler : public SingletonMono<RewardHandler> {

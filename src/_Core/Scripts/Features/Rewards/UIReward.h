@@ -1,7 +1,7 @@
 // A reward badge: the reward's icon and its amount.
 #pragma once
 
-#include "_Core/Scripts/Features/Rewards/RewardConfig.h"
+#include "_Core/Scripts/Features/Rewards/Settings/RewardConfig.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "_Core/Scripts/Features/Timers/TimerSetting.h"
+#include "_Core/Scripts/Features/Timers/Settings/TimerSetting.h"
 #include "_Core/Scripts/UserData/UserTimer.h"
 #include "engine/core/GameObject.h"
 #include "framework/util/Helper.h"

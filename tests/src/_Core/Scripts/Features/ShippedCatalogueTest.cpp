@@ -5,14 +5,14 @@
 #include <set>
 
 #include "GameTypes.h"
-#include "_Core/Scripts/Features/Achievements/AchievementSetting.h"
+#include "_Core/Scripts/Features/Achievements/Settings/AchievementSetting.h"
 #include "_Core/Scripts/Features/ConstantDefine.h"
 #include "_Core/Scripts/Features/Constants/ItemType.h"
 #include "_Core/Scripts/Features/Constants/RequireType.h"
 #include "_Core/Scripts/Features/Constants/RewardType.h"
 #include "_Core/Scripts/Features/Currencies/CurrencySetting.h"
 #include "_Core/Scripts/Features/Items/ItemSetting.h"
-#include "_Core/Scripts/Features/Timers/TimerSetting.h"
+#include "_Core/Scripts/Features/Timers/Settings/TimerSetting.h"
 #include "engine/render/ParticleSystem.h"
 #include "src/_Core/ProfileTestSupport.h"
 

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "_Core/Scripts/Features/Achievements/AchievementHandler.h"
-#include "_Core/Scripts/Features/Achievements/AchievementSetting.h"
 #include "_Core/Scripts/Features/Achievements/GameActionPeformer.h"
+#include "_Core/Scripts/Features/Achievements/Settings/AchievementSetting.h"
 #include "_Core/Scripts/UserData/UserAchievement.h"
 #include "_Core/Scripts/UserData/UserCurrency.h"
 #include "_Core/Scripts/UserData/UserInventory.h"

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "_Core/Scripts/Features/Currencies/CurrencySetting.h"
-#include "_Core/Scripts/Features/Rewards/RequireConfig.h"
-#include "_Core/Scripts/Features/Rewards/RewardConfig.h"
 #include "_Core/Scripts/Features/Rewards/RewardHandler.h"
+#include "_Core/Scripts/Features/Rewards/Settings/RequireConfig.h"
+#include "_Core/Scripts/Features/Rewards/Settings/RewardConfig.h"
 #include "_Core/Scripts/UserData/UserCurrency.h"
 #include "_Core/Scripts/UserData/UserInventory.h"
 #include "engine/assets/Resources.h"

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "_Core/Scripts/Features/Timers/Settings/TimerSetting.h"
 #include "_Core/Scripts/Features/Timers/TickTimer.h"
 #include "_Core/Scripts/Features/Timers/TimerListener.h"
-#include "_Core/Scripts/Features/Timers/TimerSetting.h"
 #include "_Core/Scripts/UserData/UserTimer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"

@@ -1,11 +1,11 @@
-#include "framework/boot/BootProgress.h"
+#include "boot/BootProgress.h"
 
 #include <algorithm>
 
+#include "boot/BootLoader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "framework/boot/BootLoader.h"
-#include "framework/boot/SceneLoader.h"
+#include "framework/ui/SceneLoader.h"
 
 using namespace strikeline;
 

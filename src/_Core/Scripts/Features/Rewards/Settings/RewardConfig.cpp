@@ -1,4 +1,4 @@
-#include "_Core/Scripts/Features/Rewards/RewardConfig.h"
+#include "_Core/Scripts/Features/Rewards/Settings/RewardConfig.h"
 
 #include "_Core/Scripts/Features/Currencies/CurrencySetting.h"
 #include "_Core/Scripts/Features/Items/ItemSetting.h"

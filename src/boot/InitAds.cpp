@@ -1,4 +1,4 @@
-#include "framework/boot/InitAds.h"
+#include "boot/InitAds.h"
 
 #include "ads/AdsManager.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "_Core/Scripts/Features/Achievements/AchievementConfig.h"
+#include "_Core/Scripts/Features/Achievements/Settings/AchievementConfig.h"
 
 class AchievementGroup {
   STRIKELINE_RECORD(AchievementGroup)

@@ -1,7 +1,7 @@
 // Loading step: starts the analytics services.
 #pragma once
 
-#include "framework/boot/LoadingStep.h"
+#include "boot/LoadingStep.h"
 
 class InitTracking : public LoadingStep {
   STRIKELINE_TYPE(InitTracking)

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "_Core/Scripts/Features/Achievements/AchievementGroup.h"
+#include "_Core/Scripts/Features/Achievements/Settings/AchievementGroup.h"
 #include "framework/core/SingletonScriptObject.h"
 
 class AchievementSetting : public SingletonScriptObject<AchievementSetting> {

@@ -9,11 +9,11 @@
 #include <memory>
 #include <vector>
 
+#include "boot/LoadingStep.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "framework/boot/LoadingStep.h"
-#include "framework/boot/SceneLoader.h"
 #include "framework/deferred/Executer.h"
+#include "framework/ui/SceneLoader.h"
 
 class BootLoader : public strikeline::Behaviour {
   STRIKELINE_TYPE(BootLoader)

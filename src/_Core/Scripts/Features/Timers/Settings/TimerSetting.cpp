@@ -1,4 +1,4 @@
-#include "_Core/Scripts/Features/Timers/TimerSetting.h"
+#include "_Core/Scripts/Features/Timers/Settings/TimerSetting.h"
 
 #include <set>
 

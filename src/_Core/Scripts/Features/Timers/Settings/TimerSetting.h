@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "_Core/Scripts/Features/Timers/TimerConfig.h"
+#include "_Core/Scripts/Features/Timers/Settings/TimerConfig.h"
 #include "framework/core/SingletonScriptObject.h"
 
 class TimerSetting : public SingletonScriptObject<TimerSetting> {

@@ -1,4 +1,4 @@
-#include "framework/boot/InitTracking.h"
+#include "boot/InitTracking.h"
 
 #include "services/TrackingManager.h"
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "_Core/Scripts/UserData/BaseData.h"
 #include "engine/core/Reflection.h"
+#include "framework/core/BaseData.h"
 
 class TimerConfig {
   STRIKELINE_RECORD(TimerConfig)

@@ -1,4 +1,4 @@
-#include "_Core/Scripts/Features/Achievements/AchievementSetting.h"
+#include "_Core/Scripts/Features/Achievements/Settings/AchievementSetting.h"
 
 #include <cmath>
 #include <set>

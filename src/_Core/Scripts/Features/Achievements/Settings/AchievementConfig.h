@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "_Core/Scripts/Features/Rewards/RequireConfig.h"
-#include "_Core/Scripts/Features/Rewards/RewardConfig.h"
-#include "_Core/Scripts/UserData/BaseData.h"
+#include "_Core/Scripts/Features/Rewards/Settings/RequireConfig.h"
+#include "_Core/Scripts/Features/Rewards/Settings/RewardConfig.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
+#include "framework/core/BaseData.h"
 
 class AchievementConfig : public BaseData {
   STRIKELINE_RECORD(AchievementConfig)

@@ -1,7 +1,7 @@
 // Loading step: starts the ad networks.
 #pragma once
 
-#include "framework/boot/LoadingStep.h"
+#include "boot/LoadingStep.h"
 
 class InitAds : public LoadingStep {
   STRIKELINE_TYPE(InitAds)

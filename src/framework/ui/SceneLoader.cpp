@@ -1,4 +1,4 @@
-#include "framework/boot/SceneLoader.h"
+#include "framework/ui/SceneLoader.h"
 
 #include "engine/core/Objects.h"
 #include "engine/util/Format.h"

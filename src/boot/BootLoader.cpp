@@ -1,4 +1,4 @@
-#include "framework/boot/BootLoader.h"
+#include "boot/BootLoader.h"
 
 #include <exception>
 

@@ -1,4 +1,4 @@
-#include "_Core/Scripts/Features/Rewards/RequireConfig.h"
+#include "_Core/Scripts/Features/Rewards/Settings/RequireConfig.h"
 
 #include "_Core/Scripts/Features/Currencies/CurrencySetting.h"
 
