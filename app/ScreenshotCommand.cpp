@@ -19,7 +19,9 @@
 #include "gameplay/GameManager.h"
 #include "gameplay/HeadlessPlayer.h"
 #include "gameplay/MenuBoot.h"
+#include "gameplay/SwingController.h"
 #include "gameplay/UserSaveData.h"
+#include "gameplay/screens/IngameView.h"
 #include "gameplay/screens/StarController.h"
 #if STRIKELINE_HAS_DESKTOP
 #include "app/desktop/GlWindow.h"
@@ -42,8 +44,9 @@ constexpr int kMaxSide = 8192;  // pixels of the picture's side
 
 // The drive to each view, for the windowed build only.
 #if STRIKELINE_HAS_DESKTOP
-constexpr double kSettle = 0.6;   // seconds for show animations to finish
-constexpr double kRunTime = 0.9;  // seconds into a run for the in-game picture
+constexpr double kSettle = 0.6;          // seconds for show animations to finish
+constexpr double kRunTime = 0.9;         // seconds into a run for the in-game picture
+constexpr int kAimFrameLimit = 60 * 60;  // frames for the intro to hand over to the aim
 
 void Settle(double seconds) { Runtime::Current().StepSeconds(seconds); }
 
@@ -52,6 +55,18 @@ void DriveToIngame() {
   PlayOptions options;  // the saved level was stored by the caller
   options.stopAfterPress = kRunTime;
   HeadlessPlayer::Play({TurnScript{0.5f}}, options);
+}
+
+void DriveToAiming() {
+  // The whole flow from the boot on, to the swing control as the player aims (after the intro).
+  BootToMainMenu();
+  ViewManager::Ins()->Show("Ingame");
+  auto* ingame = ViewManager::Ins()->FindView<IngameView>("Ingame");
+  SwingController* swing = ingame ? ingame->swingController.get() : nullptr;
+  if (!swing) throw std::runtime_error("the in-game view has no swing control");
+  for (int frame = 0; frame < kAimFrameLimit && !swing->isActiveAndEnabled(); ++frame) Runtime::Current().StepFrames(1);
+  if (!swing->isActiveAndEnabled()) throw std::runtime_error("the swing control never came up");
+  Settle(kSettle);
 }
 
 void DriveToEndGame(std::optional<int> level) {
@@ -72,6 +87,7 @@ void DriveTo(const std::string& view, std::optional<int> level) {
   desktop::TestAdOverlay::Install(false);  // the banner strip; full-screen ads end by themselves
   if (view == "EndGame") return DriveToEndGame(level);
   if (view == "Ingame") return DriveToIngame();
+  if (view == "Aiming") return DriveToAiming();
   BootToMainMenu();
   if (view == "MainMenu") return;
   if (view == "Settings" || view == "LuckySpin") {
@@ -126,8 +142,10 @@ void AddScreenshotCommand(CLI::App& app, CommonOptions& common, std::function<in
   auto flags = std::make_shared<ScreenshotFlags>();
   CLI::App* cmd = app.add_subcommand("screenshot", "Render one view of the game into a PNG (needs a display)");
   cmd->add_option("--out", flags->out, "The PNG to write")->required();
-  cmd->add_option("--view", flags->view, "MainMenu, Ingame, EndGame, Shop, LuckySpin, Settings or Achievements")
-      ->check(CLI::IsMember({"MainMenu", "Ingame", "EndGame", "Shop", "LuckySpin", "Settings", "Achievements"}));
+  cmd->add_option("--view", flags->view,
+                  "MainMenu, Ingame (a moment of the run), Aiming, EndGame, Shop, LuckySpin, Settings or Achievements")
+      ->check(
+          CLI::IsMember({"MainMenu", "Ingame", "Aiming", "EndGame", "Shop", "LuckySpin", "Settings", "Achievements"}));
   AddLevelOption(*cmd, flags->level, "Play this saved level");
   AddSizeOption(*cmd, flags->size, kMaxSide, "Picture size in pixels, WxH (default 540x960)");
   cmd->callback([&common, &run, flags] { run = [&common, flags] { return Run(common, *flags); }; });

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "gameplay/Bowling.h"
 #include "gameplay/Diamond.h"
@@ -90,7 +91,11 @@ std::vector<PinReading> ReadPins(Runtime& rt, FrameRecorder& recorder) {
     return pin ? pin : -1;
   };
 
+  // The main camera's picture alone: the insets over it show their own.
+  const std::vector<Camera*> insets = Camera::insets();
+  for (Camera* c : insets) c->SetEnabled(false);
   const std::vector<uint8_t> picture = recorder.Capture(rt);
+  for (Camera* c : insets) c->SetEnabled(true);
   const std::vector<uint16_t> shown = recorder.CaptureLabels(rt, everything);
   const std::vector<uint16_t> open = recorder.CaptureLabels(rt, onlyPins);
   const int w = recorder.width(), h = recorder.height();

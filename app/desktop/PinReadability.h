@@ -1,4 +1,5 @@
-// How each standing pin reads in the frame the main camera shows now, measured
+// How each standing pin reads in the frame the main camera shows now (without
+// the insets over it), measured
 // on a render: how much of it other objects hide (pins behind pins do not
 // count, that is the rack's shape; nor do moving obstacles, which pass), and
 // how far its colour lies from that of the pixels around it, below (the lane

@@ -34,6 +34,7 @@ constexpr int kSoftwareSunShadowMapSize = 512;  // on a renderer that rasterises
 constexpr float kSunShadowDistance = 30;        // metres from the eye that get sun shadows
 constexpr float kSunShadowBias = 0.02f;         // metres along the light
 constexpr float kSunShadowNormalOffset = 1.5f;  // texels along the surface normal
+constexpr int kInsetFrame = 3;                  // pixels of the light frame round an inset
 
 // The software size keeps the lane's shadows soft-edged at 540x960 and costs
 // a quarter of the texels; WebGL keeps the full size (SwiftShader there is a test stand-in).
@@ -121,12 +122,13 @@ void SceneRenderer::SetFrameUniforms(GlProgram& program, const ViewProjection& v
 RenderCounts SceneRenderer::Render(int width, int height) {
   ++frame_;
   RenderCounts counts;
-  GLint target = 0;
-  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+  GLint bound = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
+  const auto target = static_cast<GLuint>(bound);
   Camera* camera = Runtime::HasCurrent() ? Camera::main() : nullptr;
   // The scene's own size: the target's, or fewer pixels to stretch over it.
   int sceneWidth = width, sceneHeight = height;
-  GLuint sceneFbo = static_cast<GLuint>(target);
+  GLuint sceneFbo = target;
   drawnScale_ = 1;
   if (camera && sceneScale_ < 1 && !Multisampled()) {
     sceneWidth = std::max(1, static_cast<int>(std::lround(width * sceneScale_)));
@@ -136,44 +138,35 @@ RenderCounts SceneRenderer::Render(int width, int height) {
     sceneFbo = scaledScene_->framebuffer();
     drawnScale_ = sceneScale_;
   }
-  std::optional<ViewProjection> vp;
-  DrawList list;
   if (camera) {
-    vp = ViewProjection::For(*camera, sceneWidth, sceneHeight);
-    list = BuildDrawList(FindObjectsOfType<MeshRenderer>(), *vp);
-    DrawSunShadowMap(list, *vp, *camera);
-  }
-
-  glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo);
-  glViewport(0, 0, sceneWidth, sceneHeight);
-  const Color clear = camera ? camera->backgroundColor : Color{0.08f, 0.08f, 0.1f, 1};
-  glClearColor(clear.r, clear.g, clear.b, 1);
-  glDepthMask(GL_TRUE);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  // Alpha of the target stays 1 so that read-back images are opaque.
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-
-  if (camera) {
-    DrawSky(*vp);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
+    counts = DrawView(*camera, sceneFbo, {0, 0, sceneWidth, sceneHeight}, true);
+  } else {
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glViewport(0, 0, width, height);
+    glClearColor(0.08f, 0.08f, 0.1f, 1);
     glDepthMask(GL_TRUE);
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
-    glDisable(GL_BLEND);
-    DrawMeshes(list.opaque, *vp);
-
-    glEnable(GL_BLEND);
-    glDepthMask(GL_FALSE);
-    DrawShadows(list, *vp);
-    DrawMeshes(list.transparent, *vp);
-    counts.particles = DrawParticles(*vp);
-    counts.meshes = static_cast<int>(list.opaque.size() + list.transparent.size());
-    counts.shadows = static_cast<int>(list.shadows.size());
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
-  if (sceneFbo != static_cast<GLuint>(target)) scaledScene_->StretchTo(static_cast<GLuint>(target), width, height);
-  glViewport(0, 0, width, height);
+  if (sceneFbo != target) scaledScene_->StretchTo(target, width, height);
+  if (Runtime::HasCurrent())
+    for (Camera* inset : Camera::insets()) {
+      // A light frame a few pixels wide, then the inset's own picture inside it.
+      const int x = static_cast<int>(std::lround(inset->viewportPosition.x * static_cast<float>(width)));
+      const int y = static_cast<int>(std::lround(inset->viewportPosition.y * static_cast<float>(height)));
+      const int w = static_cast<int>(std::lround(inset->viewportSize.x * static_cast<float>(width)));
+      const int h = static_cast<int>(std::lround(inset->viewportSize.y * static_cast<float>(height)));
+      if (w <= 2 * kInsetFrame || h <= 2 * kInsetFrame) continue;
+      glBindFramebuffer(GL_FRAMEBUFFER, target);
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(x, y, w, h);
+      glClearColor(0.96f, 0.96f, 0.98f, 1);
+      glClear(GL_COLOR_BUFFER_BIT);
+      glDisable(GL_SCISSOR_TEST);
+      DrawView(*inset, target, {x + kInsetFrame, y + kInsetFrame, w - 2 * kInsetFrame, h - 2 * kInsetFrame}, false);
+    }
 
+  glBindFramebuffer(GL_FRAMEBUFFER, target);
+  glViewport(0, 0, width, height);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
@@ -184,6 +177,44 @@ RenderCounts SceneRenderer::Render(int width, int height) {
   glBindVertexArray(0);
   glUseProgram(0);
   if (frame_ % kSweepEvery == 0) meshes_.Sweep();
+  return counts;
+}
+
+RenderCounts SceneRenderer::DrawView(const Camera& camera, GLuint target, const PixelRect& area, bool particles) {
+  RenderCounts counts;
+  const ViewProjection vp = ViewProjection::For(camera, area.width, area.height);
+  const DrawList list = BuildDrawList(FindObjectsOfType<MeshRenderer>(), vp);
+  DrawSunShadowMap(list, vp, camera);
+
+  glBindFramebuffer(GL_FRAMEBUFFER, target);
+  glViewport(area.x, area.y, area.width, area.height);
+  glEnable(GL_SCISSOR_TEST);  // the clear stays inside the area
+  glScissor(area.x, area.y, area.width, area.height);
+  const Color clear = camera.backgroundColor;
+  glClearColor(clear.r, clear.g, clear.b, 1);
+  glDepthMask(GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  // Alpha of the target stays 1 so that read-back images are opaque.
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+
+  DrawSky(vp);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_TRUE);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glDisable(GL_BLEND);
+  DrawMeshes(list.opaque, vp);
+
+  glEnable(GL_BLEND);
+  glDepthMask(GL_FALSE);
+  DrawShadows(list, vp);
+  DrawMeshes(list.transparent, vp);
+  // The effects keep one track a frame; an inset leaves them to the main picture.
+  if (particles) counts.particles = DrawParticles(vp);
+  counts.meshes = static_cast<int>(list.opaque.size() + list.transparent.size());
+  counts.shadows = static_cast<int>(list.shadows.size());
+  glDisable(GL_SCISSOR_TEST);
   return counts;
 }
 

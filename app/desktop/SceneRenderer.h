@@ -42,7 +42,9 @@ class SceneRenderer {
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-  // One frame into the bound framebuffer of width x height pixels.
+  // One frame into the bound framebuffer of width x height pixels: the main
+  // camera's picture, the insets over it (Camera::IsInset, in a light frame),
+  // then the overlays.
   RenderCounts Render(int width, int height);
 
   // Which object each pixel shows, for checks on renders: every mesh in view
@@ -62,6 +64,11 @@ class SceneRenderer {
 
  private:
   struct ParticleTrack;
+  struct PixelRect {
+    int x, y, width, height;  // from the bottom-left
+  };
+  // One camera's picture into `area` of `target`; the counts of what it drew.
+  RenderCounts DrawView(const Camera& camera, GLuint target, const PixelRect& area, bool particles);
   void SetFrameUniforms(GlProgram& program, const ViewProjection& vp);
   void DrawSunShadowMap(const DrawList& list, const ViewProjection& vp, const Camera& camera);
   void DrawSky(const ViewProjection& vp);

@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 
+#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/GameObject.h"
@@ -14,8 +15,16 @@ int screenH = 960;
 Camera* Camera::main() {
   Camera* found = nullptr;
   for (Camera* c : FindObjectsOfType<Camera>())
-    if (c->enabled() && (!found || c->depth > found->depth)) found = c;
+    if (c->enabled() && !c->IsInset() && (!found || c->depth > found->depth)) found = c;
   return found;
+}
+
+std::vector<Camera*> Camera::insets() {
+  std::vector<Camera*> list;
+  for (Camera* c : FindObjectsOfType<Camera>())
+    if (c->enabled() && c->IsInset()) list.push_back(c);
+  std::stable_sort(list.begin(), list.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+  return list;
 }
 void Camera::SetScreenSize(int width, int height) {
   screenW = width;

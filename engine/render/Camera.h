@@ -2,6 +2,8 @@
 // transform. Screen coordinates: origin bottom-left, y up, pixels.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 
@@ -21,9 +23,17 @@ class Camera : public Behaviour {
   Color backgroundColor{0.55f, 0.75f, 0.95f, 1};
   // Among the enabled cameras the deepest renders (a stage shown over the scene).
   float depth = 0;
+  // The part of the screen it draws, as shares of the screen's width and
+  // height from the bottom-left. A camera on less than the whole screen is an
+  // inset, drawn over the main camera's picture; it is never the main camera.
+  Vector2 viewportPosition{0, 0};
+  Vector2 viewportSize{1, 1};
 
-  // The enabled camera of the scene with the greatest depth; the first of equals.
+  bool IsInset() const { return viewportPosition != Vector2{0, 0} || viewportSize != Vector2{1, 1}; }
+  // The enabled whole-screen camera of the scene with the greatest depth; the first of equals.
   static Camera* main();
+  // The enabled insets, shallowest first (the order they are drawn in).
+  static std::vector<Camera*> insets();
   // Size of the screen the camera renders to, in pixels (set by the front end).
   static void SetScreenSize(int width, int height);
   static int screenWidth();
@@ -39,7 +49,9 @@ class Camera : public Behaviour {
         .Field("nearClipPlane", &Camera::nearClipPlane)
         .Field("farClipPlane", &Camera::farClipPlane)
         .Field("backgroundColor", &Camera::backgroundColor)
-        .Field("depth", &Camera::depth);
+        .Field("depth", &Camera::depth)
+        .Field("viewportPosition", &Camera::viewportPosition)
+        .Field("viewportSize", &Camera::viewportSize);
   }
 };
 

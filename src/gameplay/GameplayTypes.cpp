@@ -14,6 +14,7 @@
 #include "gameplay/MainCharacter.h"
 #include "gameplay/ModelHandler.h"
 #include "gameplay/MovingObstacle.h"
+#include "gameplay/RackCamera.h"
 #include "gameplay/ReleaseZone.h"
 #include "gameplay/Rotation.h"
 #include "gameplay/SpeedUpZone.h"
@@ -42,6 +43,7 @@ void RegisterGameplayTypes() {
   RegisterType<TrailControl>();
   RegisterType<StartPoint>();
   RegisterType<TargetPoint>();
+  RegisterType<RackCamera>();
   RegisterType<TapZone>();
   RegisterType<ReleaseZone>();
   RegisterType<SpeedUpZone>();
