@@ -121,7 +121,13 @@ void SaveStore::Write(const std::string& identifier, const nlohmann::json& value
   const std::filesystem::path file = FileFor(identifier);
   if (readOnly_) throw std::runtime_error("this run only reads the profile");
   const std::string text = EncodeSaveRecord(value, settings_);
-  const AtomicWriteOptions& options = settings_.write;
+  AtomicWriteOptions options = settings_.write;
+  if (batching_) {
+    // Its earlier write in this batch rewrote the file that is now its backup: that
+    // swap must be on the disk before the backup is rewritten in turn.
+    if (unflushed_.count(identifier)) FlushBatch();
+    options.syncFolder = false;
+  }
   const auto known = knownGood_.find(identifier);
   // Usually the file is still the one this store last wrote, which one stat tells;
   // otherwise it is read and judged before it may become the backup.
@@ -155,6 +161,20 @@ void SaveStore::Write(const std::string& identifier, const nlohmann::json& value
     now.backupValue = std::move(known->second.value);
   }
   knownGood_[identifier] = std::move(now);
+  if (batching_) unflushed_.insert(identifier);
+}
+
+void SaveStore::BeginBatch() { batching_ = true; }
+
+void SaveStore::CommitBatch() {
+  batching_ = false;
+  FlushBatch();
+}
+
+void SaveStore::FlushBatch() {
+  if (unflushed_.empty()) return;
+  unflushed_.clear();
+  if (settings_.write.durable) SyncFolder(folder_);
 }
 
 bool SaveStore::Holds(const std::string& identifier, const nlohmann::json& value) const {

@@ -11,6 +11,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "engine/save/SaveSettings.h"
@@ -58,6 +59,18 @@ class SaveStore {
   // when the disk write fails; the record file is then as before.
   void Write(const std::string& identifier, const nlohmann::json& value);
 
+  // Makes the writes until CommitBatch one batch: each is written, flushed and put in
+  // place as by Write, but the folder is flushed once, by CommitBatch, for them all
+  // (each write's own folder flush was half its disk time). Until the commit a power
+  // loss may give any of them back its previous file, whole; a killed process loses
+  // nothing. A record written twice in one batch has the folder flushed before its
+  // second write, so its file is whole after any crash.
+  void BeginBatch();
+  // Flushes the folder for the batch's writes (nothing when there were none) and ends
+  // the batch. Throws std::runtime_error naming the folder when that fails; the batch
+  // has ended then too.
+  void CommitBatch();
+
   // Reads the record. A record file that does not decode, that `accept` rejects,
   // or a path there that is no readable file (a folder), gives one error line
   // naming the identifier, then: the backup when that
@@ -88,6 +101,7 @@ class SaveStore {
 
  private:
   std::filesystem::path MoveAside(const std::filesystem::path& file) const;
+  void FlushBatch();
   void Restore(const std::string& identifier, const std::filesystem::path& file, const std::string& goodText,
                bool copyFirst, std::filesystem::path& keptAs);
 
@@ -107,6 +121,8 @@ class SaveStore {
     std::optional<nlohmann::json> backupValue;
   };
   std::map<std::string, KnownFile> knownGood_;
+  bool batching_ = false;
+  std::set<std::string> unflushed_;  // records a batch wrote since the folder was last flushed
 };
 
 }  // namespace strikeline

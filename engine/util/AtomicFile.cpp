@@ -92,11 +92,14 @@ void WriteAll(int fd, std::string_view bytes, const std::filesystem::path& targe
   }
 }
 
-void SyncFolder(const std::filesystem::path& folder, const std::filesystem::path& target) {
+// Flushes `folder`; a failure names `named` (the file written, or the folder itself).
+void FlushFolder(const std::filesystem::path& folder, const char* what, const std::filesystem::path& named) {
   FileDescriptor directory(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (directory.Get() < 0 || ::fsync(directory.Get()) != 0) {
-    throw FileError("Cannot make the write durable for file", target, errno);
-  }
+  if (directory.Get() < 0 || ::fsync(directory.Get()) != 0) throw FileError(what, named, errno);
+}
+
+void SyncFolderOf(const std::filesystem::path& file) {
+  FlushFolder(file.parent_path(), "Cannot make the write durable for file", file);
 }
 
 FileStamp StampFrom(const struct stat& info) {
@@ -204,7 +207,7 @@ FileStamp WriteFileAtomically(const std::filesystem::path& path, std::string_vie
                               const AtomicWriteOptions& options) {
   FileStamp stamp;
   RenameOrDiscard(WriteTemporaryFor(path, bytes, options, stamp), path);
-  if (options.durable) SyncFolder(path.parent_path(), path);
+  if (options.durable && options.syncFolder) SyncFolderOf(path);
   return stamp;
 }
 
@@ -212,7 +215,7 @@ FileStamp ReplaceKeepingPrevious(const std::filesystem::path& path, std::string_
                                  const std::filesystem::path& previous, const AtomicWriteOptions& options) {
   FileStamp stamp;
   if (ReplaceThroughPrevious(path, bytes, previous, options, stamp)) {
-    if (options.durable) SyncFolder(path.parent_path(), path);
+    if (options.durable && options.syncFolder) SyncFolderOf(path);
     return stamp;
   }
   const std::filesystem::path temporary = WriteTemporaryFor(path, bytes, options, stamp);
@@ -246,7 +249,7 @@ FileStamp ReplaceKeepingPrevious(const std::filesystem::path& path, std::string_
     // leaves the temporary name behind.
     ::unlink(temporary.c_str());
   }
-  if (options.durable) SyncFolder(path.parent_path(), path);
+  if (options.durable && options.syncFolder) SyncFolderOf(path);
   return stamp;
 }
 
@@ -272,7 +275,11 @@ void PreserveFileAs(const std::filesystem::path& existing, const std::filesystem
   // When `copy` already was a name of the same file (a write killed after keeping
   // its backup), rename does nothing and leaves the temporary name behind.
   ::unlink(temporary.c_str());
-  if (options.durable) SyncFolder(copy.parent_path(), copy);
+  if (options.durable && options.syncFolder) SyncFolderOf(copy);
+}
+
+void SyncFolder(const std::filesystem::path& folder) {
+  FlushFolder(folder, "Cannot make the writes durable in folder", folder);
 }
 
 int RemoveStaleTemporaryFiles(const std::filesystem::path& folder) {

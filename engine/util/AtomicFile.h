@@ -14,6 +14,9 @@ struct AtomicWriteOptions {
   // fsync the file and its folder so that the new contents survive power loss.
   // Off only where durability does not matter (benchmarks).
   bool durable = true;
+  // With durable: the folder too, once the new name is in place. Writes made as one
+  // batch turn it off and flush the folder once after the last (SyncFolder).
+  bool syncFolder = true;
   // Test hook: called with the file that holds the new contents (a temporary file,
   // or the previous copy a replace rewrites) once it is fully written, before it
   // replaces the target; returning true makes the write fail there.
@@ -60,6 +63,10 @@ void PreserveFileAs(const std::filesystem::path& existing, const std::filesystem
 // while rewriting it, gone. Returns the stamp of the new `path`.
 FileStamp ReplaceKeepingPrevious(const std::filesystem::path& path, std::string_view bytes,
                                  const std::filesystem::path& previous, const AtomicWriteOptions& options = {});
+
+// Flushes the folder's names (renames, new files) to the disk. Throws
+// std::runtime_error naming the folder on failure.
+void SyncFolder(const std::filesystem::path& folder);
 
 // Removes the temporary files "<file>.tmp-<pid>-<n>" in `folder` that a write of a
 // process no longer running left behind (a kill mid-write); those of live processes,

@@ -117,6 +117,40 @@ TEST_F(SaveStoreTest, HoldsAValueOnlyWhileTheFileAndItsBackupBothHoldIt) {
   EXPECT_FALSE(reader.Holds(kId, four));
 }
 
+// A batch: every write is in place at once (a killed process loses none of them),
+// a record written twice keeps its first text as the backup, and a folder flush
+// that fails at the commit is an error naming the folder.
+TEST_F(SaveStoreTest, ABatchPutsEachWriteInPlaceAndItsCommitFlushesTheFolder) {
+  SaveSettings durable = Settings();
+  durable.write.durable = true;
+  const std::string other = "VXNlclNhdmVEYXRh";
+  SaveStore store(folder_.path(), durable, [this](const std::string& line) { errors_.push_back(line); });
+  store.Write(kId, json{{"level", 1}});
+  store.BeginBatch();
+  store.Write(kId, json{{"level", 2}});
+  store.Write(other, json{{"cash", 5}});
+  store.Write(kId, json{{"level", 3}});
+  EXPECT_EQ(Store().Load(kId).value, (json{{"level", 3}})) << "in place before the commit";
+  EXPECT_EQ(Decoded(kId + ".bak"), (json{{"level", 2}}));
+  EXPECT_EQ(Store().Load(other).value, (json{{"cash", 5}}));
+  store.CommitBatch();
+  store.CommitBatch();  // nothing left to flush
+
+  store.BeginBatch();
+  store.Write(other, json{{"cash", 6}});
+  std::filesystem::remove_all(folder_.path());
+  try {
+    store.CommitBatch();
+    ADD_FAILURE() << "the folder flush cannot have succeeded";
+  } catch (const std::runtime_error& e) {
+    EXPECT_THAT(e.what(), HasSubstr(folder_.path().string()));
+  }
+  std::filesystem::create_directories(folder_.path());
+  store.Write(other, json{{"cash", 7}});  // the failed commit ended the batch
+  EXPECT_EQ(Store().Load(other).value, (json{{"cash", 7}}));
+  EXPECT_TRUE(errors_.empty());
+}
+
 TEST_F(SaveStoreTest, WrongPasswordKeepsTheFileAsideAndStartsAfresh) {
   Store("other secret").Write(kId, json{{"level", 9}});
   const std::string original = Text(kId);

@@ -1,6 +1,8 @@
 #include "_Core/Scripts/UserData/LocalData.h"
 
 #include <chrono>
+#include <utility>
+#include <vector>
 
 #include "_Core/Scripts/UserData/ProfileTools.h"
 #include "engine/core/Log.h"
@@ -107,20 +109,24 @@ void LocalData::Save(UserData* data) {
 
 void LocalData::_Save(UserData& data) {
   if (strikeline::Paths::dataDirReadOnly()) return;  // a listing run leaves the profile exactly as it found it
+  Reported(data.RecordName(), Write(data));
+}
+
+std::string LocalData::Write(UserData& data) {
   const std::string name = data.RecordName();
   const nlohmann::json fields = data.SavedFields();
-  std::string failure;
   try {
-    if (Store(); !locked_.empty()) {
-      failure = "cannot save " + name + ": " + locked_;
-    } else if (!Store().Holds(EncodeString(name), fields)) {
-      // A record its file and backup both hold already needs no write (each
-      // durable write costs a few file system round trips).
-      Store().Write(EncodeString(name), fields);
-    }
+    if (Store(); !locked_.empty()) return "cannot save " + name + ": " + locked_;
+    // A record its file and backup both hold already needs no write (each
+    // durable write costs a few file system round trips).
+    if (!Store().Holds(EncodeString(name), fields)) Store().Write(EncodeString(name), fields);
   } catch (const std::exception& e) {
-    failure = "cannot save " + name + " (file " + Store().FileFor(EncodeString(name)).string() + "): " + e.what();
+    return "cannot save " + name + " (file " + Store().FileFor(EncodeString(name)).string() + "): " + e.what();
   }
+  return "";
+}
+
+void LocalData::Reported(const std::string& name, const std::string& failure) {
   if (failure.empty()) {
     onSaved.Invoke(name);
     return;
@@ -132,8 +138,20 @@ void LocalData::_Save(UserData& data) {
 }
 
 void LocalData::SaveAll(bool forced) {
+  if (strikeline::Paths::dataDirReadOnly()) return;
+  // One batch: the folder is flushed once for all the records, and each counts as
+  // saved only once that flush is done.
+  std::vector<std::pair<std::string, std::string>> outcomes;  // record, failure
+  Store().BeginBatch();
   for (auto& [name, data] : userDatas)
-    if (forced || data->dirty) _Save(*data);
+    if (forced || data->dirty) outcomes.emplace_back(data->RecordName(), Write(*data));
+  try {
+    Store().CommitBatch();
+  } catch (const std::exception& e) {
+    for (auto& [name, failure] : outcomes)
+      if (failure.empty()) failure = "cannot save " + name + ": " + e.what();
+  }
+  for (const auto& [name, failure] : outcomes) Reported(name, failure);
 }
 
 void LocalData::ForceSave() {

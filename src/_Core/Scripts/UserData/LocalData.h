@@ -88,6 +88,10 @@ class LocalData : public SingletonMono<LocalData> {
   }
   UserData* LoadRecord(const RecordType& type);
   void _Save(UserData& data);
+  // Writes the record (or finds it written already); the failure's line, "" when none.
+  std::string Write(UserData& data);
+  // Raises onSaved for a record saved, or logs and keeps a save's failure.
+  void Reported(const std::string& name, const std::string& failure);
   void SaveAll(bool forced);
   strikeline::SaveStore& Store();
 

@@ -17,6 +17,7 @@
 #include "GameTypes.h"
 #include "_Core/Scripts/Features/LuckySpin/SpinDriver.h"
 #include "_Core/Scripts/Features/LuckySpin/SpinSetting.h"
+#include "_Core/Scripts/UserData/LocalData.h"
 #include "_Core/Scripts/UserData/ProfileTools.h"
 #include "_Core/Scripts/UserData/UserCurrency.h"
 #include "_Core/Scripts/UserData/UserInventory.h"
@@ -30,7 +31,8 @@ namespace strikeline::test {
 namespace {
 
 // Saves the level and the cash over and over, a line "<level> <cash>" after each
-// pair of saves has returned.
+// pair of saves has returned: every other time the cash is saved with every other
+// record in one batch (the save at quit).
 int WriteForEver(const std::string& folder) {
   Paths::SetDataDir(folder);
   Log::SetConsole(false);
@@ -39,9 +41,10 @@ int WriteForEver(const std::string& folder) {
   UserSaveData* save = UserSaveData::Ins();
   Currency* cash = UserCurrency::Ins()->Cash();
   if (!save || !cash) return 3;
-  for (;;) {
+  for (bool batch = false;; batch = !batch) {
     save->UpdateNextLevel();
-    cash->AddValue(1.0, true);
+    cash->AddValue(1.0, !batch);
+    if (batch) LocalData::Ins()->ForceSave();
     const std::string line =
         std::to_string(save->level) + " " + std::to_string(static_cast<long long>(cash->Value())) + "\n";
     if (::write(STDOUT_FILENO, line.data(), line.size()) < 0) return 4;
