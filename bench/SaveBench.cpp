@@ -95,6 +95,25 @@ void BM_RecordWriteDurable(benchmark::State& state) {
 }
 BENCHMARK(BM_RecordWriteDurable)->Unit(benchmark::kMicrosecond)->UseRealTime()->MeasureProcessCPUTime();
 
+// Five records written durably as one batch, as the game's quit save writes them:
+// each file flushed, the folder once. The figure is per record.
+void BM_RecordWriteDurableBatchOfFive(benchmark::State& state) {
+  Folder folder(false);
+  SaveStore store(folder.path, BenchSettings(true));
+  const json record = SampleRecord();
+  const std::string ids[] = {"QQ==", "Qg==", "Qw==", "RA==", "RQ=="};
+  for (const std::string& id : ids) store.Write(id, record);
+  for (auto _ : state) {
+    store.BeginBatch();
+    for (const std::string& id : ids) store.Write(id, record);
+    store.CommitBatch();
+  }
+  state.SetItemsProcessed(state.iterations() * 5);
+  state.counters["per_record_us"] =
+      benchmark::Counter(state.iterations() * 5, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_RecordWriteDurableBatchOfFive)->Unit(benchmark::kMicrosecond)->UseRealTime()->MeasureProcessCPUTime();
+
 void BM_RecordRead(benchmark::State& state) {
   Folder folder;
   SaveStore store(folder.path, BenchSettings());
