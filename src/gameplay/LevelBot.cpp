@@ -124,8 +124,9 @@ class Search {
       int pins;
     };
     std::vector<Tried> tried;
-    auto consider = [&](float aim, double scale) {
-      const TurnScript turn{Round(aim), timing.down, Round(timing.UpFor(scale))};
+    // `up`: a let-go of its own instead of the scale's.
+    auto consider = [&](float aim, double scale, std::optional<float> up = std::nullopt) {
+      const TurnScript turn{Round(aim), timing.down, Round(up.value_or(timing.UpFor(scale)))};
       Outcome o = Try(prefix, turn);
       tried.push_back({aim, scale, o.pins});
       if (o.cleared || o.pins < bestOutcome.pins) {
@@ -150,6 +151,14 @@ class Search {
     const double scale = bestScale;
     for (double ds : {0.08, -0.08})
       if (consider(best.aim, scale + ds)) return {best, bestOutcome};
+    // Later let-goes than the scale line gives, by 0.05 s, at the two aims and
+    // a frame either side: a rack that only falls to a faster run, just short
+    // of holding too long.
+    const float bestUp = best.up.value_or(timing.UpFor(scale));
+    for (float later : {0.05f, 0.10f, 0.15f})
+      for (const Tried& seed : seeds)
+        for (float frames : {0.0f, 1.0f, -1.0f})
+          if (consider(seed.aim + frames * kFrame, seed.scale, bestUp + later)) return {best, bestOutcome};
     return {best, bestOutcome};
   }
 

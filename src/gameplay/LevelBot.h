@@ -4,7 +4,8 @@
 // about the rules is computed on the side. The search is coarse to fine: the
 // touch timing first (where the tap zone lies in time, and how the launch
 // scale grows with a later let-go), then a grid of aims and scales tried from
-// the middle outwards, then a finer look around the best.
+// the middle outwards, then a finer look around the best, then let-goes a
+// little later than the scale line gives.
 //
 // The trials come from a caller-given function so the bot stays apart from
 // how a run is set up (a fresh game per trial: the same result as `sim`).

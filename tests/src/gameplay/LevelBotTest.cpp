@@ -21,6 +21,9 @@ struct FakeLevel {
   std::optional<std::pair<float, float>> leftover;
   // From this let-go on, the first turn's band of aims is 0.1 s either side.
   std::optional<float> wideFrom;
+  // When set, the run is strong enough only from this let-go on (past any
+  // scale the bot aims for).
+  std::optional<float> strongFrom;
   int plays = 0;
 
   PlayReport operator()(int level, const std::vector<TurnScript>& plan) {
@@ -40,12 +43,12 @@ struct FakeLevel {
         // The further off the line, the more pins stay up.
         const float off = std::fabs(t.aim - bestAim);
         const float tolerance = wideFrom && *t.up >= *wideFrom ? 0.1f : aimTolerance;
-        const bool strong = *turn.scale >= 0.9f && *turn.scale <= 1.35f;
+        const bool strong = strongFrom ? *t.up >= *strongFrom : *turn.scale >= 0.9f && *turn.scale <= 1.35f;
         if (leftover && i > 0)
           standing = strong && t.aim >= leftover->first && t.aim <= leftover->second ? 0 : standing;
         else if (strong && off <= tolerance)
           standing = 0;
-        else if (strong)
+        else if (strong || strongFrom)  // with strongFrom the aim still tells in the pins left
           standing = std::min(standing, 1 + static_cast<int>(off / 0.02f));
       } else {
         turn.outcome = "failed";
@@ -90,6 +93,17 @@ TEST(LevelBotTest, FindsTheTouchTheLetGoAndTheNarrowAim) {
   const PlayReport again = level(7, plan);
   EXPECT_EQ(again.result, "win");
   EXPECT_EQ(again.stars, s.stars);
+}
+
+TEST(LevelBotTest, ARackThatFallsOnlyToALateLetGoIsClearedInTheFirstTurn) {
+  FakeLevel level;
+  level.strongFrom = 1.78f;  // the scale line gives 1.735 s for the strongest scale it aims for
+  const LevelBot::Trial trial = [&level](int n, const std::vector<TurnScript>& plan) { return level(n, plan); };
+  const LevelBot::Solution s = LevelBot::Solve(4, trial);
+  EXPECT_TRUE(s.cleared);
+  EXPECT_EQ(s.turnsUsed, 1);
+  ASSERT_FALSE(s.plan.empty());
+  EXPECT_GE(*LevelBot::Parse(s.plan.front()).up, 1.78f);
 }
 
 TEST(LevelBotTest, AnUnclearableLevelIsReportedAsLostWithinItsTurns) {
