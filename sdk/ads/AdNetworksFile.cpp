@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <initializer_list>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Paths.h"
@@ -59,10 +60,25 @@ struct Reader {
     }
     return out;
   }
+  // A key the file does not know is an error, so a misspelt setting does not pass as a default.
+  void OnlyKnownKeys(const json& node, const std::string& path, std::initializer_list<const char*> known) const {
+    for (auto it = node.begin(); it != node.end(); ++it) {
+      bool found = false;
+      std::string list;
+      for (const char* k : known) {
+        found = found || it.key() == k;
+        list += (list.empty() ? "" : ", ") + std::string(k);
+      }
+      if (!found) Fail(path.empty() ? it.key() : path + "." + it.key(), "not a setting here (" + list + ")");
+    }
+  }
   void Network(const json& root, const std::string& name, const std::string& keyField, NetworkSettings& out) const {
     if (!root.contains(name)) return;
     const json& n = root[name];
     if (!n.is_object()) Fail(name, "expected an object");
+    OnlyKnownKeys(n, name,
+                  {keyField.c_str(), "inter", "rewarded", "banner", "native", "fill", "latency", "loadFailure",
+                   "showFailure", "adSeconds", "grantsReward"});
     NetworkBehaviour& b = out.behaviour;
     b.fill = Rate(n, "fill", name, b.fill);
     b.latency = Seconds(n, "latency", name, b.latency);
@@ -119,6 +135,7 @@ AdNetworksSettings LoadAdNetworksSettings(const std::filesystem::path& file) {
     throw AdSettingsError(file.string() + ": not valid JSON (" + e.what() + ")");
   }
   if (!root.is_object()) r.Fail("(top)", "expected an object");
+  r.OnlyKnownKeys(root, "", {"seed", "ADMOB", "APPLOVIN", "UNITY"});
   r.Network(root, "ADMOB", "appId", s.admob);
   r.Network(root, "APPLOVIN", "sdkKey", s.applovin);
   r.Network(root, "UNITY", "gameId", s.unity);

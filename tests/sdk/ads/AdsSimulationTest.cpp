@@ -132,6 +132,9 @@ TEST(AdNetworksFile, TheFileOverridesTheDefaultsAndABadFieldIsNamed) {
       {R"({"APPLOVIN": {"banner": [5]}})", "APPLOVIN.banner[0]"},
       {R"({"seed": -1})", "seed"},
       {R"({"ADMOB": )", "not valid JSON"},
+      {R"({"networks": 5})", "networks: not a setting here"},
+      {R"({"UNITY": {"fil": 1}})", "UNITY.fil: not a setting here"},
+      {R"({"UNITY": {"appId": "x"}})", "UNITY.appId"},
   };
   for (const auto& [text, field] : bad) {
     std::ofstream(file) << text;
