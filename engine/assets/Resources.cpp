@@ -121,6 +121,9 @@ GameObject* BuildNode(const nlohmann::json& node, Transform* parent, TreeContext
   if (auto it = node.find("template"); it != node.end()) {
     JsonStep step(ctx, "template");
     if (!it->is_string()) ctx.Fail("expected a template path");
+    // Named here, where the inclusion is, rather than at the top of the file.
+    if (Cache().loading.count(it->get<std::string>()))
+      ctx.Fail("'" + it->get<std::string>() + "' is being built here: a template cannot contain itself");
     auto* source = dynamic_cast<GameObject*>(Resources::LoadOrThrow(it->get<std::string>()));
     if (!source) ctx.Fail("'" + it->get<std::string>() + "' is not an object template");
     CloneMap map;
@@ -225,6 +228,11 @@ Object* BuildAsset(const nlohmann::json& doc, const std::string& file, ResourceC
   }
   made.release();
   std::unique_ptr<ScriptableObject> owned(asset);
+  for (const char* field : asset->RequiredFields())
+    if (!doc.contains(field)) {
+      JsonStep step(ctx, field);
+      ctx.Fail("missing; this file must give it");
+    }
   ReadFields(*type, asset, doc, ctx, {"type"});
   asset->OnLoaded();
   cache.owned.push_back(std::move(owned));

@@ -319,6 +319,10 @@ PlayReport HeadlessPlayer::Play(const std::vector<TurnScript>& script, const Pla
 
   GameManager* gm = FindObjectOfType<GameManager>();
   if (!gm || !gm->levelConfig) throw std::runtime_error("the game scene has no level to play");
+  // Its error names the file; playing on would report a level of no pins as played.
+  if (!gm->levelMap)
+    throw std::runtime_error("level " + std::to_string(gm->levelConfig->level) +
+                             " cannot be played: its map did not load");
   ViewManager* views = Views();
   auto* menu = views->FindView<MainMenuView>("MainMenu");
   if (!menu) throw std::runtime_error("the main menu is not a MainMenuView");

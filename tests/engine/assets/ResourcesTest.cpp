@@ -31,6 +31,14 @@ struct Tuning : ScriptableObject {
   static void Reflect(TypeBuilder<Tuning>& t) { t.Field("turns", &Tuning::turns).Field("prefab", &Tuning::prefab); }
 };
 
+struct Roster : ScriptableObject {
+  STRIKELINE_TYPE(Roster)
+ public:
+  std::vector<int> entries;
+  static void Reflect(TypeBuilder<Roster>& t) { t.Field("entries", &Roster::entries); }
+  std::vector<const char*> RequiredFields() const override { return {"entries"}; }
+};
+
 struct LazyTuning : ScriptableObject {
   STRIKELINE_TYPE(LazyTuning)
  public:
@@ -44,6 +52,7 @@ class ResourcesTest : public ::testing::Test {
     RegisterType<Marker>();
     RegisterType<Tuning>();
     RegisterType<LazyTuning>();
+    RegisterType<Roster>();
     Paths::SetAssetDir(dir.path());
   }
   void TearDown() override { Paths::SetAssetDir(STRIKELINE_DEFAULT_ASSET_DIR); }
@@ -89,6 +98,10 @@ TEST_F(ResourcesTest, BadAssetsGiveOneErrorLineNamingFileAndField) {
   Write("Broken", R"({"name": )");
   Write("Huge", R"({"name": "H", "components": [{"type": "Marker", "weight": 1e400}]})");
   Write("BadList", R"({"name": "L", "components": [{"type": "Marker", "numbers": [1, 2.5]}]})");
+  Write("Loop", R"({"name": "L", "children": [{"name": "Pins"}, {"template": "Loop"}]})");
+  Write("Ring", R"({"name": "R", "children": [{"template": "Round"}]})");
+  Write("Round", R"({"name": "R", "children": [{"template": "Ring"}]})");
+  Write("NoRoster", R"({"type": "Roster"})");
   struct Case {
     const char* path;
     const char* line;
@@ -98,6 +111,9 @@ TEST_F(ResourcesTest, BadAssetsGiveOneErrorLineNamingFileAndField) {
       {"Unknown", "Unknown.json: /components/0: unknown component type 'Nope'"},
       {"Missing", "Missing.json: /: missing: no such asset file"},
       {"BadList", "BadList.json: /components/0/numbers/1: expected a whole number"},
+      {"Loop", "Loop.json: /children/1/template: 'Loop' is being built here: a template cannot contain itself"},
+      {"Ring", "Round.json: /children/0/template: 'Ring' is being built here: a template cannot contain itself"},
+      {"NoRoster", "NoRoster.json: /entries: missing; this file must give it"},
       {"../etc/passwd", "../etc/passwd.json: /: not a resource path inside the asset folder"},
   };
   for (auto c : cases) {

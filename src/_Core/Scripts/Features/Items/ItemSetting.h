@@ -31,6 +31,7 @@ class ItemSetting : public SingletonScriptObject<ItemSetting> {
   // Rejects an item or attribute type that is no member of its enumeration, an
   // id an earlier item has, and a negative price.
   void OnLoaded() override;
+  std::vector<const char*> RequiredFields() const override { return {"items"}; }
 
   static void Reflect(strikeline::TypeBuilder<ItemSetting>& t) { t.Field("items", &ItemSetting::items); }
 

@@ -103,15 +103,17 @@ TEST_F(UserInventoryTest, SavedItemKeysMustBeDecimalIds) {
   EXPECT_TRUE(LoggedError(log, "/items/12a"));
 }
 
-TEST_F(UserInventoryTest, AuthoredItemsWithSharedIdsOrNegativePricesAreRefused) {
+TEST_F(UserInventoryTest, AuthoredItemsWithSharedIdsNegativePricesOrNoListAreRefused) {
   const auto item = [](int id, int64_t price) {
     return json{{"id", id}, {"name", "item"}, {"type", 0}, {"price", {{"currency", "Cash"}, {"value", price}}}};
   };
-  const std::pair<json, const char*> cases[] = {{json::array({item(1, -1000)}), "/items/0/price/value"},
-                                                {json::array({item(1, 10), item(1, 20)}), "/items/1/id"}};
-  for (const auto& [items, path] : cases) {
+  const auto withItems = [](json items) { return json{{"type", "ItemSetting"}, {"items", std::move(items)}}; };
+  const std::pair<json, const char*> cases[] = {{withItems(json::array({item(1, -1000)})), "/items/0/price/value"},
+                                                {withItems(json::array({item(1, 10), item(1, 20)})), "/items/1/id"},
+                                                {json{{"type", "ItemSetting"}}, "/items"}};
+  for (const auto& [asset, path] : cases) {
     SCOPED_TRACE(path);
-    WriteAsset("ItemSetting", {{"type", "ItemSetting"}, {"items", items}});
+    WriteAsset("ItemSetting", asset);
     NewRun();
     try {
       ItemSetting::Ins();

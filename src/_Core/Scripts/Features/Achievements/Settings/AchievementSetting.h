@@ -22,6 +22,7 @@ class AchievementSetting : public SingletonScriptObject<AchievementSetting> {
   // twice, an entry whose groupId is not its group's, enumeration values that are
   // no member, a requirement of 0 or less.
   void OnLoaded() override;
+  std::vector<const char*> RequiredFields() const override { return {"groups"}; }
 
   static void Reflect(strikeline::TypeBuilder<AchievementSetting>& t) {
     t.Field("showGroup", &AchievementSetting::showGroup)

@@ -223,8 +223,15 @@ TEST_F(AchievementTest, AnAchievementWhoseEntryWasRemovedStaysSavedButIsNoLonger
 TEST_F(AchievementTest, AuthoredSettingsThatWouldMisbehaveAreRefusedNamingTheField) {
   struct Case {
     const char* what;
-    json goal;
+    json asset;
     const char* path;
+  };
+  const auto withGoal = [](json goal) {
+    return json{{"type", "AchievementSetting"},
+                {"groups", json::array({{{"id", kWealth},
+                                         {"name", "Wealth"},
+                                         {"achievements", json::array({Goal(kCash100, kWealth, 0, kCashId, 100, 40),
+                                                                       std::move(goal)})}}})}};
   };
   json wrongGroup = Goal(1, 99, 0, kCashId, 10, 1);
   json noAmount = Goal(1, kWealth, 0, kCashId, 0, 1);
@@ -232,20 +239,15 @@ TEST_F(AchievementTest, AuthoredSettingsThatWouldMisbehaveAreRefusedNamingTheFie
   json badReward = Goal(1, kWealth, 0, kCashId, 10, 1);
   badReward["rewards"][0]["type"] = 4;
   const Case cases[] = {
-      {"groupId of another group", wrongGroup, "/groups/0/achievements/1/groupId"},
-      {"a requirement of 0", noAmount, "/groups/0/achievements/1/require/require"},
-      {"no such RequireType", badType, "/groups/0/achievements/1/require/type"},
-      {"no such RewardType", badReward, "/groups/0/achievements/1/rewards/0/type"},
-      {"an id used twice", Goal(kCash100, kWealth, 0, kCashId, 10, 1), "/groups/0/achievements/1/id"}};
+      {"groupId of another group", withGoal(wrongGroup), "/groups/0/achievements/1/groupId"},
+      {"a requirement of 0", withGoal(noAmount), "/groups/0/achievements/1/require/require"},
+      {"no such RequireType", withGoal(badType), "/groups/0/achievements/1/require/type"},
+      {"no such RewardType", withGoal(badReward), "/groups/0/achievements/1/rewards/0/type"},
+      {"an id used twice", withGoal(Goal(kCash100, kWealth, 0, kCashId, 10, 1)), "/groups/0/achievements/1/id"},
+      {"no list of groups", json{{"type", "AchievementSetting"}}, "/groups"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    WriteAsset(
-        "AchievementSetting",
-        {{"type", "AchievementSetting"},
-         {"groups",
-          json::array({{{"id", kWealth},
-                        {"name", "Wealth"},
-                        {"achievements", json::array({Goal(kCash100, kWealth, 0, kCashId, 100, 40), c.goal})}}})}});
+    WriteAsset("AchievementSetting", c.asset);
     NewRun();
     try {
       AchievementSetting::Ins();
