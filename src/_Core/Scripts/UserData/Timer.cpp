@@ -9,6 +9,8 @@
 namespace {
 // Ticks from 0001-01-01 to 1970-01-01.
 constexpr int64_t kUnixEpochTicks = 621355968000000000;
+
+int64_t EndingBy(int64_t ticks) { return ticks < Timer::kLatestEndTime ? ticks : Timer::kLatestEndTime; }
 }  // namespace
 
 int64_t Timer::Now() {
@@ -42,7 +44,7 @@ void Timer::Start(float duration) {
   TimerConfig* config = Config();
   const int64_t now = Now();
   if (config && config->expandable) {
-    endTime_ = (endTime_ > now ? endTime_ : now) + d;
+    endTime_ = EndingBy((endTime_ > now ? endTime_ : now) + d);
     if (started_) {
       OnExpand.Invoke();
     } else {
@@ -53,7 +55,7 @@ void Timer::Start(float duration) {
   }
   if (started_) return;
   started_ = true;
-  endTime_ = now + d;
+  endTime_ = EndingBy(now + d);
   OnStart.Invoke();
 }
 

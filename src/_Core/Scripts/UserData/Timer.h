@@ -20,6 +20,10 @@ class Timer : public std::enable_shared_from_this<Timer> {
  public:
   // Ticks of 100 ns, as the times are counted.
   static constexpr int64_t TicksPerSecond = 10'000'000;
+  // The end times a timer can have besides 0 (never started): local 1970-01-01 to
+  // 2262-01-01, where the run's clock (nanoseconds in 64 bits) can tell them.
+  static constexpr int64_t kEarliestEndTime = 621355968000000000;
+  static constexpr int64_t kLatestEndTime = 713502432000000000;
   // The local wall clock now (the run's clock, Clock::UtcNow, in the zone's local
   // time) as ticks since the start of year 1.
   static int64_t Now();
@@ -46,8 +50,9 @@ class Timer : public std::enable_shared_from_this<Timer> {
 
   // Start(Config()->duration); nothing without a configuration.
   void Start();
-  // Runs for `duration` whole seconds (the fraction is dropped). An expandable timer
-  // adds them to the later of its end and now; a plain one that runs is left alone.
+  // Runs for `duration` whole seconds (the fraction is dropped), ending by
+  // kLatestEndTime at the latest. An expandable timer adds them to the later of its
+  // end and now; a plain one that runs is left alone.
   void Start(float duration);
   void Stop();
   // Stops a started timer whose end has passed.

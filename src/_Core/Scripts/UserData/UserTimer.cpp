@@ -24,10 +24,18 @@ Timer* UserTimer::FindOrCreate(const std::string& name) {
 
 void UserTimer::CheckSaved(const UserTimer& record, strikeline::ReadContext& ctx) {
   std::set<int> seen;
-  for (size_t i = 0; i < record.timers.size(); ++i)
-    if (record.timers[i] && !seen.insert(record.timers[i]->Id()).second) {
-      strikeline::JsonStep timers(ctx, "timers");
-      strikeline::JsonStep entry(ctx, std::to_string(i));
-      ctx.Fail("a timer id listed once, not " + std::to_string(record.timers[i]->Id()) + " again");
+  for (size_t i = 0; i < record.timers.size(); ++i) {
+    const Timer* timer = record.timers[i].get();
+    if (!timer) continue;
+    strikeline::JsonStep timers(ctx, "timers");
+    strikeline::JsonStep entry(ctx, std::to_string(i));
+    if (!seen.insert(timer->Id()).second)
+      ctx.Fail("a timer id listed once, not " + std::to_string(timer->Id()) + " again");
+    // Outside these the remaining time overflows and the end cannot be shown.
+    const int64_t end = timer->EndTime();
+    if (end != 0 && (end < Timer::kEarliestEndTime || end > Timer::kLatestEndTime)) {
+      strikeline::JsonStep field(ctx, "EndTime");
+      ctx.Fail("an end time of 0 (never started) or of the years 1970 to 2262, in ticks of 100 ns from year 1");
     }
+  }
 }

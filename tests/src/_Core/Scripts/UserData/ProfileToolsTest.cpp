@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "_Core/Scripts/UserData/BasicUserData.h"
 #include "_Core/Scripts/UserData/ProfileTools.h"
 #include "gameplay/UserSaveData.h"
@@ -82,6 +84,12 @@ TEST_F(ProfileToolsTest, VerifyReportsValuesOutOfRangeAndPathsThatAreNoFiles) {
       {"UserTimer",
        {{"timers", {{{"Id", 7}, {"EndTime", 0}, {"Started", false}}, {{"Id", 7}, {"EndTime", 0}, {"Started", true}}}}},
        "/timers/1: a timer id listed once"},
+      {"UserTimer",
+       {{"timers", {{{"Id", 7}, {"EndTime", std::numeric_limits<int64_t>::max()}, {"Started", true}}}}},
+       "/timers/0/EndTime: an end time of 0"},
+      {"UserTimer",
+       {{"timers", {{{"Id", 7}, {"EndTime", std::numeric_limits<int64_t>::min()}, {"Started", true}}}}},
+       "/timers/0/EndTime: an end time of 0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.where);

@@ -60,7 +60,7 @@ TEST_F(TimerTest, ANewDeviceWritesTheRecordBeforeTheConfiguredTimersAreMade) {
   EXPECT_EQ(record->timers.size(), 2u) << "unknown ids and names create nothing";
 }
 
-TEST_F(TimerTest, APlainTimerRefusesASecondStartAndDropsTheFractionOfADuration) {
+TEST_F(TimerTest, APlainTimerRefusesASecondStartDropsTheFractionOfADurationAndEndsByTheLatestEnd) {
   Timer& t = Get(kPlain);
   Watch(t);
   const int64_t t0 = Timer::Now();
@@ -77,6 +77,10 @@ TEST_F(TimerTest, APlainTimerRefusesASecondStartAndDropsTheFractionOfADuration) 
   t.Start(2.7f);
   EXPECT_EQ(t.RemainingTime(), 2 * kSecond);
   EXPECT_THAT(calls, ElementsAre("start", "ended", "start"));
+
+  t.Stop();
+  t.Start(1e12f);  // past the clock's years
+  EXPECT_EQ(t.EndTime(), Timer::kLatestEndTime);
 }
 
 TEST_F(TimerTest, AnExpandableTimerAddsToWhatIsLeftAndStartsAfreshOnceStopped) {
