@@ -69,3 +69,22 @@ got=$?
 [ "$got" = 143 ] && grep -q "interrupted by SIGTERM" "$data/err" ||
   { echo "FAIL sim on SIGTERM: exit $got"; cat "$data/err"; fails=$((fails + 1)); }
 check "verify after SIGTERM" 0 "$exe" profile verify --data-dir "$data/sig"
+
+# Bad assets: exit 1 and a line naming the file and the field.
+bad_assets="$data/bad-assets"
+for case in 'ItemSetting.json|{"type": "ItemSetting"}|shop list|ItemSetting.json: /items: missing' \
+  'AchievementSetting.json|{"type": "AchievementSetting"}|achievements|AchievementSetting.json: /groups: missing' \
+  'AdNetworks.json|{"networks": 5}|ads run|AdNetworks.json: networks: not a setting' \
+  'Levels/Level1.json||sim|Levels/Level1.json: /children/0/template: .* cannot contain itself'; do
+  IFS='|' read -r file text cmd line <<<"$case"
+  rm -rf "$bad_assets" && cp -r "$(dirname "${BASH_SOURCE[0]}")/../../assets/Resources" "$bad_assets"
+  if [ -n "$text" ]; then
+    echo "$text" >"$bad_assets/$file"
+  else  # the level's first child is the level itself
+    sed -i '0,/"children": \[/s//"children": [{"template": "Levels\/Level1"},/' "$bad_assets/$file"
+  fi
+  # shellcheck disable=SC2086
+  STRIKELINE_ASSETS="$bad_assets" check "bad asset $file for $cmd" 1 "$exe" $cmd --data-dir "$data/bad-assets-profile"
+  grep -q "$line" "$data/err" || { echo "FAIL bad asset $file: the line names it"; cat "$data/err"; fails=$((fails + 1)); }
+done
+
