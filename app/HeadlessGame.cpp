@@ -26,7 +26,7 @@ HeadlessGame::HeadlessGame(const CommonOptions& options, RuntimeSettings setting
   // A run that writes holds the profile alone; a listing writes nothing, so it
   // may read beside a running game.
   if (!Paths::dataDirReadOnly()) DataDirLock::Acquire(Paths::DataDir());
-  if (const std::optional<std::string> refusal = ProfilePasswordRefusal(Paths::DataDir(), SaveSettings::Default()))
+  if (const std::optional<std::string> refusal = ProfileRefusal(Paths::DataDir(), SaveSettings::Default()))
     throw std::runtime_error(*refusal);
   // Headless frames advance the clock by their own time from the start; a window
   // follows the real clock unless a start is pinned, then advances from there.

@@ -28,8 +28,8 @@ class HeadlessGame {
  public:
   // Unless the data folder is read-only, holds it for the rest of the process
   // (DataDirLock). Throws std::runtime_error (one line) when another process
-  // holds it past the wait, or the profile does not open with the save password:
-  // nothing is read, moved or written then.
+  // holds it past the wait, or the profile does not open with the save password or
+  // holds a record file this user may not read: nothing is read, moved or written then.
   explicit HeadlessGame(const CommonOptions& options, RuntimeSettings settings = {});
   // Quits the runtime (the quit save) whichever way the command ends.
   ~HeadlessGame();

@@ -93,6 +93,11 @@ int Recover(const CommonOptions& common, bool json, const std::string& from, std
   if (!found) return 1;
   const std::filesystem::path& folder = *found;
   DataDirLock::Acquire(folder);  // it moves record files: not beside a running game
+  // An unreadable record may be whole: it is not moved aside as damage.
+  if (const std::optional<std::string> refusal = ProfileRefusal(folder, SaveSettings::Default())) {
+    err << "error: " << *refusal << "\n";
+    return 1;
+  }
   ProfileRecovery recovery;
   try {
     if (from.empty()) {

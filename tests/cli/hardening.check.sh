@@ -88,3 +88,25 @@ for case in 'ItemSetting.json|{"type": "ItemSetting"}|shop list|ItemSetting.json
   grep -q "$line" "$data/err" || { echo "FAIL bad asset $file: the line names it"; cat "$data/err"; fails=$((fails + 1)); }
 done
 
+# A record this user may not read is refused, not taken for damage: one line, nothing moved.
+# Root reads any mode, so as root the commands run as nobody.
+as_user=()
+[ "$(id -u)" = 0 ] && as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+if [ "$(id -u)" = 0 ] && ! command -v setpriv >/dev/null; then
+  echo "skip unreadable record: running as root without setpriv"
+else
+  shut="$(mktemp -d)" && chmod 755 "$shut" && mkdir "$shut/p"
+  [ "$(id -u)" = 0 ] && chown 65534:65534 "$shut/p"
+  check "a profile to shut" 0 "${as_user[@]}" "$exe" sim --data-dir "$shut/p"
+  chmod 000 "$shut/p/VXNlckN1cnJlbmN5"
+  ls "$shut/p" >"$data/before"
+  for cmd in "sim --json" "shop list" "profile show" "profile recover"; do
+    # shellcheck disable=SC2086
+    check "$cmd over an unreadable record" 1 "${as_user[@]}" "$exe" $cmd --data-dir "$shut/p"
+    [ "$(wc -l <"$data/err")" = 1 ] && grep -q "cannot read the record file .*VXNlckN1cnJlbmN5.*(UserCurrency)" "$data/err" ||
+      { echo "FAIL $cmd refuses the unreadable record in one line"; cat "$data/err"; fails=$((fails + 1)); }
+    ls "$shut/p" | cmp -s - "$data/before" && [ "$(stat -c %a "$shut/p/VXNlckN1cnJlbmN5")" = 0 ] ||
+      { echo "FAIL $cmd leaves the unreadable record alone"; ls -l "$shut/p"; fails=$((fails + 1)); }
+  done
+  rm -rf "$shut"
+fi

@@ -33,10 +33,11 @@ void LocalData::ClearSaveFailure() { FirstSaveFailure().reset(); }
 
 strikeline::SaveStore& LocalData::Store() {
   if (!store_) {
-    // A profile that does not open with this password is left exactly as it is:
-    // moving its records aside would look to the player like lost progress.
+    // A profile that does not open with this password, or holds a record file this
+    // user may not read, is left exactly as it is: moving its records aside would
+    // look to the player like lost progress.
     if (std::optional<std::string> refusal =
-            ProfilePasswordRefusal(strikeline::Paths::DataDir(), strikeline::SaveSettings::Default())) {
+            ProfileRefusal(strikeline::Paths::DataDir(), strikeline::SaveSettings::Default())) {
       locked_ = *refusal;
       Log::Error("LocalData: " + *refusal + "; this run reads and writes no record");
     }

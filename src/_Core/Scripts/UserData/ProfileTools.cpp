@@ -1,7 +1,12 @@
 #include "_Core/Scripts/UserData/ProfileTools.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <set>
 
 #include "_Core/Scripts/UserData/LocalData.h"
@@ -98,10 +103,37 @@ ProfileCheck VerifyProfileFolder(const std::filesystem::path& folder, const stri
   return check;
 }
 
-std::optional<std::string> ProfilePasswordRefusal(const std::filesystem::path& folder,
-                                                  const strikeline::SaveSettings& settings) {
+namespace {
+// The first record file or backup that is there but that this user may not read
+// (its mode, say), with the reason.
+std::optional<std::pair<std::filesystem::path, std::string>> UnreadableRecordFile(const std::filesystem::path& folder) {
+  for (const std::filesystem::path& path : RecordPaths(folder)) {
+    for (const std::filesystem::path& file : {path, std::filesystem::path(path.string() + ".bak")}) {
+      std::error_code error;
+      if (!std::filesystem::is_regular_file(std::filesystem::status(file, error))) continue;
+      const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+      if (fd >= 0) {
+        ::close(fd);
+        continue;
+      }
+      if (errno == EACCES || errno == EPERM) return std::make_pair(file, std::string(std::strerror(errno)));
+    }
+  }
+  return std::nullopt;
+}
+}  // namespace
+
+std::optional<std::string> ProfileRefusal(const std::filesystem::path& folder,
+                                          const strikeline::SaveSettings& settings) {
   std::error_code error;
   if (!std::filesystem::is_directory(folder, error)) return std::nullopt;
+  // Not damage: the file may be whole, and moving it aside would look like lost progress.
+  if (const auto unreadable = UnreadableRecordFile(folder)) {
+    const std::string name = unreadable->first.filename().string();
+    const std::string record = RecordNameOf(name.ends_with(".bak") ? name.substr(0, name.size() - 4) : name);
+    return "cannot read the record file '" + unreadable->first.string() + "' (" + record + "): " + unreadable->second +
+           "; nothing was changed";
+  }
   int wrongKey = 0;
   for (const std::filesystem::path& path : RecordPaths(folder)) {
     for (const std::filesystem::path& file : {path, std::filesystem::path(path.string() + ".bak")}) {

@@ -33,11 +33,13 @@ struct ProfileCheck {
 // not record files.
 ProfileCheck VerifyProfileFolder(const std::filesystem::path& folder, const strikeline::SaveSettings& settings);
 
-// The one line to refuse a run with when the folder holds a profile of which no
-// record file nor backup opens with `settings` (and one fails as a wrong password
-// does); none when the profile opens, is damaged in part, or does not exist.
-std::optional<std::string> ProfilePasswordRefusal(const std::filesystem::path& folder,
-                                                  const strikeline::SaveSettings& settings);
+// The one line to refuse a run with, nothing read, moved or written: when a record
+// file or backup in the folder may not be read by this user (its mode), or when the
+// folder holds a profile of which no record file nor backup opens with `settings`
+// (and one fails as a wrong password does). None when the profile opens, is
+// damaged in part, or does not exist.
+std::optional<std::string> ProfileRefusal(const std::filesystem::path& folder,
+                                          const strikeline::SaveSettings& settings);
 
 struct RecordRecovery {
   enum class Outcome { Good, Restored, NoGoodCopy };

@@ -314,8 +314,8 @@ TEST_F(LocalDataTest, AProfileThatDoesNotOpenWithThePasswordIsLeftAsItIs) {
   LocalData::ClearSaveFailure();
 
   // With one record of this password beside them, the others are damage as usual.
-  EXPECT_FALSE(ProfilePasswordRefusal(DataDir(), other));
-  EXPECT_TRUE(ProfilePasswordRefusal(DataDir(), SaveSettings::Default()));
+  EXPECT_FALSE(ProfileRefusal(DataDir(), other));
+  EXPECT_TRUE(ProfileRefusal(DataDir(), SaveSettings::Default()));
 }
 
 }  // namespace
