@@ -1,7 +1,13 @@
 #include "sdk/analytics/Outbox.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -20,7 +26,42 @@ namespace {
 struct RunLines {
   std::mutex lock;
   std::map<std::string, std::vector<std::string>> lines;
+  std::set<std::string> failedFiles;  // services whose outbox could not be appended to
 };
+
+// Without a runtime (tools), failures are told once a process.
+std::mutex& UnlistedFailures() {
+  static std::mutex lock;
+  return lock;
+}
+std::set<std::string>& UnlistedFailedFiles() {
+  static std::set<std::string> told;
+  return told;
+}
+
+// Appends `line` in one write; a write that fails midway (a full disk) is cut off
+// again, so that no torn line is left for the next one to join. Returns 0 or the errno.
+int AppendWholeLine(const std::filesystem::path& path, const std::string& line) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) return errno;
+  struct stat before {};
+  int error = ::fstat(fd, &before) == 0 ? 0 : errno;
+  size_t done = 0;
+  while (error == 0 && done < line.size()) {
+    const ssize_t n = ::write(fd, line.data() + done, line.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0)
+      error = n < 0 ? errno : EIO;
+    else
+      done += static_cast<size_t>(n);
+  }
+  if (error != 0 && done > 0) {
+    const int cut = ::ftruncate(fd, before.st_size);
+    (void)cut;  // the write's error is what is told
+  }
+  if (::close(fd) != 0 && error == 0) error = errno;
+  return error;
+}
 
 RunLines* CurrentRunLines() {
   return Runtime::HasCurrent() ? &Runtime::Current().RunState<AnalyticsOutbox, RunLines>() : nullptr;
@@ -93,10 +134,15 @@ void AnalyticsOutbox::Append(const std::string& service, const std::string& even
   std::lock_guard g(FileLock(service));
   std::error_code ec;
   std::filesystem::create_directories(path.parent_path(), ec);
-  std::FILE* f = std::fopen(path.c_str(), "ab");
-  const bool written = f && std::fwrite(text.data(), 1, text.size(), f) == text.size() && std::fputc('\n', f) != EOF;
-  if (f) std::fclose(f);
-  if (!written) Log::Warning("analytics: cannot append to " + path.string() + "; the event is not kept on disk");
+  const int error = AppendWholeLine(path, text + "\n");
+  if (error == 0) return;
+  // Said once a run per outbox (a full disk fails every event); the lines already there stay whole.
+  RunLines* run = CurrentRunLines();
+  std::lock_guard g2(run ? run->lock : UnlistedFailures());
+  std::set<std::string>& told = run ? run->failedFiles : UnlistedFailedFiles();
+  if (told.insert(service).second)
+    Log::Error("analytics: cannot append to " + path.string() + " (" + std::strerror(error) +
+               "); its earlier lines are kept, this run's events are not kept on disk");
 }
 
 std::vector<std::string> AnalyticsOutbox::SentThisRun(const std::string& service) {

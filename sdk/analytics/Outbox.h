@@ -24,7 +24,8 @@ class AnalyticsOutbox {
   static constexpr const char* kAppsFlyer = "appsflyer";
 
   // Appends one line; `fields` go beside "t", "event" and "params". A file that
-  // cannot be written costs one log line; the event stays in this run's lines.
+  // cannot be written (a full disk) keeps its earlier lines whole and costs one
+  // error line a run; the event stays in this run's lines.
   static void Append(const std::string& service, const std::string& event, const EventParams& params,
                      const EventParams& fields = {});
 

@@ -93,7 +93,9 @@ void WriteNow(ServiceState& s) {
     options.durable = false;
     WriteFileAtomically(PlanFile(), j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n", options);
   } catch (const std::exception& e) {
-    Log::Warning(std::string("notifications: ") + e.what() + "; the plan is kept for this run only");
+    // The file keeps the plan written before; a failure (a full disk) is never silent.
+    Log::Error(std::string("notifications: ") + e.what() +
+               "; the file keeps its earlier plan, this one is for this run only");
   }
 }
 

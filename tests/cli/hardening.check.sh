@@ -110,3 +110,17 @@ else
   done
   rm -rf "$shut"
 fi
+
+# A full disk (here a file size limit of 2 KB: the records fit, the plan and the padded
+# outbox do not): the files keep what they held, and each failure is told.
+check "a profile for the full disk" 0 "$exe" --now 2027-01-05T10:00 sim --data-dir "$data/full" --json
+head -c 2000 /dev/zero | tr '\0' x >>"$data/full/analytics/firebase.jsonl"
+cp "$data/full/analytics/firebase.jsonl" "$data/full/notifications.json" "$data"/
+(ulimit -f 2 && trap '' XFSZ && exec "$exe" --now 2027-01-06T10:00 sim --data-dir "$data/full" --json) \
+  >"$data/out" 2>"$data/err"
+got=$?
+[ "$got" = 0 ] && grep -q "^error: analytics: cannot append to .*firebase.jsonl (File too large); its earlier lines are kept" "$data/err" &&
+  grep -q "^error: notifications: .*notifications.json.*the file keeps its earlier plan" "$data/err" ||
+  { echo "FAIL a full disk is told: exit $got"; cat "$data/err"; fails=$((fails + 1)); }
+cmp -s "$data/full/analytics/firebase.jsonl" "$data/firebase.jsonl" && cmp -s "$data/full/notifications.json" "$data/notifications.json" ||
+  { echo "FAIL a full disk keeps the outbox and the plan as they were"; fails=$((fails + 1)); }
