@@ -11,6 +11,7 @@
 
 #include "engine/assets/FastJson.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Paths.h"

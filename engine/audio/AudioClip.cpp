@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/FieldCodec.h"
+
 namespace strikeline {
 namespace {
 
@@ -134,5 +136,25 @@ std::unique_ptr<AudioClip> AudioClip::FromSamples(const std::string& name, Sampl
   clip->samples_ = std::make_shared<const ClipSamples>(std::move(samples));
   return clip;
 }
+
+void SynthNote::Reflect(TypeBuilder<SynthNote>& t) {
+  t.Field("frequency", &SynthNote::frequency)
+      .Field("duration", &SynthNote::duration)
+      .Field("volume", &SynthNote::volume);
+}
+
+void SynthRecipe::Reflect(TypeBuilder<SynthRecipe>& t) {
+  t.Field("waveform", &SynthRecipe::waveform)
+      .Field("frequency", &SynthRecipe::frequency)
+      .Field("endFrequency", &SynthRecipe::endFrequency)
+      .Field("duration", &SynthRecipe::duration)
+      .Field("volume", &SynthRecipe::volume)
+      .Field("attack", &SynthRecipe::attack)
+      .Field("release", &SynthRecipe::release)
+      .Field("notes", &SynthRecipe::notes)
+      .Field("seed", &SynthRecipe::seed);
+}
+
+void AudioClip::Reflect(TypeBuilder<AudioClip>& t) { t.Field("synth", &AudioClip::synth); }
 
 }  // namespace strikeline

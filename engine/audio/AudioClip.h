@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "engine/assets/ScriptableObject.h"
-#include "engine/core/FieldCodec.h"
 #include "engine/core/Reflection.h"
 
 namespace strikeline {
@@ -38,11 +37,7 @@ struct SynthNote {
   float frequency = 440;  // Hz
   float duration = 0.2f;  // s
   float volume = 1;       // times the recipe's volume
-  static void Reflect(TypeBuilder<SynthNote>& t) {
-    t.Field("frequency", &SynthNote::frequency)
-        .Field("duration", &SynthNote::duration)
-        .Field("volume", &SynthNote::volume);
-  }
+  static void Reflect(TypeBuilder<SynthNote>& t);
 };
 
 struct SynthRecipe {
@@ -56,17 +51,7 @@ struct SynthRecipe {
   float release = 0.05f;         // s, fall at the end of each tone
   std::vector<SynthNote> notes;  // a melody; when given, replaces the single tone
   int seed = 1;                  // of the noise
-  static void Reflect(TypeBuilder<SynthRecipe>& t) {
-    t.Field("waveform", &SynthRecipe::waveform)
-        .Field("frequency", &SynthRecipe::frequency)
-        .Field("endFrequency", &SynthRecipe::endFrequency)
-        .Field("duration", &SynthRecipe::duration)
-        .Field("volume", &SynthRecipe::volume)
-        .Field("attack", &SynthRecipe::attack)
-        .Field("release", &SynthRecipe::release)
-        .Field("notes", &SynthRecipe::notes)
-        .Field("seed", &SynthRecipe::seed);
-  }
+  static void Reflect(TypeBuilder<SynthRecipe>& t);
 };
 
 // The samples of one clip: given, or synthesised from a recipe on first read
@@ -121,7 +106,7 @@ class AudioClip : public ScriptableObject {
   // needs another Render); they are synthesised on first read.
   void Render();
 
-  static void Reflect(TypeBuilder<AudioClip>& t) { t.Field("synth", &AudioClip::synth); }
+  static void Reflect(TypeBuilder<AudioClip>& t);
 
  private:
   std::shared_ptr<const ClipSamples> samples_ = std::make_shared<const ClipSamples>(Samples{});

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Log.h"
 
 namespace strikeline {
@@ -89,5 +90,14 @@ void AudioMixer::OnLoaded() {
                  "' (parents come first); left out");
   }
 }
+
+void AudioMixerGroupConfig::Reflect(TypeBuilder<AudioMixerGroupConfig>& t) {
+  t.Field("name", &AudioMixerGroupConfig::name)
+      .Field("parent", &AudioMixerGroupConfig::parent)
+      .Field("volume", &AudioMixerGroupConfig::volume)
+      .Field("exposedVolume", &AudioMixerGroupConfig::exposedVolume);
+}
+
+void AudioMixer::Reflect(TypeBuilder<AudioMixer>& t) { t.Field("groups", &AudioMixer::groups); }
 
 }  // namespace strikeline

@@ -25,12 +25,7 @@ struct AudioMixerGroupConfig {
   std::string parent;         // empty: a top group
   float volume = 0;           // dB
   std::string exposedVolume;  // parameter name; empty: not exposed
-  static void Reflect(TypeBuilder<AudioMixerGroupConfig>& t) {
-    t.Field("name", &AudioMixerGroupConfig::name)
-        .Field("parent", &AudioMixerGroupConfig::parent)
-        .Field("volume", &AudioMixerGroupConfig::volume)
-        .Field("exposedVolume", &AudioMixerGroupConfig::exposedVolume);
-  }
+  static void Reflect(TypeBuilder<AudioMixerGroupConfig>& t);
 };
 
 class AudioMixerGroup : public Object {
@@ -81,7 +76,7 @@ class AudioMixer : public ScriptableObject {
   // parent or a taken name is reported and left out.
   void OnLoaded() override;
 
-  static void Reflect(TypeBuilder<AudioMixer>& t) { t.Field("groups", &AudioMixer::groups); }
+  static void Reflect(TypeBuilder<AudioMixer>& t);
 
  private:
   AudioMixerGroup* FindExposed(const std::string& name) const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 
@@ -105,5 +106,16 @@ void AudioSource::Release() {
 
 void AudioSource::OnDestroy() { Release(); }
 AudioSource::~AudioSource() { Release(); }
+
+void AudioSource::Reflect(TypeBuilder<AudioSource>& t) {
+  t.Field("clip", &AudioSource::clip)
+      .Field("volume", &AudioSource::volume)
+      .Field("pitch", &AudioSource::pitch)
+      .Field("loop", &AudioSource::loop)
+      .Field("mute", &AudioSource::mute)
+      .Field("playOnAwake", &AudioSource::playOnAwake)
+      .Field("outputMixer", &AudioSource::outputMixer)
+      .Field("outputGroup", &AudioSource::outputGroup);
+}
 
 }  // namespace strikeline

@@ -47,16 +47,7 @@ class AudioSource : public Behaviour {
   void OnDestroy() override;
   ~AudioSource() override;
 
-  static void Reflect(TypeBuilder<AudioSource>& t) {
-    t.Field("clip", &AudioSource::clip)
-        .Field("volume", &AudioSource::volume)
-        .Field("pitch", &AudioSource::pitch)
-        .Field("loop", &AudioSource::loop)
-        .Field("mute", &AudioSource::mute)
-        .Field("playOnAwake", &AudioSource::playOnAwake)
-        .Field("outputMixer", &AudioSource::outputMixer)
-        .Field("outputGroup", &AudioSource::outputGroup);
-  }
+  static void Reflect(TypeBuilder<AudioSource>& t);
 
  private:
   friend class AudioSystem;

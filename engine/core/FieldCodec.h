@@ -15,26 +15,15 @@
 #include "engine/core/Math.h"
 #include "engine/core/ReadContext.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/TypeInfo.h"
 
 namespace strikeline {
 
-template <class T>
-class TypeBuilder;
-
-template <class T, class Enable = void>
-struct FieldCodec;
-
 namespace detail {
 // A reference in authored JSON: null, {"ref": "path/in/tree"} or "resource/path".
 Object* ResolveReference(const nlohmann::json& value, ReadContext& ctx);
-// The object itself when it is a T, else the first T component on it when it is a scene object.
-Object* FindComponentOn(Object* object, bool (*isWanted)(Object*));
 nlohmann::json WriteReference(const Object* object);
-template <class T>
-bool IsA(Object* o) {
-  return dynamic_cast<T*>(o) != nullptr;
-}
 }  // namespace detail
 
 template <class T>
@@ -194,10 +183,13 @@ concept ReflectedRecord = !std::is_base_of_v<Object, T> && requires(TypeBuilder<
 template <class T>
 requires ReflectedRecord<T>
 struct FieldCodec<T> {
-  static const TypeInfo& Type();
-  static void Read(const nlohmann::json& v, T& out, ReadContext& ctx);
-  static void Copy(const T& s, T& d, const CloneMap& map);
-  static nlohmann::json Write(const T& v);
+  static const TypeInfo& Type() { return TypeOf<T>(); }
+  static void Read(const nlohmann::json& v, T& out, ReadContext& ctx) {
+    if (!v.is_object()) ctx.Fail(std::string("expected an object (") + T::TypeName() + ")");
+    ReadFields(Type(), &out, v, ctx);
+  }
+  static void Copy(const T& s, T& d, const CloneMap& map) { CopyFields(Type(), &s, &d, map); }
+  static nlohmann::json Write(const T& v) { return WriteFields(Type(), &v); }
 };
 
 }  // namespace strikeline

@@ -62,6 +62,15 @@ class Ref {
   uint32_t generation_ = 0;
 };
 
+namespace detail {
+// The object itself when it is a T, else the first T component on it when it is a scene object.
+Object* FindComponentOn(Object* object, bool (*isWanted)(Object*));
+template <class T>
+bool IsA(Object* o) {
+  return dynamic_cast<T*>(o) != nullptr;
+}
+}  // namespace detail
+
 }  // namespace strikeline
 
 template <class T>

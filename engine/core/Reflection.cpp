@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <map>
 #include <mutex>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/FieldCodec.h"
 
 namespace strikeline {
 

@@ -1,28 +1,46 @@
-// How a class describes its authored fields:
+// How a class describes its authored fields. The header declares the field
+// table; the class's .cpp fills it in, with the field codecs (FieldCodec.h)
+// and so JSON included there alone:
 //
-//   class Bowling : public Behaviour {
-//     STRIKELINE_TYPE(Bowling)
+//   // SphereCollider.h
+//   class SphereCollider : public Collider {
+//     STRIKELINE_TYPE(SphereCollider)
 //    public:
-//     float fallAngle = 30;
-//     static void Reflect(TypeBuilder<Bowling>& t) { t.Field("fallAngle", &Bowling::fallAngle); }
+//     float radius = 0.5f;  // m
+//     static void Reflect(TypeBuilder<SphereCollider>& t);
 //   };
 //
-// and is registered once with RegisterType<Bowling>().
+//   // SphereCollider.cpp
+//   #include "engine/core/FieldCodec.h"
+//   void SphereCollider::Reflect(TypeBuilder<SphereCollider>& t) {
+//     ReflectCollider(t);  // the fields every collider has
+//     t.Field("radius", &SphereCollider::radius);
+//   }
+//
+// and is registered once with RegisterType<SphereCollider>() (PhysicsTypes.cpp).
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <memory>
+#include <string>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
-#include "engine/core/FieldCodec.h"
+#include "engine/core/Object.h"
 #include "engine/core/TypeInfo.h"
 
 namespace strikeline {
+
+// Reads, copies and writes one field value of type T (FieldCodec.h).
+template <class T, class Enable = void>
+struct FieldCodec;
 
 template <class T>
 class TypeBuilder {
  public:
   explicit TypeBuilder(TypeInfo& info) : info_(info) {}
 
+  // Instantiated in the .cpp that fills the table, where FieldCodec<M> is complete.
   template <class C, class M>
   requires std::is_base_of_v<C, T> TypeBuilder& Field(const char* name, M C::*member) {
     FieldInfo f;
@@ -77,30 +95,6 @@ void CopyFields(const TypeInfo& type, const void* source, void* target, const Cl
 void ReadFields(const TypeInfo& type, void* target, const nlohmann::json& object, ReadContext& ctx,
                 const std::vector<std::string>& skip = {});
 nlohmann::json WriteFields(const TypeInfo& type, const void* source);
-
-template <class T>
-requires ReflectedRecord<T>
-const TypeInfo& FieldCodec<T>::Type() {
-  static const TypeInfo info = [] {
-    TypeInfo i;
-    i.name = T::TypeName();
-    TypeBuilder<T> b(i);
-    T::Reflect(b);
-    return i;
-  }();
-  return info;
-}
-template <class T>
-requires ReflectedRecord<T>
-void FieldCodec<T>::Read(const nlohmann::json& v, T& out, ReadContext& ctx) {
-  if (!v.is_object()) ctx.Fail(std::string("expected an object (") + T::TypeName() + ")");
-  ReadFields(Type(), &out, v, ctx);
-}
-template <class T>
-requires ReflectedRecord<T>
-void FieldCodec<T>::Copy(const T& s, T& d, const CloneMap& map) { CopyFields(Type(), &s, &d, map); }
-template <class T>
-requires ReflectedRecord<T> nlohmann::json FieldCodec<T>::Write(const T& v) { return WriteFields(Type(), &v); }
 
 }  // namespace strikeline
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/FieldCodec.h"
 #include "engine/core/GameObject.h"
 
 namespace strikeline {
@@ -105,6 +106,12 @@ void Transform::SetSiblingIndex(int index) {
   std::erase(c, this);
   index = std::clamp(index, 0, static_cast<int>(c.size()));
   c.insert(c.begin() + index, this);
+}
+
+void Transform::Reflect(TypeBuilder<Transform>& t) {
+  t.Field("position", &Transform::localPosition_)
+      .Field("rotation", &Transform::localRotation_)
+      .Field("scale", &Transform::localScale_);
 }
 
 }  // namespace strikeline

@@ -60,11 +60,7 @@ class Transform : public Component {
   int GetSiblingIndex() const;
   void SetSiblingIndex(int index);
 
-  static void Reflect(TypeBuilder<Transform>& t) {
-    t.Field("position", &Transform::localPosition_)
-        .Field("rotation", &Transform::localRotation_)
-        .Field("scale", &Transform::localScale_);
-  }
+  static void Reflect(TypeBuilder<Transform>& t);
 
  private:
   friend class GameObject;

@@ -1,5 +1,7 @@
 #include "engine/physics/BoxCollider.h"
 
+#include "engine/core/FieldCodec.h"
+
 namespace strikeline {
 
 ColliderShape BoxCollider::Shape(Vector3 scale) const {
@@ -7,6 +9,11 @@ ColliderShape BoxCollider::Shape(Vector3 scale) const {
   s.kind = ColliderShape::Kind::Box;
   s.halfExtents = glm::abs(size * scale) * 0.5f;
   return s;
+}
+
+void BoxCollider::Reflect(TypeBuilder<BoxCollider>& t) {
+  ReflectCollider(t);
+  t.Field("size", &BoxCollider::size);
 }
 
 }  // namespace strikeline

@@ -12,10 +12,7 @@ class BoxCollider : public Collider {
 
   ColliderShape Shape(Vector3 scale) const override;
 
-  static void Reflect(TypeBuilder<BoxCollider>& t) {
-    ReflectCollider(t);
-    t.Field("size", &BoxCollider::size);
-  }
+  static void Reflect(TypeBuilder<BoxCollider>& t);
 };
 
 }  // namespace strikeline

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/FieldCodec.h"
+
 namespace strikeline {
 
 ColliderShape CapsuleCollider::Shape(Vector3 scale) const {
@@ -13,6 +15,13 @@ ColliderShape CapsuleCollider::Shape(Vector3 scale) const {
   s.radius = std::abs(radius) * std::max(a[(axis + 1) % 3], a[(axis + 2) % 3]);
   s.height = std::abs(height) * a[axis];
   return s;
+}
+
+void CapsuleCollider::Reflect(TypeBuilder<CapsuleCollider>& t) {
+  ReflectCollider(t);
+  t.Field("radius", &CapsuleCollider::radius)
+      .Field("height", &CapsuleCollider::height)
+      .Field("direction", &CapsuleCollider::direction);
 }
 
 }  // namespace strikeline

@@ -17,12 +17,7 @@ class CapsuleCollider : public Collider {
 
   ColliderShape Shape(Vector3 scale) const override;
 
-  static void Reflect(TypeBuilder<CapsuleCollider>& t) {
-    ReflectCollider(t);
-    t.Field("radius", &CapsuleCollider::radius)
-        .Field("height", &CapsuleCollider::height)
-        .Field("direction", &CapsuleCollider::direction);
-  }
+  static void Reflect(TypeBuilder<CapsuleCollider>& t);
 };
 
 }  // namespace strikeline

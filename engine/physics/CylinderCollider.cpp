@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/FieldCodec.h"
+
 namespace strikeline {
 
 ColliderShape CylinderCollider::Shape(Vector3 scale) const {
@@ -12,6 +14,11 @@ ColliderShape CylinderCollider::Shape(Vector3 scale) const {
   s.radius = std::abs(radius) * std::max(a.x, a.z);
   s.height = std::abs(height) * a.y;
   return s;
+}
+
+void CylinderCollider::Reflect(TypeBuilder<CylinderCollider>& t) {
+  ReflectCollider(t);
+  t.Field("radius", &CylinderCollider::radius).Field("height", &CylinderCollider::height);
 }
 
 }  // namespace strikeline

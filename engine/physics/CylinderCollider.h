@@ -15,10 +15,7 @@ class CylinderCollider : public Collider {
 
   ColliderShape Shape(Vector3 scale) const override;
 
-  static void Reflect(TypeBuilder<CylinderCollider>& t) {
-    ReflectCollider(t);
-    t.Field("radius", &CylinderCollider::radius).Field("height", &CylinderCollider::height);
-  }
+  static void Reflect(TypeBuilder<CylinderCollider>& t);
 };
 
 }  // namespace strikeline

@@ -1,5 +1,6 @@
 #include "engine/physics/Rigidbody.h"
 
+#include "engine/core/FieldCodec.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/detail/PhysicsState.h"
@@ -139,6 +140,16 @@ void Rigidbody::WakeUp() {
 bool Rigidbody::isSleeping() const {
   if (!state_ || !state_->built) return sleepRequested_;
   return state_->body->getActivationState() == ISLAND_SLEEPING;
+}
+
+void Rigidbody::Reflect(TypeBuilder<Rigidbody>& t) {
+  t.Field("mass", &Rigidbody::mass)
+      .Field("drag", &Rigidbody::drag)
+      .Field("angularDrag", &Rigidbody::angularDrag)
+      .Field("useGravity", &Rigidbody::useGravity)
+      .Field("isKinematic", &Rigidbody::isKinematic)
+      .Field("constraints", &Rigidbody::constraints)
+      .Field("continuous", &Rigidbody::continuous);
 }
 
 }  // namespace strikeline

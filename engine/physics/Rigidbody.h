@@ -77,15 +77,7 @@ class Rigidbody : public Behaviour {
   void OnEnable() override;
   void OnDisable() override;
 
-  static void Reflect(TypeBuilder<Rigidbody>& t) {
-    t.Field("mass", &Rigidbody::mass)
-        .Field("drag", &Rigidbody::drag)
-        .Field("angularDrag", &Rigidbody::angularDrag)
-        .Field("useGravity", &Rigidbody::useGravity)
-        .Field("isKinematic", &Rigidbody::isKinematic)
-        .Field("constraints", &Rigidbody::constraints)
-        .Field("continuous", &Rigidbody::continuous);
-  }
+  static void Reflect(TypeBuilder<Rigidbody>& t);
 
  private:
   friend class PhysicsWorld;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/FieldCodec.h"
+
 namespace strikeline {
 
 ColliderShape SphereCollider::Shape(Vector3 scale) const {
@@ -10,6 +12,11 @@ ColliderShape SphereCollider::Shape(Vector3 scale) const {
   s.kind = ColliderShape::Kind::Sphere;
   s.radius = std::abs(radius) * std::max({a.x, a.y, a.z});
   return s;
+}
+
+void SphereCollider::Reflect(TypeBuilder<SphereCollider>& t) {
+  ReflectCollider(t);
+  t.Field("radius", &SphereCollider::radius);
 }
 
 }  // namespace strikeline

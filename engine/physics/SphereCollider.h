@@ -12,10 +12,7 @@ class SphereCollider : public Collider {
 
   ColliderShape Shape(Vector3 scale) const override;
 
-  static void Reflect(TypeBuilder<SphereCollider>& t) {
-    ReflectCollider(t);
-    t.Field("radius", &SphereCollider::radius);
-  }
+  static void Reflect(TypeBuilder<SphereCollider>& t);
 };
 
 }  // namespace strikeline

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/core/FieldCodec.h"
+
 namespace strikeline {
 
 int Animator::StringToHash(const std::string& name) {
@@ -79,6 +81,16 @@ bool Animator::ConsumeTrigger(int id) {
 int Animator::TriggerCount(int id) const {
   const Value* v = Find(id, "Trigger");
   return v ? v->setCount : 0;
+}
+
+void AnimatorParameter::Reflect(TypeBuilder<AnimatorParameter>& t) {
+  t.Field("name", &AnimatorParameter::name)
+      .Field("kind", &AnimatorParameter::kind)
+      .Field("value", &AnimatorParameter::value);
+}
+
+void Animator::Reflect(TypeBuilder<Animator>& t) {
+  t.Field("parameters", &Animator::parameters).Field("speed", &Animator::speed);
 }
 
 }  // namespace strikeline

@@ -23,11 +23,7 @@ struct AnimatorParameter {
   std::string kind = "Float";  // "Trigger", "Float", "Int" or "Bool"
   float value = 0;             // default; whole for Int, 0/1 for Trigger and Bool
 
-  static void Reflect(TypeBuilder<AnimatorParameter>& t) {
-    t.Field("name", &AnimatorParameter::name)
-        .Field("kind", &AnimatorParameter::kind)
-        .Field("value", &AnimatorParameter::value);
-  }
+  static void Reflect(TypeBuilder<AnimatorParameter>& t);
 };
 
 class Animator : public Behaviour {
@@ -58,9 +54,7 @@ class Animator : public Behaviour {
 
   void Awake() override;
 
-  static void Reflect(TypeBuilder<Animator>& t) {
-    t.Field("parameters", &Animator::parameters).Field("speed", &Animator::speed);
-  }
+  static void Reflect(TypeBuilder<Animator>& t);
 
  private:
   struct Value {

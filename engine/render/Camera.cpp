@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/FieldCodec.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
 
@@ -62,6 +63,16 @@ Ray Camera::ScreenPointToRay(Vector2 screen) const {
   const float tanHalf = std::tan(fieldOfView * Mathf::Deg2Rad / 2);
   const Vector3 local = Vec3::Normalized({ndcX * tanHalf * aspect, ndcY * tanHalf, 1});
   return {transform().position(), Vec3::Normalized(transform().rotation() * local)};
+}
+
+void Camera::Reflect(TypeBuilder<Camera>& t) {
+  t.Field("fieldOfView", &Camera::fieldOfView)
+      .Field("nearClipPlane", &Camera::nearClipPlane)
+      .Field("farClipPlane", &Camera::farClipPlane)
+      .Field("backgroundColor", &Camera::backgroundColor)
+      .Field("depth", &Camera::depth)
+      .Field("viewportPosition", &Camera::viewportPosition)
+      .Field("viewportSize", &Camera::viewportSize);
 }
 
 }  // namespace strikeline

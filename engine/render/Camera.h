@@ -44,15 +44,7 @@ class Camera : public Behaviour {
   glm::mat4 viewMatrix() const;
   glm::mat4 ProjectionMatrix(float aspect) const;
 
-  static void Reflect(TypeBuilder<Camera>& t) {
-    t.Field("fieldOfView", &Camera::fieldOfView)
-        .Field("nearClipPlane", &Camera::nearClipPlane)
-        .Field("farClipPlane", &Camera::farClipPlane)
-        .Field("backgroundColor", &Camera::backgroundColor)
-        .Field("depth", &Camera::depth)
-        .Field("viewportPosition", &Camera::viewportPosition)
-        .Field("viewportSize", &Camera::viewportSize);
-  }
+  static void Reflect(TypeBuilder<Camera>& t);
 };
 
 }  // namespace strikeline

@@ -15,9 +15,7 @@ struct CameraBlend {
   std::string from;     // object name of the camera blended from
   std::string to;       // object name of the camera blended to
   float blendTime = 0;  // seconds
-  static void Reflect(TypeBuilder<CameraBlend>& t) {
-    t.Field("from", &CameraBlend::from).Field("to", &CameraBlend::to).Field("blendTime", &CameraBlend::blendTime);
-  }
+  static void Reflect(TypeBuilder<CameraBlend>& t);
 };
 
 class CameraBrain : public Behaviour {
@@ -33,9 +31,7 @@ class CameraBrain : public Behaviour {
 
   void LateUpdate() override;
 
-  static void Reflect(TypeBuilder<CameraBrain>& t) {
-    t.Field("customBlends", &CameraBrain::customBlends).Field("defaultBlendTime", &CameraBrain::defaultBlendTime);
-  }
+  static void Reflect(TypeBuilder<CameraBrain>& t);
 
  private:
   VirtualCamera* PickLive() const;

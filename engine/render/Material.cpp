@@ -1,5 +1,6 @@
 #include "engine/render/Material.h"
 
+#include "engine/core/FieldCodec.h"
 #include "engine/render/Sprite.h"
 
 namespace strikeline {

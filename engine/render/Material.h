@@ -12,8 +12,8 @@
 #include <map>
 #include <string>
 
-#include "engine/core/FieldCodec.h"
 #include "engine/core/Math.h"
+#include "engine/core/Reflection.h"
 
 namespace strikeline {
 

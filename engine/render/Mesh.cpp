@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/core/FieldCodec.h"
+
 namespace strikeline {
 
 MeshBounds TransformedBounds(const MeshBounds& local, const glm::mat4& m) {
@@ -58,5 +60,11 @@ std::string Mesh::Validate() const {
     if (i >= vertices.size()) return "index " + std::to_string(i) + " is out of range";
   return {};
 }
+
+void FieldCodec<std::shared_ptr<const Mesh>>::Read(const nlohmann::json&, std::shared_ptr<const Mesh>&,
+                                                   ReadContext& ctx) {
+  ctx.Fail("a mesh made in code cannot be authored");
+}
+nlohmann::json FieldCodec<std::shared_ptr<const Mesh>>::Write(const std::shared_ptr<const Mesh>&) { return nullptr; }
 
 }  // namespace strikeline

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/FieldCodec.h"
 #include "engine/core/Math.h"
+#include "engine/core/Reflection.h"
 
 namespace strikeline {
 
@@ -47,11 +47,9 @@ struct Mesh {
 // A mesh made in code is shared, never authored: copies of an object share it.
 template <>
 struct FieldCodec<std::shared_ptr<const Mesh>> {
-  static void Read(const nlohmann::json&, std::shared_ptr<const Mesh>&, ReadContext& ctx) {
-    ctx.Fail("a mesh made in code cannot be authored");
-  }
+  static void Read(const nlohmann::json& v, std::shared_ptr<const Mesh>& out, ReadContext& ctx);
   static void Copy(const std::shared_ptr<const Mesh>& s, std::shared_ptr<const Mesh>& d, const CloneMap&) { d = s; }
-  static nlohmann::json Write(const std::shared_ptr<const Mesh>&) { return nullptr; }
+  static nlohmann::json Write(const std::shared_ptr<const Mesh>& v);
 };
 
 }  // namespace strikeline

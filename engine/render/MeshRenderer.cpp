@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Transform.h"
 
 namespace strikeline {
@@ -34,6 +35,17 @@ MeshBounds MeshRenderer::WorldBounds() const {
     return {p, p};
   }
   return TransformedBounds(shared->bounds(), meshToWorld());
+}
+
+void MeshRenderer::Reflect(TypeBuilder<MeshRenderer>& t) {
+  t.Field("mesh", &MeshRenderer::mesh)
+      .Field("size", &MeshRenderer::size)
+      .Field("radius", &MeshRenderer::radius)
+      .Field("height", &MeshRenderer::height)
+      .Field("center", &MeshRenderer::center)
+      .Field("material", &MeshRenderer::material)
+      .Field("castsShadow", &MeshRenderer::castsShadow)
+      .Field("customMesh", &MeshRenderer::customMesh_);
 }
 
 }  // namespace strikeline

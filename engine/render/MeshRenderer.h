@@ -55,16 +55,7 @@ class MeshRenderer : public Behaviour {
   // What to draw: this renderer's one mesh; a renderer made of parts gives one piece each.
   virtual void CollectPieces(std::vector<MeshPiece>& out) const;
 
-  static void Reflect(TypeBuilder<MeshRenderer>& t) {
-    t.Field("mesh", &MeshRenderer::mesh)
-        .Field("size", &MeshRenderer::size)
-        .Field("radius", &MeshRenderer::radius)
-        .Field("height", &MeshRenderer::height)
-        .Field("center", &MeshRenderer::center)
-        .Field("material", &MeshRenderer::material)
-        .Field("castsShadow", &MeshRenderer::castsShadow)
-        .Field("customMesh", &MeshRenderer::customMesh_);
-  }
+  static void Reflect(TypeBuilder<MeshRenderer>& t);
 
  private:
   std::shared_ptr<const Mesh> customMesh_;  // set in code; shared by copies

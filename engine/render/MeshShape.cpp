@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "engine/core/FieldCodec.h"
+
 namespace strikeline {
 namespace {
 constexpr std::array<std::pair<MeshShape, const char*>, 8> kNames{{
@@ -35,5 +37,7 @@ void FieldCodec<MeshShape>::Read(const nlohmann::json& v, MeshShape& out, ReadCo
     ctx.Fail("expected a mesh name: \"Box\", \"Sphere\", \"Capsule\", \"Cylinder\", \"Plane\", \"Pin\" or \"Diamond\"");
   out = *shape;
 }
+
+nlohmann::json FieldCodec<MeshShape>::Write(const MeshShape& v) { return MeshShapeName(v); }
 
 }  // namespace strikeline

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/FieldCodec.h"
+#include "engine/core/Reflection.h"
 
 namespace strikeline {
 
@@ -19,7 +19,7 @@ template <>
 struct FieldCodec<MeshShape> {
   static void Read(const nlohmann::json& v, MeshShape& out, ReadContext& ctx);
   static void Copy(const MeshShape& s, MeshShape& d, const CloneMap&) { d = s; }
-  static nlohmann::json Write(const MeshShape& v) { return MeshShapeName(v); }
+  static nlohmann::json Write(const MeshShape& v);
 };
 
 }  // namespace strikeline

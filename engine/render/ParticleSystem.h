@@ -31,19 +31,7 @@ class ParticleSystem : public Behaviour {
   void Awake() override;
   void Update() override;
 
-  static void Reflect(TypeBuilder<ParticleSystem>& t) {
-    t.Field("playOnAwake", &ParticleSystem::playOnAwake)
-        .Field("loop", &ParticleSystem::loop)
-        .Field("duration", &ParticleSystem::duration)
-        .Field("emissionRate", &ParticleSystem::emissionRate)
-        .Field("lifetime", &ParticleSystem::lifetime)
-        .Field("startSize", &ParticleSystem::startSize)
-        .Field("startSpeed", &ParticleSystem::startSpeed)
-        .Field("spreadAngle", &ParticleSystem::spreadAngle)
-        .Field("endSize", &ParticleSystem::endSize)
-        .Field("gravity", &ParticleSystem::gravity)
-        .Field("startColor", &ParticleSystem::startColor);
-  }
+  static void Reflect(TypeBuilder<ParticleSystem>& t);
 
  private:
   bool playing_ = false;

@@ -1,5 +1,6 @@
 #include "engine/render/RenderSettings.h"
 
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Runtime.h"
 
 namespace strikeline {
@@ -19,5 +20,23 @@ RenderSettingsData& RenderSettings::Current() {
 }
 
 void SceneRenderSettings::Awake() { RenderSettings::Current() = settings; }
+
+void RenderSettingsData::Reflect(TypeBuilder<RenderSettingsData>& t) {
+  t.Field("fog", &RenderSettingsData::fog)
+      .Field("fogMode", &RenderSettingsData::fogMode)
+      .Field("fogColor", &RenderSettingsData::fogColor)
+      .Field("fogDensity", &RenderSettingsData::fogDensity)
+      .Field("fogStartDistance", &RenderSettingsData::fogStartDistance)
+      .Field("fogEndDistance", &RenderSettingsData::fogEndDistance)
+      .Field("ambientLight", &RenderSettingsData::ambientLight)
+      .Field("sunDirection", &RenderSettingsData::sunDirection)
+      .Field("sunColor", &RenderSettingsData::sunColor)
+      .Field("sunIntensity", &RenderSettingsData::sunIntensity)
+      .Field("skybox", &RenderSettingsData::skybox);
+}
+
+void SceneRenderSettings::Reflect(TypeBuilder<SceneRenderSettings>& t) {
+  t.Field("settings", &SceneRenderSettings::settings);
+}
 
 }  // namespace strikeline

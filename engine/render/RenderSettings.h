@@ -32,19 +32,7 @@ struct RenderSettingsData {
 
   static Material DefaultSky();
 
-  static void Reflect(TypeBuilder<RenderSettingsData>& t) {
-    t.Field("fog", &RenderSettingsData::fog)
-        .Field("fogMode", &RenderSettingsData::fogMode)
-        .Field("fogColor", &RenderSettingsData::fogColor)
-        .Field("fogDensity", &RenderSettingsData::fogDensity)
-        .Field("fogStartDistance", &RenderSettingsData::fogStartDistance)
-        .Field("fogEndDistance", &RenderSettingsData::fogEndDistance)
-        .Field("ambientLight", &RenderSettingsData::ambientLight)
-        .Field("sunDirection", &RenderSettingsData::sunDirection)
-        .Field("sunColor", &RenderSettingsData::sunColor)
-        .Field("sunIntensity", &RenderSettingsData::sunIntensity)
-        .Field("skybox", &RenderSettingsData::skybox);
-  }
+  static void Reflect(TypeBuilder<RenderSettingsData>& t);
 };
 
 // The current runtime's render settings.
@@ -75,7 +63,7 @@ class SceneRenderSettings : public Behaviour {
 
   void Awake() override;
 
-  static void Reflect(TypeBuilder<SceneRenderSettings>& t) { t.Field("settings", &SceneRenderSettings::settings); }
+  static void Reflect(TypeBuilder<SceneRenderSettings>& t);
 };
 
 }  // namespace strikeline

@@ -5,6 +5,7 @@
 #include <map>
 #include <mutex>
 
+#include "engine/core/FieldCodec.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
@@ -68,6 +69,7 @@ void FieldCodec<UvRegion>::Read(const nlohmann::json& v, UvRegion& out, ReadCont
   }
   out = {f[0], f[1], f[2], f[3]};
 }
+nlohmann::json FieldCodec<UvRegion>::Write(const UvRegion& r) { return {r.left, r.top, r.right, r.bottom}; }
 
 std::shared_ptr<const Mesh> SkinnedMeshRenderer::PartMesh(const SkinnedPart& part) {
   const MeshShapeParams params{part.mesh, part.size, part.radius, part.height};
@@ -141,6 +143,26 @@ MeshBounds SkinnedMeshRenderer::WorldBounds() const {
     return {p, p};
   }
   return out;
+}
+
+void SkinnedPart::Reflect(TypeBuilder<SkinnedPart>& t) {
+  t.Field("bone", &SkinnedPart::bone)
+      .Field("mesh", &SkinnedPart::mesh)
+      .Field("size", &SkinnedPart::size)
+      .Field("radius", &SkinnedPart::radius)
+      .Field("height", &SkinnedPart::height)
+      .Field("center", &SkinnedPart::center)
+      .Field("rotation", &SkinnedPart::rotation)
+      .Field("scale", &SkinnedPart::scale)
+      .Field("uv", &SkinnedPart::uv)
+      .Field("color", &SkinnedPart::color)
+      .Field("texture", &SkinnedPart::texture);
+}
+
+void SkinnedMeshRenderer::Reflect(TypeBuilder<SkinnedMeshRenderer>& t) {
+  t.Field("material", &SkinnedMeshRenderer::material)
+      .Field("castsShadow", &SkinnedMeshRenderer::castsShadow)
+      .Field("parts", &SkinnedMeshRenderer::parts);
 }
 
 }  // namespace strikeline

@@ -49,7 +49,7 @@ template <>
 struct FieldCodec<UvRegion> {
   static void Read(const nlohmann::json& v, UvRegion& out, ReadContext& ctx);
   static void Copy(const UvRegion& s, UvRegion& d, const CloneMap&) { d = s; }
-  static nlohmann::json Write(const UvRegion& r) { return {r.left, r.top, r.right, r.bottom}; }
+  static nlohmann::json Write(const UvRegion& r);
 };
 
 struct SkinnedPart {
@@ -67,19 +67,7 @@ struct SkinnedPart {
   Color color{1, 1, 1, 1};
   std::string texture;  // empty: the skin
 
-  static void Reflect(TypeBuilder<SkinnedPart>& t) {
-    t.Field("bone", &SkinnedPart::bone)
-        .Field("mesh", &SkinnedPart::mesh)
-        .Field("size", &SkinnedPart::size)
-        .Field("radius", &SkinnedPart::radius)
-        .Field("height", &SkinnedPart::height)
-        .Field("center", &SkinnedPart::center)
-        .Field("rotation", &SkinnedPart::rotation)
-        .Field("scale", &SkinnedPart::scale)
-        .Field("uv", &SkinnedPart::uv)
-        .Field("color", &SkinnedPart::color)
-        .Field("texture", &SkinnedPart::texture);
-  }
+  static void Reflect(TypeBuilder<SkinnedPart>& t);
 };
 
 class SkinnedMeshRenderer : public MeshRenderer {
@@ -95,11 +83,7 @@ class SkinnedMeshRenderer : public MeshRenderer {
   // A part's mesh: its shape with the uvs moved into its region (shared by all parts alike).
   static std::shared_ptr<const Mesh> PartMesh(const SkinnedPart& part);
 
-  static void Reflect(TypeBuilder<SkinnedMeshRenderer>& t) {
-    t.Field("material", &SkinnedMeshRenderer::material)
-        .Field("castsShadow", &SkinnedMeshRenderer::castsShadow)
-        .Field("parts", &SkinnedMeshRenderer::parts);
-  }
+  static void Reflect(TypeBuilder<SkinnedMeshRenderer>& t);
 
  private:
   glm::mat4 PartToWorld(const SkinnedPart& part) const;

@@ -15,7 +15,7 @@ class Sprite : public ScriptableObject {
  public:
   std::string texture;
   Color color;
-  static void Reflect(TypeBuilder<Sprite>& t) { t.Field("texture", &Sprite::texture).Field("color", &Sprite::color); }
+  static void Reflect(TypeBuilder<Sprite>& t);
 };
 
 }  // namespace strikeline

@@ -1,5 +1,6 @@
 #include "engine/render/VirtualCamera.h"
 
+#include "engine/core/FieldCodec.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -80,6 +81,23 @@ void CameraBrain::LateUpdate() {
   transform().SetPosition(Vec3::Lerp(fromPosition_, targetPos, t));
   transform().SetRotation(Quat::Lerp(fromRotation_, targetRot, t));
   if (auto* cam = GetComponent<Camera>()) cam->fieldOfView = next->fieldOfView;
+}
+
+void VirtualCamera::Reflect(TypeBuilder<VirtualCamera>& t) {
+  t.Field("Follow", &VirtualCamera::Follow)
+      .Field("LookAt", &VirtualCamera::LookAt)
+      .Field("followOffset", &VirtualCamera::followOffset)
+      .Field("lookAtOffset", &VirtualCamera::lookAtOffset)
+      .Field("priority", &VirtualCamera::priority)
+      .Field("fieldOfView", &VirtualCamera::fieldOfView);
+}
+
+void CameraBlend::Reflect(TypeBuilder<CameraBlend>& t) {
+  t.Field("from", &CameraBlend::from).Field("to", &CameraBlend::to).Field("blendTime", &CameraBlend::blendTime);
+}
+
+void CameraBrain::Reflect(TypeBuilder<CameraBrain>& t) {
+  t.Field("customBlends", &CameraBrain::customBlends).Field("defaultBlendTime", &CameraBrain::defaultBlendTime);
 }
 
 }  // namespace strikeline

@@ -32,14 +32,7 @@ class VirtualCamera : public Behaviour {
   // the brain does not search the scene every frame.
   static const std::vector<Ref<VirtualCamera>>& Enabled();
 
-  static void Reflect(TypeBuilder<VirtualCamera>& t) {
-    t.Field("Follow", &VirtualCamera::Follow)
-        .Field("LookAt", &VirtualCamera::LookAt)
-        .Field("followOffset", &VirtualCamera::followOffset)
-        .Field("lookAtOffset", &VirtualCamera::lookAtOffset)
-        .Field("priority", &VirtualCamera::priority)
-        .Field("fieldOfView", &VirtualCamera::fieldOfView);
-  }
+  static void Reflect(TypeBuilder<VirtualCamera>& t);
 
  private:
   uint64_t activationSerial_ = 0;

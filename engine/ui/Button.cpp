@@ -1,5 +1,7 @@
 #include "engine/ui/Button.h"
 
+#include "engine/core/FieldCodec.h"
+
 namespace strikeline {
 
 void Button::Press() {
@@ -9,5 +11,11 @@ void Button::Press() {
 }
 
 void Button::OnPointerClick(const PointerEventData&) { Press(); }
+
+void Button::Reflect(TypeBuilder<Button>& t) {
+  t.Field("interactable", &Button::interactable)
+      .Field("targetGraphic", &Button::targetGraphic)
+      .Field("clickSound", &Button::clickSound);
+}
 
 }  // namespace strikeline

@@ -17,11 +17,7 @@ class Button : public Selectable, public IPointerClickHandler {
   void Press();
   void OnPointerClick(const PointerEventData& data) override;
 
-  static void Reflect(TypeBuilder<Button>& t) {
-    t.Field("interactable", &Button::interactable)
-        .Field("targetGraphic", &Button::targetGraphic)
-        .Field("clickSound", &Button::clickSound);
-  }
+  static void Reflect(TypeBuilder<Button>& t);
 };
 
 }  // namespace strikeline

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/FieldCodec.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
@@ -36,6 +37,12 @@ float Canvas::scaleFactor() const {
       return 1;
   }
   return 1;
+}
+
+void Canvas::Reflect(TypeBuilder<Canvas>& t) {
+  t.Field("referenceResolution", &Canvas::referenceResolution)
+      .Field("scaleMode", &Canvas::scaleMode)
+      .Field("sortingOrder", &Canvas::sortingOrder);
 }
 
 }  // namespace strikeline

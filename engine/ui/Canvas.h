@@ -33,11 +33,7 @@ class Canvas : public Behaviour {
   // A canvas lays out through its own rectangle; one is added when missing.
   void Awake() override;
 
-  static void Reflect(TypeBuilder<Canvas>& t) {
-    t.Field("referenceResolution", &Canvas::referenceResolution)
-        .Field("scaleMode", &Canvas::scaleMode)
-        .Field("sortingOrder", &Canvas::sortingOrder);
-  }
+  static void Reflect(TypeBuilder<Canvas>& t);
 };
 
 }  // namespace strikeline

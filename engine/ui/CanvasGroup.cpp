@@ -1,5 +1,7 @@
 #include "engine/ui/CanvasGroup.h"
 
+#include "engine/core/FieldCodec.h"
+
 namespace strikeline {
 namespace {
 template <class F>
@@ -26,6 +28,12 @@ bool CanvasGroup::AllowsPointer(const GameObject& object) {
   bool ok = true;
   ForEachGroup(object, [&](const CanvasGroup& g) { ok = ok && g.blocksRaycasts; });
   return ok;
+}
+
+void CanvasGroup::Reflect(TypeBuilder<CanvasGroup>& t) {
+  t.Field("alpha", &CanvasGroup::alpha)
+      .Field("interactable", &CanvasGroup::interactable)
+      .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts);
 }
 
 }  // namespace strikeline

@@ -19,11 +19,7 @@ class CanvasGroup : public Behaviour {
   static bool AllowsInteraction(const GameObject& object);
   static bool AllowsPointer(const GameObject& object);
 
-  static void Reflect(TypeBuilder<CanvasGroup>& t) {
-    t.Field("alpha", &CanvasGroup::alpha)
-        .Field("interactable", &CanvasGroup::interactable)
-        .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts);
-  }
+  static void Reflect(TypeBuilder<CanvasGroup>& t);
 };
 
 }  // namespace strikeline

@@ -1,5 +1,6 @@
 #include "engine/ui/GameEvents.h"
 
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Runtime.h"
 
 namespace strikeline {
@@ -27,6 +28,10 @@ void GameEventListener::OnDisable() {
   if (!id_) return;
   GameEvents::Unsubscribe(id_);
   id_ = 0;
+}
+
+void GameEventListener::Reflect(TypeBuilder<GameEventListener>& t) {
+  t.Field("eventName", &GameEventListener::eventName);
 }
 
 }  // namespace strikeline

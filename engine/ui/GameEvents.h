@@ -29,7 +29,7 @@ class GameEventListener : public Behaviour {
   void OnEnable() override;
   void OnDisable() override;
 
-  static void Reflect(TypeBuilder<GameEventListener>& t) { t.Field("eventName", &GameEventListener::eventName); }
+  static void Reflect(TypeBuilder<GameEventListener>& t);
 
  private:
   ListenerId id_ = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/FieldCodec.h"
 #include "engine/ui/RectTransform.h"
 
 namespace strikeline {
@@ -23,6 +24,13 @@ void GridLayoutGroup::Layout() {
         Vector2(padding.x + column * (cellSize.x + spacing.x), -(padding.y + row * (cellSize.y + spacing.y)));
     ++index;
   }
+}
+
+void GridLayoutGroup::Reflect(TypeBuilder<GridLayoutGroup>& t) {
+  t.Field("cellSize", &GridLayoutGroup::cellSize)
+      .Field("spacing", &GridLayoutGroup::spacing)
+      .Field("padding", &GridLayoutGroup::padding)
+      .Field("constraintCount", &GridLayoutGroup::constraintCount);
 }
 
 }  // namespace strikeline

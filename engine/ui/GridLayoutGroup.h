@@ -21,12 +21,7 @@ class GridLayoutGroup : public Behaviour {
   void OnEnable() override { Layout(); }
   void LateUpdate() override { Layout(); }
 
-  static void Reflect(TypeBuilder<GridLayoutGroup>& t) {
-    t.Field("cellSize", &GridLayoutGroup::cellSize)
-        .Field("spacing", &GridLayoutGroup::spacing)
-        .Field("padding", &GridLayoutGroup::padding)
-        .Field("constraintCount", &GridLayoutGroup::constraintCount);
-  }
+  static void Reflect(TypeBuilder<GridLayoutGroup>& t);
 };
 
 }  // namespace strikeline

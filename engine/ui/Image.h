@@ -26,17 +26,7 @@ class Image : public Graphic {
   // Kept within 0..1.
   void SetFillAmount(float amount);
 
-  static void Reflect(TypeBuilder<Image>& t) {
-    t.Field("color", &Image::color)
-        .Field("raycastTarget", &Image::raycastTarget)
-        .Field("sprite", &Image::sprite)
-        .Field("imageType", &Image::type)  // "type" names the component class
-        .Field("fillMethod", &Image::fillMethod)
-        .Field("fillOrigin", &Image::fillOrigin)
-        .Field("fillClockwise", &Image::fillClockwise)
-        .Field("fillAmount", &Image::fillAmount_)
-        .Field("preserveAspect", &Image::preserveAspect);
-  }
+  static void Reflect(TypeBuilder<Image>& t);
 
  private:
   float fillAmount_ = 1;

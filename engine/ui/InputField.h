@@ -11,7 +11,7 @@ class InputField : public Behaviour {
   STRIKELINE_TYPE(InputField)
  public:
   std::string text;
-  static void Reflect(TypeBuilder<InputField>& t) { t.Field("text", &InputField::text); }
+  static void Reflect(TypeBuilder<InputField>& t);
 };
 
 }  // namespace strikeline

@@ -1,5 +1,6 @@
 #include "engine/ui/KeyShortcut.h"
 
+#include "engine/core/FieldCodec.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
 #include "engine/ui/PointerEvents.h"
@@ -40,5 +41,7 @@ std::optional<Vector2> KeyShortcut::PressPoint(const std::string& key) {
   }
   return best;
 }
+
+void KeyShortcut::Reflect(TypeBuilder<KeyShortcut>& t) { t.Field("key", &KeyShortcut::key); }
 
 }  // namespace strikeline

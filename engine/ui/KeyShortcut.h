@@ -22,7 +22,7 @@ class KeyShortcut : public Behaviour {
   // top-most reachable element carrying a shortcut for it; none when there is none.
   static std::optional<Vector2> PressPoint(const std::string& key);
 
-  static void Reflect(TypeBuilder<KeyShortcut>& t) { t.Field("key", &KeyShortcut::key); }
+  static void Reflect(TypeBuilder<KeyShortcut>& t);
 };
 
 }  // namespace strikeline

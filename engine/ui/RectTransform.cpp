@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/FieldCodec.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
@@ -89,5 +90,13 @@ Rect RectTransform::GetWorldRect() const {
 
 Vector2 RectTransform::worldPivot() const { return worldFrame().origin; }
 Vector2 RectTransform::worldScale() const { return worldFrame().scale; }
+
+void RectTransform::Reflect(TypeBuilder<RectTransform>& t) {
+  t.Field("anchorMin", &RectTransform::anchorMin)
+      .Field("anchorMax", &RectTransform::anchorMax)
+      .Field("pivot", &RectTransform::pivot)
+      .Field("anchoredPosition", &RectTransform::anchoredPosition)
+      .Field("sizeDelta", &RectTransform::sizeDelta);
+}
 
 }  // namespace strikeline

@@ -57,13 +57,7 @@ class RectTransform : public Component {
   // The nearest canvas on this object or above it; none outside a canvas.
   Canvas* canvas() const;
 
-  static void Reflect(TypeBuilder<RectTransform>& t) {
-    t.Field("anchorMin", &RectTransform::anchorMin)
-        .Field("anchorMax", &RectTransform::anchorMax)
-        .Field("pivot", &RectTransform::pivot)
-        .Field("anchoredPosition", &RectTransform::anchoredPosition)
-        .Field("sizeDelta", &RectTransform::sizeDelta);
-  }
+  static void Reflect(TypeBuilder<RectTransform>& t);
 
  private:
   // Where this rectangle's pivot lies on the screen and how many pixels a unit is.

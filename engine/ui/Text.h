@@ -30,14 +30,7 @@ class Text : public Graphic {
   TextAnchor alignment = TextAnchor::MiddleCenter;
   bool bold = false;
 
-  static void Reflect(TypeBuilder<Text>& t) {
-    t.Field("color", &Text::color)
-        .Field("raycastTarget", &Text::raycastTarget)
-        .Field("text", &Text::text)
-        .Field("fontSize", &Text::fontSize)
-        .Field("alignment", &Text::alignment)
-        .Field("bold", &Text::bold);
-  }
+  static void Reflect(TypeBuilder<Text>& t);
 };
 
 }  // namespace strikeline

@@ -1,5 +1,7 @@
 #include "engine/ui/Toggle.h"
 
+#include "engine/core/FieldCodec.h"
+
 namespace strikeline {
 
 void Toggle::SetIsOn(bool on) {
@@ -24,6 +26,14 @@ void Toggle::OnPointerClick(const PointerEventData&) { Press(); }
 
 void Toggle::ShowGraphic() {
   if (Graphic* g = graphic.get()) g->SetEnabled(isOn_);
+}
+
+void Toggle::Reflect(TypeBuilder<Toggle>& t) {
+  t.Field("interactable", &Toggle::interactable)
+      .Field("targetGraphic", &Toggle::targetGraphic)
+      .Field("clickSound", &Toggle::clickSound)
+      .Field("graphic", &Toggle::graphic)
+      .Field("isOn", &Toggle::isOn_);
 }
 
 }  // namespace strikeline

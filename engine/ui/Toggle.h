@@ -24,13 +24,7 @@ class Toggle : public Selectable, public IPointerClickHandler {
   void OnPointerClick(const PointerEventData& data) override;
   void OnEnable() override { ShowGraphic(); }
 
-  static void Reflect(TypeBuilder<Toggle>& t) {
-    t.Field("interactable", &Toggle::interactable)
-        .Field("targetGraphic", &Toggle::targetGraphic)
-        .Field("clickSound", &Toggle::clickSound)
-        .Field("graphic", &Toggle::graphic)
-        .Field("isOn", &Toggle::isOn_);
-  }
+  static void Reflect(TypeBuilder<Toggle>& t);
 
  private:
   void ShowGraphic();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/FieldCodec.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
@@ -125,6 +126,17 @@ void UIAnimatedElement::AnimateTo(float from, float to, float seconds, float del
                  ((*self).*settle)();
                  ((*self).*done).Invoke();
                });
+}
+
+void UIAnimatedElement::Reflect(TypeBuilder<UIAnimatedElement>& t) {
+  t.Field("startHidden", &UIAnimatedElement::startHidden)
+      .Field("animation", &UIAnimatedElement::animation)
+      .Field("showDuration", &UIAnimatedElement::showDuration)
+      .Field("hideDuration", &UIAnimatedElement::hideDuration)
+      .Field("deactivateWhenHidden", &UIAnimatedElement::deactivateWhenHidden)
+      .Field("ignoreTimeScale", &UIAnimatedElement::ignoreTimeScale)
+      .Field("showSound", &UIAnimatedElement::showSound)
+      .Field("hideSound", &UIAnimatedElement::hideSound);
 }
 
 }  // namespace strikeline

@@ -55,16 +55,7 @@ class UIAnimatedElement : public Behaviour {
   void Start() override;
   void OnDestroy() override;
 
-  static void Reflect(TypeBuilder<UIAnimatedElement>& t) {
-    t.Field("startHidden", &UIAnimatedElement::startHidden)
-        .Field("animation", &UIAnimatedElement::animation)
-        .Field("showDuration", &UIAnimatedElement::showDuration)
-        .Field("hideDuration", &UIAnimatedElement::hideDuration)
-        .Field("deactivateWhenHidden", &UIAnimatedElement::deactivateWhenHidden)
-        .Field("ignoreTimeScale", &UIAnimatedElement::ignoreTimeScale)
-        .Field("showSound", &UIAnimatedElement::showSound)
-        .Field("hideSound", &UIAnimatedElement::hideSound);
-  }
+  static void Reflect(TypeBuilder<UIAnimatedElement>& t);
 
  private:
   void StopAnimation();

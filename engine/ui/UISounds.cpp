@@ -4,6 +4,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Runtime.h"
 
 namespace strikeline {
@@ -64,5 +65,11 @@ bool UISoundManager::Play(const std::string& name) {
   AudioSystem::Get().PlayOneShot(*s->clip, s->volume, outputGroup());
   return true;
 }
+
+void UISound::Reflect(TypeBuilder<UISound>& t) {
+  t.Field("name", &UISound::name).Field("clip", &UISound::clip).Field("volume", &UISound::volume);
+}
+
+void UISoundDatabase::Reflect(TypeBuilder<UISoundDatabase>& t) { t.Field("sounds", &UISoundDatabase::sounds); }
 
 }  // namespace strikeline

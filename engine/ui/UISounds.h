@@ -25,16 +25,14 @@ struct UISound {
   std::string name;
   Ref<AudioClip> clip;
   float volume = 1;
-  static void Reflect(TypeBuilder<UISound>& t) {
-    t.Field("name", &UISound::name).Field("clip", &UISound::clip).Field("volume", &UISound::volume);
-  }
+  static void Reflect(TypeBuilder<UISound>& t);
 };
 
 class UISoundDatabase : public ScriptableObject {
   STRIKELINE_TYPE(UISoundDatabase)
  public:
   std::vector<UISound> sounds;
-  static void Reflect(TypeBuilder<UISoundDatabase>& t) { t.Field("sounds", &UISoundDatabase::sounds); }
+  static void Reflect(TypeBuilder<UISoundDatabase>& t);
 };
 
 class UISoundManager : public RuntimeModule {

@@ -1,5 +1,6 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 
+#include "engine/core/FieldCodec.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 
@@ -20,6 +21,13 @@ void VerticalLayoutGroup::Arrange() {
     rt->anchoredPosition = Vector2((paddingLeft - paddingRight) / 2, -y);
     y += height + spacing;
   }
+}
+
+void VerticalLayoutGroup::Reflect(TypeBuilder<VerticalLayoutGroup>& t) {
+  t.Field("spacing", &VerticalLayoutGroup::spacing)
+      .Field("paddingTop", &VerticalLayoutGroup::paddingTop)
+      .Field("paddingLeft", &VerticalLayoutGroup::paddingLeft)
+      .Field("paddingRight", &VerticalLayoutGroup::paddingRight);
 }
 
 }  // namespace strikeline

@@ -21,12 +21,7 @@ class VerticalLayoutGroup : public Behaviour {
   void OnEnable() override { Arrange(); }
   void LateUpdate() override { Arrange(); }
 
-  static void Reflect(TypeBuilder<VerticalLayoutGroup>& t) {
-    t.Field("spacing", &VerticalLayoutGroup::spacing)
-        .Field("paddingTop", &VerticalLayoutGroup::paddingTop)
-        .Field("paddingLeft", &VerticalLayoutGroup::paddingLeft)
-        .Field("paddingRight", &VerticalLayoutGroup::paddingRight);
-  }
+  static void Reflect(TypeBuilder<VerticalLayoutGroup>& t);
 };
 
 }  // namespace strikeline

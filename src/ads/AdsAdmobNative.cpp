@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "ads/AdsManager.h"
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
@@ -155,4 +156,20 @@ void AdsAdmobNative::LoadDataFromAds(const NativeAd& ad) {
   if (adHeadline) adHeadline->text = ad->GetHeadlineText();
   Registered(ad->RegisterHeadlineTextGameObject(ObjectOf(adHeadline.get())), "headline");
   FadeIn(adHeadline.get());
+}
+
+void AdsAdmobNative::Reflect(strikeline::TypeBuilder<AdsAdmobNative>& t) {
+  t.Field("testAdImage", &AdsAdmobNative::testAdImage)
+      .Field("testAdImageAlt", &AdsAdmobNative::testAdImageAlt)
+      .Field("testAdChoices", &AdsAdmobNative::testAdChoices)
+      .Field("nativeAdPanel", &AdsAdmobNative::nativeAdPanel)
+      .Field("adChoices", &AdsAdmobNative::adChoices)
+      .Field("adImage", &AdsAdmobNative::adImage)
+      .Field("adImageAlt", &AdsAdmobNative::adImageAlt)
+      .Field("adHeadline", &AdsAdmobNative::adHeadline)
+      .Field("adBodyText", &AdsAdmobNative::adBodyText)
+      .Field("adAdvertiser", &AdsAdmobNative::adAdvertiser)
+      .Field("adCallToAction", &AdsAdmobNative::adCallToAction)
+      .Field("adRatingOn", &AdsAdmobNative::adRatingOn)
+      .Field("adRatingOff", &AdsAdmobNative::adRatingOff);
 }

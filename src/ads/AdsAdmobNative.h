@@ -46,21 +46,7 @@ class AdsAdmobNative : public strikeline::Behaviour {
   void LoadDataFromAds(const NativeAd& ad);
   const NativeAd& CurrentAd() const { return m_unifiedNativeAd; }
 
-  static void Reflect(strikeline::TypeBuilder<AdsAdmobNative>& t) {
-    t.Field("testAdImage", &AdsAdmobNative::testAdImage)
-        .Field("testAdImageAlt", &AdsAdmobNative::testAdImageAlt)
-        .Field("testAdChoices", &AdsAdmobNative::testAdChoices)
-        .Field("nativeAdPanel", &AdsAdmobNative::nativeAdPanel)
-        .Field("adChoices", &AdsAdmobNative::adChoices)
-        .Field("adImage", &AdsAdmobNative::adImage)
-        .Field("adImageAlt", &AdsAdmobNative::adImageAlt)
-        .Field("adHeadline", &AdsAdmobNative::adHeadline)
-        .Field("adBodyText", &AdsAdmobNative::adBodyText)
-        .Field("adAdvertiser", &AdsAdmobNative::adAdvertiser)
-        .Field("adCallToAction", &AdsAdmobNative::adCallToAction)
-        .Field("adRatingOn", &AdsAdmobNative::adRatingOn)
-        .Field("adRatingOff", &AdsAdmobNative::adRatingOff);
-  }
+  static void Reflect(strikeline::TypeBuilder<AdsAdmobNative>& t);
 
  private:
   // A picture of the ad as an image asset of this panel.

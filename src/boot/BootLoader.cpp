@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "engine/core/Application.h"
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Log.h"
 #include "framework/audio/SoundSetting.h"
 #include "framework/core/PoolSystem.h"
@@ -60,3 +61,5 @@ void BootLoader::DoLoad() {
     self->executer->DelayExecuteByFrame(kStepGap, [raw = self.get()] { raw->DoLoad(); });
   });
 }
+
+void BootLoader::Reflect(strikeline::TypeBuilder<BootLoader>& t) { t.Field("isShowLog", &BootLoader::isShowLog); }

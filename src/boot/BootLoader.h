@@ -31,7 +31,7 @@ class BootLoader : public strikeline::Behaviour {
   void Awake() override;
   void Start() override;
 
-  static void Reflect(strikeline::TypeBuilder<BootLoader>& t) { t.Field("isShowLog", &BootLoader::isShowLog); }
+  static void Reflect(strikeline::TypeBuilder<BootLoader>& t);
 
  private:
   void UpdateLoadingStep();

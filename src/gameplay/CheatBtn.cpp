@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "_Core/Scripts/Features/ConstantDefine.h"
+#include "engine/core/FieldCodec.h"
 #include "gameplay/GameBroker.h"
 #include "gameplay/UserSaveData.h"
 
@@ -37,3 +38,5 @@ void CheatBtn::CheatLevel() {
   UserSaveData::Ins()->SaveAndNotify();
   GameBroker::Ins()->LoadLevel();
 }
+
+void CheatBtn::Reflect(strikeline::TypeBuilder<CheatBtn>& t) { t.Field("levelInputField", &CheatBtn::levelInputField); }

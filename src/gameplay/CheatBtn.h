@@ -14,5 +14,5 @@ class CheatBtn : public strikeline::Behaviour {
   // Bound to the button's click.
   void CheatLevel();
 
-  static void Reflect(strikeline::TypeBuilder<CheatBtn>& t) { t.Field("levelInputField", &CheatBtn::levelInputField); }
+  static void Reflect(strikeline::TypeBuilder<CheatBtn>& t);
 };

@@ -17,9 +17,7 @@ class Diamond : public strikeline::Behaviour {
 
   void OnTriggerEnter(strikeline::Collider* other) override;
 
-  static void Reflect(strikeline::TypeBuilder<Diamond>& t) {
-    t.Field("jumpToCounter", &Diamond::jumpToCounter).Field("jumpDuration", &Diamond::jumpDuration);
-  }
+  static void Reflect(strikeline::TypeBuilder<Diamond>& t);
 
  private:
   bool JumpToCounter(strikeline::MeshRenderer& gem);

@@ -1,5 +1,6 @@
 #include "gameplay/Floating.h"
 
+#include "engine/core/FieldCodec.h"
 #include "engine/physics/Physics.h"
 
 using namespace strikeline;
@@ -18,4 +19,11 @@ void Floating::FixedUpdate() {
     upLift = -Physics::gravity() * (forceFactor - body->velocity().y * bounceDamp);
     body->AddForceAtPosition(upLift, actionPoint, ForceMode::Force);
   }
+}
+
+void Floating::Reflect(strikeline::TypeBuilder<Floating>& t) {
+  t.Field("waterLevel", &Floating::waterLevel)
+      .Field("floatHeight", &Floating::floatHeight)
+      .Field("bounceDamp", &Floating::bounceDamp)
+      .Field("buoyancyCentreOffset", &Floating::buoyancyCentreOffset);
 }

@@ -24,12 +24,7 @@ class Floating : public strikeline::Behaviour {
   void Awake() override { SetEnabled(false); }
   void FixedUpdate() override;
 
-  static void Reflect(strikeline::TypeBuilder<Floating>& t) {
-    t.Field("waterLevel", &Floating::waterLevel)
-        .Field("floatHeight", &Floating::floatHeight)
-        .Field("bounceDamp", &Floating::bounceDamp)
-        .Field("buoyancyCentreOffset", &Floating::buoyancyCentreOffset);
-  }
+  static void Reflect(strikeline::TypeBuilder<Floating>& t);
 
  private:
   strikeline::Ref<strikeline::Rigidbody> _rigidbody;

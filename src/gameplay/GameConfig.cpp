@@ -3,6 +3,8 @@
 #include <cmath>
 #include <map>
 
+#include "engine/assets/AssetRefCodec.h"
+#include "engine/core/FieldCodec.h"
 #include "gameplay/MainCharacter.h"
 #include "gameplay/ReleaseZone.h"
 #include "gameplay/SpeedUpZone.h"
@@ -94,4 +96,24 @@ void GameConfig::ValidateMap(const LevelConfig& c) const {
   const float releaseZ = map.GetComponentInChildren<ReleaseZone>(true)->transform().position().z;
   if (std::fabs(tapZ - releaseZ) < 1e-4f)
     throw AssetError(file, at + "/mapTemplate", mapFile + ": the tap zone and release zone must lie at different z");
+}
+
+void GameConfig::Reflect(strikeline::TypeBuilder<GameConfig>& t) {
+  t.Field("forcePerUnit", &GameConfig::forcePerUnit)
+      .Field("fakeLevelStartAt", &GameConfig::fakeLevelStartAt)
+      .Field("mainCharacter", &GameConfig::mainCharacter)
+      .Field("levelConfigs", &GameConfig::levelConfigs);
+}
+
+void LevelConfig::Reflect(strikeline::TypeBuilder<LevelConfig>& t) {
+  ReflectBase(t);
+  t.Field("level", &LevelConfig::level)
+      .Field("reward", &LevelConfig::reward)
+      .Field("maxTurn", &LevelConfig::maxTurn)
+      .Field("oneStarTurn", &LevelConfig::oneStarTurn)
+      .Field("twoStarTurn", &LevelConfig::twoStarTurn)
+      .Field("threeStarTurn", &LevelConfig::threeStarTurn)
+      .Field("oneStarRewardPercent", &LevelConfig::oneStarRewardPercent)
+      .Field("twoStarRewardPercent", &LevelConfig::twoStarRewardPercent)
+      .Field("mapTemplate", &LevelConfig::mapTemplate);
 }

@@ -34,10 +34,5 @@ class GameConfig : public SingletonScriptObject<GameConfig> {
   void ValidateMap(const LevelConfig& level) const;
   void OnLoaded() override { Validate(); }
 
-  static void Reflect(strikeline::TypeBuilder<GameConfig>& t) {
-    t.Field("forcePerUnit", &GameConfig::forcePerUnit)
-        .Field("fakeLevelStartAt", &GameConfig::fakeLevelStartAt)
-        .Field("mainCharacter", &GameConfig::mainCharacter)
-        .Field("levelConfigs", &GameConfig::levelConfigs);
-  }
+  static void Reflect(strikeline::TypeBuilder<GameConfig>& t);
 };

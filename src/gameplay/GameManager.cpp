@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/physics/Collider.h"
@@ -299,4 +300,10 @@ int GameManager::GetCoin() const {
   if (!levelConfig) return diamondCount_;
   const float percent = levelConfig->GetPercentByStar(star_);
   return Mathf::RoundToInt(percent * static_cast<float>(levelConfig->reward)) + diamondCount_;
+}
+
+void GameManager::Reflect(strikeline::TypeBuilder<GameManager>& t) {
+  t.Field("gameCamera", &GameManager::gameCamera)
+      .Field("boostCamera", &GameManager::boostCamera)
+      .Field("swingCamera", &GameManager::swingCamera);
 }

@@ -101,11 +101,7 @@ class GameManager : public strikeline::Behaviour {
   void OnEnable() override;
   void Update() override;
 
-  static void Reflect(strikeline::TypeBuilder<GameManager>& t) {
-    t.Field("gameCamera", &GameManager::gameCamera)
-        .Field("boostCamera", &GameManager::boostCamera)
-        .Field("swingCamera", &GameManager::swingCamera);
-  }
+  static void Reflect(strikeline::TypeBuilder<GameManager>& t);
 
  private:
   void Dress(::MainCharacter& character);

@@ -25,16 +25,5 @@ class LevelConfig : public BaseData {
   // 1 for three stars, the shares for two and one, 0 for anything else.
   float GetPercentByStar(int star) const;
 
-  static void Reflect(strikeline::TypeBuilder<LevelConfig>& t) {
-    ReflectBase(t);
-    t.Field("level", &LevelConfig::level)
-        .Field("reward", &LevelConfig::reward)
-        .Field("maxTurn", &LevelConfig::maxTurn)
-        .Field("oneStarTurn", &LevelConfig::oneStarTurn)
-        .Field("twoStarTurn", &LevelConfig::twoStarTurn)
-        .Field("threeStarTurn", &LevelConfig::threeStarTurn)
-        .Field("oneStarRewardPercent", &LevelConfig::oneStarRewardPercent)
-        .Field("twoStarRewardPercent", &LevelConfig::twoStarRewardPercent)
-        .Field("mapTemplate", &LevelConfig::mapTemplate);
-  }
+  static void Reflect(strikeline::TypeBuilder<LevelConfig>& t);
 };

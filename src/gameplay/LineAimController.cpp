@@ -1,5 +1,6 @@
 #include "gameplay/LineAimController.h"
 
+#include "engine/core/FieldCodec.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/UiTweens.h"
 #include "gameplay/GameBroker.h"
@@ -58,4 +59,8 @@ void LineAimController::OnClick() {
   const float angle = Vec3::SignedAngle(Vec3::forward, way, Vec3::up);
   gameObject().SetActive(false);
   gm->SetCameraActive(gm->gameCamera.get(), [gm, angle] { gm->Play(angle); });
+}
+
+void LineAimController::Reflect(strikeline::TypeBuilder<LineAimController>& t) {
+  t.Field("line", &LineAimController::line).Field("duration", &LineAimController::duration);
 }

@@ -29,9 +29,7 @@ class LineAimController : public strikeline::Behaviour {
   void OnEnable() override;
   void OnDisable() override;
 
-  static void Reflect(strikeline::TypeBuilder<LineAimController>& t) {
-    t.Field("line", &LineAimController::line).Field("duration", &LineAimController::duration);
-  }
+  static void Reflect(strikeline::TypeBuilder<LineAimController>& t);
 
  private:
   strikeline::Ref<strikeline::RectTransform> _rectTransform;

@@ -1,5 +1,6 @@
 #include "gameplay/MainCharacter.h"
 
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Time.h"
 #include "engine/input/GestureKit.h"
 #include "engine/render/Camera.h"
@@ -133,4 +134,18 @@ void MainCharacter::OnInReleaseZone() {
 void MainCharacter::OnOutReleaseZone() {
   inReleaseZone_ = false;
   if (touchDown_) FailFor(FailReason::HeldTooLong);
+}
+
+void MainCharacter::Reflect(strikeline::TypeBuilder<MainCharacter>& t) {
+  t.Field("speed", &MainCharacter::speed)
+      .Field("dampingRot", &MainCharacter::dampingRot)
+      .Field("desiredRot", &MainCharacter::desiredRot)
+      .Field("acceleration", &MainCharacter::acceleration)
+      .Field("trailControl", &MainCharacter::trailControl)
+      .Field("fxFall", &MainCharacter::fxFall)
+      .Field("sfxBoost", &MainCharacter::sfxBoost)
+      .Field("sfxSlice", &MainCharacter::sfxSlice)
+      .Field("sfxFall", &MainCharacter::sfxFall)
+      .Field("modelHandler", &MainCharacter::modelHandler)
+      .Field("animatorHandler", &MainCharacter::animatorHandler);
 }

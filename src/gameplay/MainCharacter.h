@@ -81,19 +81,7 @@ class MainCharacter : public BaseCharacter {
   void OnDisable() override;
   void OnModelChanged() override;
 
-  static void Reflect(strikeline::TypeBuilder<MainCharacter>& t) {
-    t.Field("speed", &MainCharacter::speed)
-        .Field("dampingRot", &MainCharacter::dampingRot)
-        .Field("desiredRot", &MainCharacter::desiredRot)
-        .Field("acceleration", &MainCharacter::acceleration)
-        .Field("trailControl", &MainCharacter::trailControl)
-        .Field("fxFall", &MainCharacter::fxFall)
-        .Field("sfxBoost", &MainCharacter::sfxBoost)
-        .Field("sfxSlice", &MainCharacter::sfxSlice)
-        .Field("sfxFall", &MainCharacter::sfxFall)
-        .Field("modelHandler", &MainCharacter::modelHandler)
-        .Field("animatorHandler", &MainCharacter::animatorHandler);
-  }
+  static void Reflect(strikeline::TypeBuilder<MainCharacter>& t);
 
  private:
   void StopListening();

@@ -1,5 +1,6 @@
 #include "gameplay/MovingObstacle.h"
 
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Log.h"
 #include "framework/motion/MovablePathConfig.h"
 #include "framework/motion/MovablePathHandler.h"
@@ -23,4 +24,8 @@ void MovingObstacle::FixedUpdate() {
   body->speed = speed;
   body->loop = true;
   body->MoveWithPath(path);
+}
+
+void MovingObstacle::Reflect(strikeline::TypeBuilder<MovingObstacle>& t) {
+  t.Field("speed", &MovingObstacle::speed).Field("pingPong", &MovingObstacle::pingPong);
 }

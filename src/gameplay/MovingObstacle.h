@@ -16,9 +16,7 @@ class MovingObstacle : public strikeline::Behaviour {
 
   void FixedUpdate() override;
 
-  static void Reflect(strikeline::TypeBuilder<MovingObstacle>& t) {
-    t.Field("speed", &MovingObstacle::speed).Field("pingPong", &MovingObstacle::pingPong);
-  }
+  static void Reflect(strikeline::TypeBuilder<MovingObstacle>& t);
 
  private:
   bool started_ = false;

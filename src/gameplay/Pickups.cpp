@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Objects.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -103,4 +104,8 @@ void Water::OnTriggerEnter(Collider* other) {
     return;
   }
   if (floating) floating->SetEnabled(true);
+}
+
+void Diamond::Reflect(strikeline::TypeBuilder<Diamond>& t) {
+  t.Field("jumpToCounter", &Diamond::jumpToCounter).Field("jumpDuration", &Diamond::jumpDuration);
 }

@@ -1,5 +1,6 @@
 #include "gameplay/RackCamera.h"
 
+#include "engine/core/FieldCodec.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
 #include "engine/render/Camera.h"
@@ -21,4 +22,10 @@ void RackCamera::LateUpdate() {
   const Vector3 aim = target->transform().position();
   transform().SetPosition(aim + offset);
   transform().SetRotation(Quat::LookRotation(aim + lookAtOffset - (aim + offset)));
+}
+
+void RackCamera::Reflect(strikeline::TypeBuilder<RackCamera>& t) {
+  t.Field("gameManager", &RackCamera::gameManager)
+      .Field("offset", &RackCamera::offset)
+      .Field("lookAtOffset", &RackCamera::lookAtOffset);
 }

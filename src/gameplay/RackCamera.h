@@ -21,11 +21,7 @@ class RackCamera : public strikeline::Behaviour {
 
   void LateUpdate() override;
 
-  static void Reflect(strikeline::TypeBuilder<RackCamera>& t) {
-    t.Field("gameManager", &RackCamera::gameManager)
-        .Field("offset", &RackCamera::offset)
-        .Field("lookAtOffset", &RackCamera::lookAtOffset);
-  }
+  static void Reflect(strikeline::TypeBuilder<RackCamera>& t);
 
  private:
   strikeline::Ref<SwingController> swing_;  // found once the in-game view exists

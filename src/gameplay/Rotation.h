@@ -13,10 +13,5 @@ class Rotation : public strikeline::Behaviour {
 
   void Update() override;
 
-  static void Reflect(strikeline::TypeBuilder<Rotation>& t) {
-    t.Field("m_Speed", &Rotation::m_Speed)
-        .Field("isRotateX", &Rotation::isRotateX)
-        .Field("isRotateY", &Rotation::isRotateY)
-        .Field("isRotateZ", &Rotation::isRotateZ);
-  }
+  static void Reflect(strikeline::TypeBuilder<Rotation>& t);
 };

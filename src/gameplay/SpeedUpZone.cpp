@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/FieldCodec.h"
 #include "gameplay/MainCharacter.h"
 
 using namespace strikeline;
@@ -25,4 +26,8 @@ void SpeedUpZone::UpdateHighlight(MainCharacter* character) {
   const float origin = body ? body->position().z : transform().position().z;
   const float run = character->transform().position().z - origin;
   SetHighlightScale(std::min(1.0f, std::max(0.0f, run) / maxLength));
+}
+
+void SpeedUpZone::Reflect(strikeline::TypeBuilder<SpeedUpZone>& t) {
+  t.Field("body", &SpeedUpZone::body).Field("bodyHighlight", &SpeedUpZone::bodyHighlight);
 }

@@ -22,9 +22,7 @@ class SpeedUpZone : public strikeline::Behaviour {
 
   void OnEnable() override;
 
-  static void Reflect(strikeline::TypeBuilder<SpeedUpZone>& t) {
-    t.Field("body", &SpeedUpZone::body).Field("bodyHighlight", &SpeedUpZone::bodyHighlight);
-  }
+  static void Reflect(strikeline::TypeBuilder<SpeedUpZone>& t);
 
  private:
   float highlightScale_ = 0;

@@ -1,5 +1,7 @@
 #include "gameplay/SwingBoundaries.h"
 
+#include "engine/core/FieldCodec.h"
+
 using namespace strikeline;
 
 float SwingBoundaries::AngleTo(const Transform* marker) const {
@@ -8,4 +10,11 @@ float SwingBoundaries::AngleTo(const Transform* marker) const {
   Vector3 to = marker->position() - from;
   to.y = 0;
   return Vec3::SignedAngle(Vec3::forward, to, Vec3::up);
+}
+
+void SwingBoundaries::Reflect(strikeline::TypeBuilder<SwingBoundaries>& t) {
+  t.Field("outterLeft", &SwingBoundaries::outterLeft)
+      .Field("innerLeft", &SwingBoundaries::innerLeft)
+      .Field("innerRight", &SwingBoundaries::innerRight)
+      .Field("outterRight", &SwingBoundaries::outterRight);
 }

@@ -24,12 +24,7 @@ class SwingBoundaries : public strikeline::Behaviour {
   float OutterLeftAngle() const { return AngleTo(outterLeft.get()); }
   float OutterRightAngle() const { return AngleTo(outterRight.get()); }
 
-  static void Reflect(strikeline::TypeBuilder<SwingBoundaries>& t) {
-    t.Field("outterLeft", &SwingBoundaries::outterLeft)
-        .Field("innerLeft", &SwingBoundaries::innerLeft)
-        .Field("innerRight", &SwingBoundaries::innerRight)
-        .Field("outterRight", &SwingBoundaries::outterRight);
-  }
+  static void Reflect(strikeline::TypeBuilder<SwingBoundaries>& t);
 
  private:
   // 0 for a missing marker.

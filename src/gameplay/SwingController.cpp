@@ -1,5 +1,6 @@
 #include "gameplay/SwingController.h"
 
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
@@ -73,4 +74,10 @@ void SwingController::OnClick() {
   if (cursorTW) cursorTW->Kill(true);
   cursorTW.reset();
   gameObject().SetActive(false);
+}
+
+void SwingController::Reflect(strikeline::TypeBuilder<SwingController>& t) {
+  t.Field("cursor", &SwingController::cursor)
+      .Field("swingRange", &SwingController::swingRange)
+      .Field("safeRange", &SwingController::safeRange);
 }

@@ -38,11 +38,7 @@ class SwingController : public strikeline::Behaviour, public strikeline::IPointe
   // crosses it between two frames.
   void Update() override;
 
-  static void Reflect(strikeline::TypeBuilder<SwingController>& t) {
-    t.Field("cursor", &SwingController::cursor)
-        .Field("swingRange", &SwingController::swingRange)
-        .Field("safeRange", &SwingController::safeRange);
-  }
+  static void Reflect(strikeline::TypeBuilder<SwingController>& t);
 
  private:
   double enabledAt_ = 0;

@@ -1,6 +1,7 @@
 #include "gameplay/SwitchControlBtn.h"
 
 #include "_Core/Scripts/Features/ConstantDefine.h"
+#include "engine/core/FieldCodec.h"
 #include "engine/ui/Button.h"
 #include "gameplay/GameBroker.h"
 #include "gameplay/GameManager.h"
@@ -24,4 +25,8 @@ void SwitchControlBtn::OnClick() {
   if (!gm) return;
   gm->SetControlUsed((gm->ControlUsed() + 1) % 2);
   OnControlUpdated(gm->ControlUsed());
+}
+
+void SwitchControlBtn::Reflect(strikeline::TypeBuilder<SwitchControlBtn>& t) {
+  t.Field("controlText", &SwitchControlBtn::controlText);
 }

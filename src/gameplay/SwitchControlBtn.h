@@ -16,7 +16,5 @@ class SwitchControlBtn : public strikeline::Behaviour {
 
   void Awake() override;
 
-  static void Reflect(strikeline::TypeBuilder<SwitchControlBtn>& t) {
-    t.Field("controlText", &SwitchControlBtn::controlText);
-  }
+  static void Reflect(strikeline::TypeBuilder<SwitchControlBtn>& t);
 };

@@ -1,5 +1,6 @@
 #include "gameplay/UnderWaterEffect.h"
 
+#include "engine/core/FieldCodec.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
 
@@ -12,4 +13,14 @@ void UnderWaterEffect::Update() {
   RenderSettings::SetFogColor(below ? underwaterColor : normalColor);
   RenderSettings::SetFogDensity(below ? waterFogDensity : normalFogDensity);
   RenderSettings::skybox().SetColor(Material::kTint, below ? skyboxUnderWaterColor : skyboxColor);
+}
+
+void UnderWaterEffect::Reflect(strikeline::TypeBuilder<UnderWaterEffect>& t) {
+  t.Field("waterHeight", &UnderWaterEffect::waterHeight)
+      .Field("normalFogDensity", &UnderWaterEffect::normalFogDensity)
+      .Field("skyboxColor", &UnderWaterEffect::skyboxColor)
+      .Field("normalColor", &UnderWaterEffect::normalColor)
+      .Field("waterFogDensity", &UnderWaterEffect::waterFogDensity)
+      .Field("skyboxUnderWaterColor", &UnderWaterEffect::skyboxUnderWaterColor)
+      .Field("underwaterColor", &UnderWaterEffect::underwaterColor);
 }

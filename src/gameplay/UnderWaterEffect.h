@@ -18,13 +18,5 @@ class UnderWaterEffect : public strikeline::Behaviour {
 
   void Update() override;
 
-  static void Reflect(strikeline::TypeBuilder<UnderWaterEffect>& t) {
-    t.Field("waterHeight", &UnderWaterEffect::waterHeight)
-        .Field("normalFogDensity", &UnderWaterEffect::normalFogDensity)
-        .Field("skyboxColor", &UnderWaterEffect::skyboxColor)
-        .Field("normalColor", &UnderWaterEffect::normalColor)
-        .Field("waterFogDensity", &UnderWaterEffect::waterFogDensity)
-        .Field("skyboxUnderWaterColor", &UnderWaterEffect::skyboxUnderWaterColor)
-        .Field("underwaterColor", &UnderWaterEffect::underwaterColor);
-  }
+  static void Reflect(strikeline::TypeBuilder<UnderWaterEffect>& t);
 };

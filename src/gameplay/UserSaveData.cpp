@@ -6,6 +6,7 @@
 #include "_Core/Scripts/Features/Items/ItemSetting.h"
 #include "_Core/Scripts/UserData/BasicUserData.h"
 #include "_Core/Scripts/UserData/UserInventory.h"
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -70,4 +71,15 @@ void UserSaveData::CheckSaved(const UserSaveData& record, strikeline::ReadContex
     strikeline::JsonStep step(ctx, "level");
     ctx.Fail("a level from 1 on, not " + std::to_string(record.level));
   }
+}
+
+void UserSaveData::Reflect(strikeline::TypeBuilder<UserSaveData>& t) {
+  t.Field("level", &UserSaveData::level)
+      .Field("stage", &UserSaveData::stage)
+      .Field("reachLastLevel", &UserSaveData::reachLastLevel)
+      .Field("haveTutorial", &UserSaveData::haveTutorial)
+      .Field("tutorialStep", &UserSaveData::tutorialStep)
+      .Field("skinId", &UserSaveData::skinId)
+      .Field("formId", &UserSaveData::formId)
+      .Field("trailId", &UserSaveData::trailId);
 }

@@ -37,14 +37,5 @@ class UserSaveData : public SavedRecord<UserSaveData> {
   // A saved level below 1 is damage.
   static void CheckSaved(const UserSaveData& record, strikeline::ReadContext& ctx);
 
-  static void Reflect(strikeline::TypeBuilder<UserSaveData>& t) {
-    t.Field("level", &UserSaveData::level)
-        .Field("stage", &UserSaveData::stage)
-        .Field("reachLastLevel", &UserSaveData::reachLastLevel)
-        .Field("haveTutorial", &UserSaveData::haveTutorial)
-        .Field("tutorialStep", &UserSaveData::tutorialStep)
-        .Field("skinId", &UserSaveData::skinId)
-        .Field("formId", &UserSaveData::formId)
-        .Field("trailId", &UserSaveData::trailId);
-  }
+  static void Reflect(strikeline::TypeBuilder<UserSaveData>& t);
 };

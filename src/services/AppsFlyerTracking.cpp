@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/util/CharConv.h"
@@ -108,4 +109,10 @@ void AppsFlyerTracking::didFinishValidateReceipt(const std::string& result) {
 }
 void AppsFlyerTracking::didFinishValidateReceiptWithError(const std::string& error) {
   AppsFlyer::AFLog("didFinishValidateReceiptWithError", error);
+}
+
+void AppsFlyerTracking::Reflect(strikeline::TypeBuilder<AppsFlyerTracking>& t) {
+  t.Field("AF_KEY", &AppsFlyerTracking::AF_KEY)
+      .Field("AF_GOOGLE_KEY", &AppsFlyerTracking::AF_GOOGLE_KEY)
+      .Field("AF_IOS_APP_ID", &AppsFlyerTracking::AF_IOS_APP_ID);
 }

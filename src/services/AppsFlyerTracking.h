@@ -42,9 +42,5 @@ class AppsFlyerTracking : public SingletonMono<AppsFlyerTracking>,
   void Awake() override;
   void Start() override;
 
-  static void Reflect(strikeline::TypeBuilder<AppsFlyerTracking>& t) {
-    t.Field("AF_KEY", &AppsFlyerTracking::AF_KEY)
-        .Field("AF_GOOGLE_KEY", &AppsFlyerTracking::AF_GOOGLE_KEY)
-        .Field("AF_IOS_APP_ID", &AppsFlyerTracking::AF_IOS_APP_ID);
-  }
+  static void Reflect(strikeline::TypeBuilder<AppsFlyerTracking>& t);
 };

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Time.h"
@@ -187,3 +188,5 @@ void FBManager::GetFriendsCallback(const strikeline::sdk::GraphResult& result) {
   }
   Log::Info(result.RawResult);
 }
+
+void FBManager::Reflect(strikeline::TypeBuilder<FBManager>& t) { t.Field("fbButton", &FBManager::fbButton); }

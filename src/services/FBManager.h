@@ -57,7 +57,7 @@ class FBManager : public SingletonMono<FBManager> {
   void Awake() override;
   void FixedUpdate() override;
 
-  static void Reflect(strikeline::TypeBuilder<FBManager>& t) { t.Field("fbButton", &FBManager::fbButton); }
+  static void Reflect(strikeline::TypeBuilder<FBManager>& t);
 
  private:
   void OnInitComplete();

@@ -16,5 +16,5 @@ class RatingManager : public SingletonMono<RatingManager> {
 
   void Awake() override;
 
-  static void Reflect(strikeline::TypeBuilder<RatingManager>& t) { t.Field("iosAppId", &RatingManager::iosAppId); }
+  static void Reflect(strikeline::TypeBuilder<RatingManager>& t);
 };

@@ -1,5 +1,6 @@
 #include "framework/audio/AudioMixerController.h"
 
+#include "engine/core/FieldCodec.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UISounds.h"
 
@@ -29,3 +30,7 @@ void AudioMixerController::SetVolume(float value, float duration) {
 bool AudioMixerController::IsFading() const { return fade_ && fade_->isActive(); }
 
 void AudioMixerController::OnDestroy() { StopFade(); }
+
+void AudioMixerController::Reflect(strikeline::TypeBuilder<AudioMixerController>& t) {
+  t.Field("volumeParam", &AudioMixerController::volumeParam);
+}

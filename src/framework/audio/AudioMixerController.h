@@ -30,9 +30,7 @@ class AudioMixerController : public strikeline::Behaviour {
 
   void OnDestroy() override;
 
-  static void Reflect(strikeline::TypeBuilder<AudioMixerController>& t) {
-    t.Field("volumeParam", &AudioMixerController::volumeParam);
-  }
+  static void Reflect(strikeline::TypeBuilder<AudioMixerController>& t);
 
  private:
   void StopFade();

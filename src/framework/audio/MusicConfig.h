@@ -14,8 +14,5 @@ class MusicConfig : public BaseData {
 
   strikeline::Ref<strikeline::AudioClip> audioClip;
 
-  static void Reflect(strikeline::TypeBuilder<MusicConfig>& t) {
-    ReflectBase(t);
-    t.Field("audioClip", &MusicConfig::audioClip);
-  }
+  static void Reflect(strikeline::TypeBuilder<MusicConfig>& t);
 };

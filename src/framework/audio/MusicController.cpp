@@ -3,6 +3,7 @@
 #include <exception>
 #include <vector>
 
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/ui/UISounds.h"
@@ -137,4 +138,13 @@ void MusicController::PlayRandomIngameMusic() {
 
 void MusicController::StopIngameMusic() {
   if (auto* source = ingameMusicPlayer.get()) source->Stop();
+}
+
+void MusicController::Reflect(strikeline::TypeBuilder<MusicController>& t) {
+  t.Field("musicGroupMixer", &MusicController::musicGroupMixer)
+      .Field("menuMusicMixer", &MusicController::menuMusicMixer)
+      .Field("sfxGroupMixer", &MusicController::sfxGroupMixer)
+      .Field("ingameSfxMixer", &MusicController::ingameSfxMixer)
+      .Field("menuMusicPlayer", &MusicController::menuMusicPlayer)
+      .Field("ingameMusicPlayer", &MusicController::ingameMusicPlayer);
 }

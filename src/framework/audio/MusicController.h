@@ -61,14 +61,7 @@ class MusicController : public SingletonMono<MusicController> {
   // layer hands this in; unset, there are no switches.
   static void SetSwitchesSource(Switches (*source)());
 
-  static void Reflect(strikeline::TypeBuilder<MusicController>& t) {
-    t.Field("musicGroupMixer", &MusicController::musicGroupMixer)
-        .Field("menuMusicMixer", &MusicController::menuMusicMixer)
-        .Field("sfxGroupMixer", &MusicController::sfxGroupMixer)
-        .Field("ingameSfxMixer", &MusicController::ingameSfxMixer)
-        .Field("menuMusicPlayer", &MusicController::menuMusicPlayer)
-        .Field("ingameMusicPlayer", &MusicController::ingameMusicPlayer);
-  }
+  static void Reflect(strikeline::TypeBuilder<MusicController>& t);
 
  private:
   std::unique_ptr<LateExe::Executer> executer_;

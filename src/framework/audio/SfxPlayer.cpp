@@ -1,5 +1,6 @@
 #include "framework/audio/SfxPlayer.h"
 
+#include "engine/core/FieldCodec.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/GameEvents.h"
@@ -63,4 +64,18 @@ float SfxPlayer::Play(const std::string& sfxName) {
     sounds.Play(name);
   }
   return sound->clip->length();
+}
+
+void SfxPlayerConfig::Reflect(strikeline::TypeBuilder<SfxPlayerConfig>& t) {
+  t.Field("soundName", &SfxPlayerConfig::soundName).Field("eventName", &SfxPlayerConfig::eventName);
+}
+
+void SfxPlayer::Reflect(strikeline::TypeBuilder<SfxPlayer>& t) {
+  t.Field("singleChannel", &SfxPlayer::singleChannel)
+      .Field("soundName", &SfxPlayer::soundName)
+      .Field("autoPlay", &SfxPlayer::autoPlay)
+      .Field("playByEvent", &SfxPlayer::playByEvent)
+      .Field("audioSource", &SfxPlayer::audioSource)
+      .Field("sfxPlayerConfigs", &SfxPlayer::sfxPlayerConfigs)
+      .Field("mute", &SfxPlayer::mute);
 }

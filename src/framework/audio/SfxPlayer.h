@@ -20,9 +20,7 @@ struct SfxPlayerConfig {
   STRIKELINE_RECORD(SfxPlayerConfig)
   std::string soundName;
   std::string eventName;
-  static void Reflect(strikeline::TypeBuilder<SfxPlayerConfig>& t) {
-    t.Field("soundName", &SfxPlayerConfig::soundName).Field("eventName", &SfxPlayerConfig::eventName);
-  }
+  static void Reflect(strikeline::TypeBuilder<SfxPlayerConfig>& t);
 };
 
 class SfxPlayer : public strikeline::Behaviour {
@@ -49,15 +47,7 @@ class SfxPlayer : public strikeline::Behaviour {
   void OnEnable() override;
   void OnDisable() override;
 
-  static void Reflect(strikeline::TypeBuilder<SfxPlayer>& t) {
-    t.Field("singleChannel", &SfxPlayer::singleChannel)
-        .Field("soundName", &SfxPlayer::soundName)
-        .Field("autoPlay", &SfxPlayer::autoPlay)
-        .Field("playByEvent", &SfxPlayer::playByEvent)
-        .Field("audioSource", &SfxPlayer::audioSource)
-        .Field("sfxPlayerConfigs", &SfxPlayer::sfxPlayerConfigs)
-        .Field("mute", &SfxPlayer::mute);
-  }
+  static void Reflect(strikeline::TypeBuilder<SfxPlayer>& t);
 
  private:
   bool EnsureSingleChannel();

@@ -1,5 +1,6 @@
 #include "framework/audio/SfxSingleChannelPlayer.h"
 
+#include "engine/core/FieldCodec.h"
 #include "framework/audio/AudioChannelManager.h"
 
 void SfxSingleChannelPlayer::OnEnable() {
@@ -14,4 +15,8 @@ void SfxSingleChannelPlayer::Play() {
   auto* m = AudioChannelManager::Ins();
   if (!m || m->IsChannelPlaying(channel)) return;
   if (auto* source = audioSource.get()) source->Play();
+}
+
+void SfxSingleChannelPlayer::Reflect(strikeline::TypeBuilder<SfxSingleChannelPlayer>& t) {
+  t.Field("channel", &SfxSingleChannelPlayer::channel).Field("audioSource", &SfxSingleChannelPlayer::audioSource);
 }

@@ -18,7 +18,5 @@ class SfxSingleChannelPlayer : public strikeline::Behaviour {
   void OnEnable() override;
   void OnDisable() override;
 
-  static void Reflect(strikeline::TypeBuilder<SfxSingleChannelPlayer>& t) {
-    t.Field("channel", &SfxSingleChannelPlayer::channel).Field("audioSource", &SfxSingleChannelPlayer::audioSource);
-  }
+  static void Reflect(strikeline::TypeBuilder<SfxSingleChannelPlayer>& t);
 };

@@ -14,7 +14,5 @@ class SoundSetting : public SingletonScriptObject<SoundSetting> {
   std::vector<MusicConfig> ingameMusics;
   std::vector<MusicConfig> menuMusics;
 
-  static void Reflect(strikeline::TypeBuilder<SoundSetting>& t) {
-    t.Field("ingameMusics", &SoundSetting::ingameMusics).Field("menuMusics", &SoundSetting::menuMusics);
-  }
+  static void Reflect(strikeline::TypeBuilder<SoundSetting>& t);
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Log.h"
 #include "framework/util/ListExt.h"
 
@@ -81,4 +82,8 @@ void PoolSystem::_ReleasePool(GameObject* source) {
 void PoolSystem::_ClearPool(GameObject* source) {
   auto it = pools.find(source->GetInstanceID());
   if (it != pools.end()) it->second.clear();
+}
+
+void PoolSystem::Reflect(strikeline::TypeBuilder<PoolSystem>& t) {
+  t.Field("hideObjectsInHierarchy", &PoolSystem::hideObjectsInHierarchy);
 }

@@ -43,9 +43,7 @@ class PoolSystem : public SingletonMono<PoolSystem> {
   std::map<int, strikeline::Ref<strikeline::GameObject>> containers;
   strikeline::Ref<strikeline::GameObject> poolsContainer;
 
-  static void Reflect(strikeline::TypeBuilder<PoolSystem>& t) {
-    t.Field("hideObjectsInHierarchy", &PoolSystem::hideObjectsInHierarchy);
-  }
+  static void Reflect(strikeline::TypeBuilder<PoolSystem>& t);
 
  private:
   std::vector<strikeline::Ref<strikeline::GameObject>>& GetPool(int uniqueId) { return pools[uniqueId]; }

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/core/FieldCodec.h"
 #include "engine/input/TouchInput.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -78,4 +79,8 @@ void TouchHandler::OnTouchEnded(Vector3 p) {
     onClick(data);
     clickEvent();
   }
+}
+
+void TouchHandler::Reflect(strikeline::TypeBuilder<TouchHandler>& t) {
+  t.Field("freeTouch", &TouchHandler::freeTouch).Field("target", &TouchHandler::target);
 }

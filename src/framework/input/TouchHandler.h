@@ -35,9 +35,7 @@ class TouchHandler : public strikeline::Behaviour {
 
   void Update() override;
 
-  static void Reflect(strikeline::TypeBuilder<TouchHandler>& t) {
-    t.Field("freeTouch", &TouchHandler::freeTouch).Field("target", &TouchHandler::target);
-  }
+  static void Reflect(strikeline::TypeBuilder<TouchHandler>& t);
 
  private:
   void OnTouchDown(strikeline::Vector3 p);

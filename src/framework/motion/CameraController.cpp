@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
 
@@ -54,4 +55,19 @@ void CameraController::LerpOffset(Vector3 offset, float duration, float delay) {
     Tweens::LocalMove(*offsetControl, offset, duration)->SetDelay(delay);
   else
     offsetControl->SetLocalPosition(offset);
+}
+
+void CameraController::Reflect(strikeline::TypeBuilder<CameraController>& t) {
+  t.Field("target", &CameraController::target)
+      .Field("lookAt", &CameraController::lookAt)
+      .Field("offsetControl", &CameraController::offsetControl)
+      .Field("dampTime", &CameraController::dampTime)
+      .Field("smooth", &CameraController::smooth)
+      .Field("useBoundX", &CameraController::useBoundX)
+      .Field("useBoundY", &CameraController::useBoundY)
+      .Field("useBoundZ", &CameraController::useBoundZ)
+      .Field("minBound", &CameraController::minBound)
+      .Field("maxBound", &CameraController::maxBound)
+      .Field("updateType", &CameraController::updateType)
+      .Field("smoothType", &CameraController::smoothType);
 }

@@ -42,20 +42,7 @@ class CameraController : public strikeline::Behaviour {
   void LateUpdate() override;
   void FixedUpdate() override;
 
-  static void Reflect(strikeline::TypeBuilder<CameraController>& t) {
-    t.Field("target", &CameraController::target)
-        .Field("lookAt", &CameraController::lookAt)
-        .Field("offsetControl", &CameraController::offsetControl)
-        .Field("dampTime", &CameraController::dampTime)
-        .Field("smooth", &CameraController::smooth)
-        .Field("useBoundX", &CameraController::useBoundX)
-        .Field("useBoundY", &CameraController::useBoundY)
-        .Field("useBoundZ", &CameraController::useBoundZ)
-        .Field("minBound", &CameraController::minBound)
-        .Field("maxBound", &CameraController::maxBound)
-        .Field("updateType", &CameraController::updateType)
-        .Field("smoothType", &CameraController::smoothType);
-  }
+  static void Reflect(strikeline::TypeBuilder<CameraController>& t);
 
  private:
   void Follow();

@@ -13,7 +13,5 @@ class CameraFacingBillboard : public strikeline::Behaviour {
   void OnEnable() override;
   void LateUpdate() override;
 
-  static void Reflect(strikeline::TypeBuilder<CameraFacingBillboard>& t) {
-    t.Field("camera", &CameraFacingBillboard::camera);
-  }
+  static void Reflect(strikeline::TypeBuilder<CameraFacingBillboard>& t);
 };

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/core/FieldCodec.h"
+
 using namespace strikeline;
 
 namespace {
@@ -49,4 +51,8 @@ Vector3 CatmullRomSpline::GetPosition(int idx, float t) {
   const float t2 = t * t, t3 = t2 * t;
   return 0.5f * ((2.0f * p1) + (p2 - p0) * t + (2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3) * t2 +
                  (-p0 + 3.0f * p1 - 3.0f * p2 + p3) * t3);
+}
+
+void CatmullRomSpline::Reflect(strikeline::TypeBuilder<CatmullRomSpline>& t) {
+  t.Field("isLooping", &CatmullRomSpline::isLooping).Field("resolution", &CatmullRomSpline::resolution);
 }

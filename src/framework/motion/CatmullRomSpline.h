@@ -28,9 +28,7 @@ class CatmullRomSpline : public strikeline::Behaviour {
   strikeline::Vector3 GetPosition(int idx, float t);
   static bool IsNone(strikeline::Vector3 v) { return v.x == kNone; }
 
-  static void Reflect(strikeline::TypeBuilder<CatmullRomSpline>& t) {
-    t.Field("isLooping", &CatmullRomSpline::isLooping).Field("resolution", &CatmullRomSpline::resolution);
-  }
+  static void Reflect(strikeline::TypeBuilder<CatmullRomSpline>& t);
 
  private:
   std::optional<std::vector<strikeline::Ref<strikeline::Transform>>> points_;

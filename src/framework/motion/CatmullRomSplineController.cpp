@@ -1,5 +1,6 @@
 #include "framework/motion/CatmullRomSplineController.h"
 
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Time.h"
 
 using namespace strikeline;
@@ -38,4 +39,10 @@ void CatmullRomSplineController::Update() {
   const Vector3 p = Mathf::SmoothDamp(transform().position(), target, vel, smoothTime, speed, Time::deltaTime());
   transform().SetPosition(p);
   if (Vec3::Distance(p, target) < 0.002f) UpdateTarget();
+}
+
+void CatmullRomSplineController::Reflect(strikeline::TypeBuilder<CatmullRomSplineController>& t) {
+  t.Field("speed", &CatmullRomSplineController::speed)
+      .Field("smoothTime", &CatmullRomSplineController::smoothTime)
+      .Field("catmullRomSpline", &CatmullRomSplineController::catmullRomSpline);
 }

@@ -24,11 +24,7 @@ class CatmullRomSplineController : public strikeline::Behaviour {
   void UpdateTarget();
   bool HasTarget() const { return !CatmullRomSpline::IsNone(target); }
 
-  static void Reflect(strikeline::TypeBuilder<CatmullRomSplineController>& t) {
-    t.Field("speed", &CatmullRomSplineController::speed)
-        .Field("smoothTime", &CatmullRomSplineController::smoothTime)
-        .Field("catmullRomSpline", &CatmullRomSplineController::catmullRomSpline);
-  }
+  static void Reflect(strikeline::TypeBuilder<CatmullRomSplineController>& t);
 
  private:
   void Begin();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/FieldCodec.h"
+
 const MovablePath& MovablePathConfig::ToMovablePath() {
   if (!path_) {
     MovablePath p(gameObject().GetComponentsInChildren<Point>());
@@ -22,4 +24,10 @@ const std::vector<Point*>& MovablePathConfig::GetPoints() {
     points_ = std::move(found);
   }
   return *points_;
+}
+
+void MovablePathConfig::Reflect(strikeline::TypeBuilder<MovablePathConfig>& t) {
+  t.Field("round", &MovablePathConfig::round)
+      .Field("swapRandom", &MovablePathConfig::swapRandom)
+      .Field("lineColor", &MovablePathConfig::lineColor);
 }

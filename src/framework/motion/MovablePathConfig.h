@@ -23,11 +23,7 @@ class MovablePathConfig : public strikeline::Behaviour {
   const std::vector<Point*>& GetPoints();
   const std::vector<Point*>& Points() { return GetPoints(); }
 
-  static void Reflect(strikeline::TypeBuilder<MovablePathConfig>& t) {
-    t.Field("round", &MovablePathConfig::round)
-        .Field("swapRandom", &MovablePathConfig::swapRandom)
-        .Field("lineColor", &MovablePathConfig::lineColor);
-  }
+  static void Reflect(strikeline::TypeBuilder<MovablePathConfig>& t);
 
  private:
   std::optional<MovablePath> path_;

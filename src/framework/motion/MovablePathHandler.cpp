@@ -1,5 +1,6 @@
 #include "framework/motion/MovablePathHandler.h"
 
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
 
@@ -112,4 +113,11 @@ void MovablePathHandler::MoveTo(Vector3 position, Action cb) {
   const float duration = speed > 0 ? Vec3::Distance(position, transform().position()) / speed : 0;
   auto tween = Tweens::Move(transform(), position, duration);
   if (cb) tween->OnComplete(std::move(cb));
+}
+
+void MovablePathHandler::Reflect(strikeline::TypeBuilder<MovablePathHandler>& t) {
+  t.Field("speed", &MovablePathHandler::speed)
+      .Field("rollable", &MovablePathHandler::rollable)
+      .Field("rotable", &MovablePathHandler::rotable)
+      .Field("loop", &MovablePathHandler::loop);
 }

@@ -48,12 +48,7 @@ class MovablePathHandler : public strikeline::Behaviour {
   void Update() override;
   void FixedUpdate() override;
 
-  static void Reflect(strikeline::TypeBuilder<MovablePathHandler>& t) {
-    t.Field("speed", &MovablePathHandler::speed)
-        .Field("rollable", &MovablePathHandler::rollable)
-        .Field("rotable", &MovablePathHandler::rotable)
-        .Field("loop", &MovablePathHandler::loop);
-  }
+  static void Reflect(strikeline::TypeBuilder<MovablePathHandler>& t);
 
  private:
   void UpdateNextTarget();

@@ -1,5 +1,6 @@
 #include "framework/motion/Point.h"
 
+#include "engine/core/FieldCodec.h"
 #include "engine/util/Random.h"
 
 using namespace strikeline;
@@ -11,4 +12,15 @@ Vector3 Point::GetPosition() const {
   if (noiseY) p.y += Random::Range(-noiseRadius, noiseRadius);
   if (noiseZ) p.z += Random::Range(-noiseRadius, noiseRadius);
   return p;
+}
+
+void Point::Reflect(strikeline::TypeBuilder<Point>& t) {
+  t.Field("useNoise", &Point::useNoise)
+      .Field("noiseRadius", &Point::noiseRadius)
+      .Field("noiseX", &Point::noiseX)
+      .Field("noiseY", &Point::noiseY)
+      .Field("noiseZ", &Point::noiseZ)
+      .Field("GizmoShowNodes", &Point::GizmoShowNodes)
+      .Field("color", &Point::color)
+      .Field("radiusColor", &Point::radiusColor);
 }

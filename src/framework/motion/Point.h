@@ -19,14 +19,5 @@ class Point : public strikeline::Behaviour {
 
   strikeline::Vector3 GetPosition() const;
 
-  static void Reflect(strikeline::TypeBuilder<Point>& t) {
-    t.Field("useNoise", &Point::useNoise)
-        .Field("noiseRadius", &Point::noiseRadius)
-        .Field("noiseX", &Point::noiseX)
-        .Field("noiseY", &Point::noiseY)
-        .Field("noiseZ", &Point::noiseZ)
-        .Field("GizmoShowNodes", &Point::GizmoShowNodes)
-        .Field("color", &Point::color)
-        .Field("radiusColor", &Point::radiusColor);
-  }
+  static void Reflect(strikeline::TypeBuilder<Point>& t);
 };

@@ -18,9 +18,7 @@ class RollingController : public strikeline::Behaviour {
 
   void Update() override;
 
-  static void Reflect(strikeline::TypeBuilder<RollingController>& t) {
-    t.Field("dampingRot", &RollingController::dampingRot).Field("desiredRot", &RollingController::desiredRot);
-  }
+  static void Reflect(strikeline::TypeBuilder<RollingController>& t);
 
  private:
   bool inversing_ = false;

@@ -1,5 +1,6 @@
 #include "framework/motion/RotateController.h"
 
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Time.h"
 
 using namespace strikeline;
@@ -10,4 +11,8 @@ void RotateController::Update() {
 
 void RotateController::RotateTo(Vector3 target) {
   desiredRot = Vec3::SignedAngle(Vec3::forward, target - transform().position(), Vec3::up);
+}
+
+void RotateController::Reflect(strikeline::TypeBuilder<RotateController>& t) {
+  t.Field("dampingRot", &RotateController::dampingRot).Field("desiredRot", &RotateController::desiredRot);
 }

@@ -13,7 +13,5 @@ class RotateController : public strikeline::Behaviour {
   // Heads towards a world point.
   void RotateTo(strikeline::Vector3 target);
 
-  static void Reflect(strikeline::TypeBuilder<RotateController>& t) {
-    t.Field("dampingRot", &RotateController::dampingRot).Field("desiredRot", &RotateController::desiredRot);
-  }
+  static void Reflect(strikeline::TypeBuilder<RotateController>& t);
 };

@@ -9,5 +9,5 @@ class Dialog : public BaseView {
   void OnWillShow(const Params& /*params*/) override {}
   void OnWillHide() override {}
 
-  static void Reflect(strikeline::TypeBuilder<Dialog>& t) { ReflectBase(t); }
+  static void Reflect(strikeline::TypeBuilder<Dialog>& t);
 };

@@ -1,5 +1,6 @@
 #include "framework/ui/SceneLoader.h"
 
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Objects.h"
 #include "engine/util/Format.h"
 #include "framework/ui/ViewManager.h"
@@ -58,3 +59,13 @@ void SceneLoader::Unregister() {
 }
 
 void SceneLoader::OnDestroy() { Unregister(); }
+
+void SceneLoader::Reflect(strikeline::TypeBuilder<SceneLoader>& t) {
+  t.Field("sceneName", &SceneLoader::sceneName)
+      .Field("viewOnLoad", &SceneLoader::viewOnLoad)
+      .Field("delay", &SceneLoader::delay)
+      .Field("loadOnStart", &SceneLoader::loadOnStart)
+      .Field("progressFrom", &SceneLoader::progressFrom)
+      .Field("progressText", &SceneLoader::progressText)
+      .Field("progressBar", &SceneLoader::progressBar);
+}

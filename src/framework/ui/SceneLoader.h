@@ -40,15 +40,7 @@ class SceneLoader : public strikeline::Behaviour {
   void Start() override;
   void OnDestroy() override;
 
-  static void Reflect(strikeline::TypeBuilder<SceneLoader>& t) {
-    t.Field("sceneName", &SceneLoader::sceneName)
-        .Field("viewOnLoad", &SceneLoader::viewOnLoad)
-        .Field("delay", &SceneLoader::delay)
-        .Field("loadOnStart", &SceneLoader::loadOnStart)
-        .Field("progressFrom", &SceneLoader::progressFrom)
-        .Field("progressText", &SceneLoader::progressText)
-        .Field("progressBar", &SceneLoader::progressBar);
-  }
+  static void Reflect(strikeline::TypeBuilder<SceneLoader>& t);
 
  private:
   strikeline::Routine _LoadScene();

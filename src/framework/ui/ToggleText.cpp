@@ -1,5 +1,7 @@
 #include "framework/ui/ToggleText.h"
 
+#include "engine/core/FieldCodec.h"
+
 void ToggleText::Awake() {
   toggle_ = GetComponent<strikeline::Toggle>();
   auto* t = toggle_.get();
@@ -17,4 +19,8 @@ void ToggleText::OnDestroy() {
 
 void ToggleText::UpdateUI(bool isOn) {
   if (auto* label = target.get()) label->text = isOn ? textOn : textOff;
+}
+
+void ToggleText::Reflect(strikeline::TypeBuilder<ToggleText>& t) {
+  t.Field("target", &ToggleText::target).Field("textOn", &ToggleText::textOn).Field("textOff", &ToggleText::textOff);
 }

@@ -22,9 +22,7 @@ class ToggleText : public strikeline::Behaviour {
   void Awake() override;
   void OnDestroy() override;
 
-  static void Reflect(strikeline::TypeBuilder<ToggleText>& t) {
-    t.Field("target", &ToggleText::target).Field("textOn", &ToggleText::textOn).Field("textOff", &ToggleText::textOff);
-  }
+  static void Reflect(strikeline::TypeBuilder<ToggleText>& t);
 
  private:
   strikeline::Ref<strikeline::Toggle> toggle_;

@@ -1,5 +1,6 @@
 #include "framework/ui/UIMusicToggle.h"
 
+#include "engine/core/FieldCodec.h"
 #include "framework/audio/MusicController.h"
 
 bool UIMusicToggle::IsOn() const {
@@ -10,3 +11,5 @@ bool UIMusicToggle::IsOn() const {
 void UIMusicToggle::SetOn(bool isOn) {
   if (auto* m = MusicController::Ins()) m->SetMusicOn(isOn);
 }
+
+void UIMusicToggle::Reflect(strikeline::TypeBuilder<UIMusicToggle>& t) { ReflectBase(t); }

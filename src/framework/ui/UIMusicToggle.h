@@ -6,7 +6,7 @@
 class UIMusicToggle : public UISwitchToggle {
   STRIKELINE_TYPE(UIMusicToggle)
  public:
-  static void Reflect(strikeline::TypeBuilder<UIMusicToggle>& t) { ReflectBase(t); }
+  static void Reflect(strikeline::TypeBuilder<UIMusicToggle>& t);
 
  protected:
   bool IsOn() const override;

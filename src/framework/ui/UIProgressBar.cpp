@@ -1,5 +1,6 @@
 #include "framework/ui/UIProgressBar.h"
 
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Math.h"
 #include "engine/tween/Tweens.h"
 #include "engine/util/Format.h"
@@ -39,4 +40,11 @@ void UIProgressBar::SetPercent(float value, float animDuration, float delay, std
                      if (self) self->animation_.reset();
                      if (callback) callback();
                    });
+}
+
+void UIProgressBar::Reflect(strikeline::TypeBuilder<UIProgressBar>& t) {
+  t.Field("image", &UIProgressBar::image)
+      .Field("progressText", &UIProgressBar::progressText)
+      .Field("percent", &UIProgressBar::percent)
+      .Field("inverse", &UIProgressBar::inverse);
 }

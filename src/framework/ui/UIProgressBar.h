@@ -27,12 +27,7 @@ class UIProgressBar : public strikeline::Behaviour {
   void SetPercent(float value, float animDuration, float delay, std::function<void()> callback = {});
   void SetText(float value);
 
-  static void Reflect(strikeline::TypeBuilder<UIProgressBar>& t) {
-    t.Field("image", &UIProgressBar::image)
-        .Field("progressText", &UIProgressBar::progressText)
-        .Field("percent", &UIProgressBar::percent)
-        .Field("inverse", &UIProgressBar::inverse);
-  }
+  static void Reflect(strikeline::TypeBuilder<UIProgressBar>& t);
 
  private:
   void FinishAnimation();

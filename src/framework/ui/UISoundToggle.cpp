@@ -1,5 +1,6 @@
 #include "framework/ui/UISoundToggle.h"
 
+#include "engine/core/FieldCodec.h"
 #include "framework/audio/MusicController.h"
 
 bool UISoundToggle::IsOn() const {
@@ -10,3 +11,5 @@ bool UISoundToggle::IsOn() const {
 void UISoundToggle::SetOn(bool isOn) {
   if (auto* m = MusicController::Ins()) m->SetSfxOn(isOn);
 }
+
+void UISoundToggle::Reflect(strikeline::TypeBuilder<UISoundToggle>& t) { ReflectBase(t); }

@@ -6,7 +6,7 @@
 class UISoundToggle : public UISwitchToggle {
   STRIKELINE_TYPE(UISoundToggle)
  public:
-  static void Reflect(strikeline::TypeBuilder<UISoundToggle>& t) { ReflectBase(t); }
+  static void Reflect(strikeline::TypeBuilder<UISoundToggle>& t);
 
  protected:
   bool IsOn() const override;

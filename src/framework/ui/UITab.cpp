@@ -1,5 +1,6 @@
 #include "framework/ui/UITab.h"
 
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 
@@ -151,3 +152,9 @@ UITabContent* UITab::GetTabContent(int index) {
 }
 
 void UITab::AddTabLabel(UITabLabel& label) { TabLabels().emplace_back(&label); }
+
+void UITab::Reflect(strikeline::TypeBuilder<UITab>& t) {
+  t.Field("dynamic", &UITab::dynamic)
+      .Field("tabLabelTemplate", &UITab::tabLabelTemplate)
+      .Field("tabContentTemplate", &UITab::tabContentTemplate);
+}

@@ -35,11 +35,7 @@ class UITab : public strikeline::Behaviour {
 
   void OnEnable() override;
 
-  static void Reflect(strikeline::TypeBuilder<UITab>& t) {
-    t.Field("dynamic", &UITab::dynamic)
-        .Field("tabLabelTemplate", &UITab::tabLabelTemplate)
-        .Field("tabContentTemplate", &UITab::tabContentTemplate);
-  }
+  static void Reflect(strikeline::TypeBuilder<UITab>& t);
 
  private:
   void EnsureContainers();

@@ -1,5 +1,6 @@
 #include "framework/ui/UITabLabel.h"
 
+#include "engine/core/FieldCodec.h"
 #include "engine/core/GameObject.h"
 
 strikeline::Button* UITabLabel::Button() {
@@ -33,4 +34,15 @@ void UITabLabel::SetSelected(bool value) {
   }
   if (auto* l = label.get()) l->color = value ? normalColor : selectedColor;
   if (auto* i = ImageBtn()) i->color = value ? selectedColor : normalColor;
+}
+
+void UITabLabel::Reflect(strikeline::TypeBuilder<UITabLabel>& t) {
+  t.Field("name", &UITabLabel::name)
+      .Field("label", &UITabLabel::label)
+      .Field("tabContent", &UITabLabel::tabContent)
+      .Field("normalColor", &UITabLabel::normalColor)
+      .Field("selectedColor", &UITabLabel::selectedColor)
+      .Field("normalScale", &UITabLabel::normalScale)
+      .Field("selectScale", &UITabLabel::selectScale)
+      .Field("selected", &UITabLabel::selected);
 }

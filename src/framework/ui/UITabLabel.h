@@ -39,16 +39,7 @@ class UITabLabel : public strikeline::Behaviour {
   void Awake() override;
   void OnEnable() override { SetSelected(selected); }
 
-  static void Reflect(strikeline::TypeBuilder<UITabLabel>& t) {
-    t.Field("name", &UITabLabel::name)
-        .Field("label", &UITabLabel::label)
-        .Field("tabContent", &UITabLabel::tabContent)
-        .Field("normalColor", &UITabLabel::normalColor)
-        .Field("selectedColor", &UITabLabel::selectedColor)
-        .Field("normalScale", &UITabLabel::normalScale)
-        .Field("selectScale", &UITabLabel::selectScale)
-        .Field("selected", &UITabLabel::selected);
-  }
+  static void Reflect(strikeline::TypeBuilder<UITabLabel>& t);
 
  private:
   strikeline::Ref<strikeline::Button> _button;

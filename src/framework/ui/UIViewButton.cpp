@@ -1,5 +1,6 @@
 #include "framework/ui/UIViewButton.h"
 
+#include "engine/core/FieldCodec.h"
 #include "framework/ui/ViewManager.h"
 
 void UIViewButton::Awake() {
@@ -11,4 +12,8 @@ void UIViewButton::Awake() {
       if (auto* views = ViewManager::Ins()) views->Show(self->viewName);
     };
   }
+}
+
+void UIViewButton::Reflect(strikeline::TypeBuilder<UIViewButton>& t) {
+  t.Field("viewName", &UIViewButton::viewName).Field("button", &UIViewButton::button);
 }

@@ -16,7 +16,5 @@ class UIViewButton : public strikeline::Behaviour {
 
   void Awake() override;
 
-  static void Reflect(strikeline::TypeBuilder<UIViewButton>& t) {
-    t.Field("viewName", &UIViewButton::viewName).Field("button", &UIViewButton::button);
-  }
+  static void Reflect(strikeline::TypeBuilder<UIViewButton>& t);
 };

@@ -1,5 +1,6 @@
 #include "framework/ui/View.h"
 
+#include "engine/core/FieldCodec.h"
 #include "framework/ui/DialogManager.h"
 #include "framework/ui/ViewManager.h"
 
@@ -14,3 +15,5 @@ void View::GoToView(const std::string& viewName) {
 void View::ShowDialog(const std::string& dialogName) {
   if (auto* m = DialogManager::Ins()) m->Show(dialogName);
 }
+
+void View::Reflect(strikeline::TypeBuilder<View>& t) { ReflectBase(t); }

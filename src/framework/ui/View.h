@@ -17,5 +17,5 @@ class View : public BaseView {
   // DialogManager::Ins()->Show(name).
   void ShowDialog(const std::string& dialogName);
 
-  static void Reflect(strikeline::TypeBuilder<View>& t) { ReflectBase(t); }
+  static void Reflect(strikeline::TypeBuilder<View>& t);
 };

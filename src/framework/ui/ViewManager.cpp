@@ -1,5 +1,6 @@
 #include "framework/ui/ViewManager.h"
 
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Objects.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/ui/ScreenLoading.h"
@@ -140,3 +141,5 @@ void ViewManager::Deactive() {
   if (View* current = CurrentView()) current->Hide();
   if (auto* b = background.get()) b->Hide(false);
 }
+
+void ViewManager::Reflect(strikeline::TypeBuilder<ViewManager>& t) { t.Field("background", &ViewManager::background); }

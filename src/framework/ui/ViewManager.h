@@ -81,7 +81,7 @@ class ViewManager : public SingletonMono<ViewManager> {
 
   void Start() override;
 
-  static void Reflect(strikeline::TypeBuilder<ViewManager>& t) { t.Field("background", &ViewManager::background); }
+  static void Reflect(strikeline::TypeBuilder<ViewManager>& t);
 
  private:
   // Children are registered once, at the start or at the first request that

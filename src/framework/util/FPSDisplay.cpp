@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -94,4 +95,8 @@ void FPSDisplay::ShowOverlay(bool on) {
 FPSDisplay* FPSDisplay::Shown() {
   FPSDisplay* d = Current().get();
   return d && d->Visible() ? d : nullptr;
+}
+
+void FPSDisplay::Reflect(strikeline::TypeBuilder<FPSDisplay>& t) {
+  t.Field("fpsText", &FPSDisplay::fpsText).Field("cheatsOnly", &FPSDisplay::cheatsOnly);
 }

@@ -37,9 +37,7 @@ class FPSDisplay : public strikeline::Behaviour {
   // The overlay's label; none until first shown.
   strikeline::Text* OverlayLabel() const { return label_.get(); }
 
-  static void Reflect(strikeline::TypeBuilder<FPSDisplay>& t) {
-    t.Field("fpsText", &FPSDisplay::fpsText).Field("cheatsOnly", &FPSDisplay::cheatsOnly);
-  }
+  static void Reflect(strikeline::TypeBuilder<FPSDisplay>& t);
 
  private:
   void ShowOverlay(bool on);

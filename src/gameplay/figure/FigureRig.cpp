@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/FieldCodec.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -368,3 +369,23 @@ void FigureRig::Animate(float dt) {
 }
 
 void FigureRig::LateUpdate() { Animate(Time::deltaTime()); }
+
+void FigureBuild::Reflect(strikeline::TypeBuilder<FigureBuild>& t) {
+  t.Field("upperLeg", &FigureBuild::upperLeg)
+      .Field("lowerLeg", &FigureBuild::lowerLeg)
+      .Field("ankle", &FigureBuild::ankle)
+      .Field("hipWidth", &FigureBuild::hipWidth)
+      .Field("torso", &FigureBuild::torso)
+      .Field("shoulderWidth", &FigureBuild::shoulderWidth)
+      .Field("shoulderDrop", &FigureBuild::shoulderDrop)
+      .Field("neck", &FigureBuild::neck)
+      .Field("upperArm", &FigureBuild::upperArm)
+      .Field("lowerArm", &FigureBuild::lowerArm);
+}
+
+void FigureRig::Reflect(strikeline::TypeBuilder<FigureRig>& t) {
+  t.Field("build", &FigureRig::build)
+      .Field("blendTime", &FigureRig::blendTime)
+      .Field("strideLength", &FigureRig::strideLength)
+      .Field("boostCadence", &FigureRig::boostCadence);
+}

@@ -49,18 +49,7 @@ struct FigureBuild {
 
   float LegLength() const { return upperLeg + lowerLeg + ankle; }
 
-  static void Reflect(strikeline::TypeBuilder<FigureBuild>& t) {
-    t.Field("upperLeg", &FigureBuild::upperLeg)
-        .Field("lowerLeg", &FigureBuild::lowerLeg)
-        .Field("ankle", &FigureBuild::ankle)
-        .Field("hipWidth", &FigureBuild::hipWidth)
-        .Field("torso", &FigureBuild::torso)
-        .Field("shoulderWidth", &FigureBuild::shoulderWidth)
-        .Field("shoulderDrop", &FigureBuild::shoulderDrop)
-        .Field("neck", &FigureBuild::neck)
-        .Field("upperArm", &FigureBuild::upperArm)
-        .Field("lowerArm", &FigureBuild::lowerArm);
-  }
+  static void Reflect(strikeline::TypeBuilder<FigureBuild>& t);
 };
 
 class FigureRig : public strikeline::Behaviour {
@@ -111,12 +100,7 @@ class FigureRig : public strikeline::Behaviour {
   void Awake() override;
   void LateUpdate() override;
 
-  static void Reflect(strikeline::TypeBuilder<FigureRig>& t) {
-    t.Field("build", &FigureRig::build)
-        .Field("blendTime", &FigureRig::blendTime)
-        .Field("strideLength", &FigureRig::strideLength)
-        .Field("boostCadence", &FigureRig::boostCadence);
-  }
+  static void Reflect(strikeline::TypeBuilder<FigureRig>& t);
 
   struct Pose {
     std::array<strikeline::Vector3, kJointCount> euler{};  // degrees, local

@@ -1,5 +1,6 @@
 #include "gameplay/screens/BowlingCountDisplay.h"
 
+#include "engine/core/FieldCodec.h"
 #include "gameplay/GameBroker.h"
 #include "gameplay/GameManager.h"
 
@@ -18,4 +19,8 @@ void BowlingCountDisplay::OnDestroy() {
 void BowlingCountDisplay::OnBowlingUpdated(int remaining, int total) {
   if (auto* t = countText.get()) t->text = std::to_string(remaining);
   if (auto* t = maxCountText.get()) t->text = std::to_string(total);
+}
+
+void BowlingCountDisplay::Reflect(strikeline::TypeBuilder<BowlingCountDisplay>& t) {
+  t.Field("countText", &BowlingCountDisplay::countText).Field("maxCountText", &BowlingCountDisplay::maxCountText);
 }

@@ -20,9 +20,7 @@ class BowlingCountDisplay : public strikeline::Behaviour {
   void Awake() override;
   void OnDestroy() override;
 
-  static void Reflect(strikeline::TypeBuilder<BowlingCountDisplay>& t) {
-    t.Field("countText", &BowlingCountDisplay::countText).Field("maxCountText", &BowlingCountDisplay::maxCountText);
-  }
+  static void Reflect(strikeline::TypeBuilder<BowlingCountDisplay>& t);
 
  private:
   strikeline::Ref<GameBroker> broker_;

@@ -1,5 +1,6 @@
 #include "gameplay/screens/CoinUpdator.h"
 
+#include "engine/core/FieldCodec.h"
 #include "gameplay/GameBroker.h"
 #include "gameplay/GameManager.h"
 
@@ -27,3 +28,5 @@ void CoinUpdator::OnDisable() {
 void CoinUpdator::OnDiamondGet(int diamondCount) {
   if (auto* t = coinTxt.get()) t->text = std::to_string(diamondCount);
 }
+
+void CoinUpdator::Reflect(strikeline::TypeBuilder<CoinUpdator>& t) { t.Field("coinTxt", &CoinUpdator::coinTxt); }

@@ -20,7 +20,7 @@ class CoinUpdator : public strikeline::Behaviour {
   void OnEnable() override;
   void OnDisable() override;
 
-  static void Reflect(strikeline::TypeBuilder<CoinUpdator>& t) { t.Field("coinTxt", &CoinUpdator::coinTxt); }
+  static void Reflect(strikeline::TypeBuilder<CoinUpdator>& t);
 
  private:
   strikeline::Ref<GameBroker> broker_;

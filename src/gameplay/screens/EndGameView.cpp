@@ -4,6 +4,7 @@
 
 #include "_Core/Scripts/UserData/UserCurrency.h"
 #include "ads/AdsManager.h"
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Log.h"
 #include "framework/audio/MusicController.h"
 #include "framework/ui/ViewManager.h"
@@ -100,4 +101,22 @@ void EndGameView::Retry() {
   UserSaveData* save = UserSaveData::Ins();
   if (save && save->level >= kRetryInterstitialFrom)
     if (auto* ads = AdsManager::Ins()) ads->ShowInterstitial(true, {});
+}
+
+void EndGameView::Reflect(strikeline::TypeBuilder<EndGameView>& t) {
+  ReflectBase(t);
+  t.Field("coinNode", &EndGameView::coinNode)
+      .Field("coinText", &EndGameView::coinText)
+      .Field("diamondText", &EndGameView::diamondText)
+      .Field("winNode", &EndGameView::winNode)
+      .Field("loseNode", &EndGameView::loseNode)
+      .Field("starController", &EndGameView::starController)
+      .Field("sfxWin", &EndGameView::sfxWin)
+      .Field("sfxLose", &EndGameView::sfxLose)
+      .Field("AdsAdmobNative", &EndGameView::AdsAdmobNative)
+      .Field("nextBtn", &EndGameView::nextBtn)
+      .Field("retryBtn", &EndGameView::retryBtn)
+      .Field("homeBtn", &EndGameView::homeBtn)
+      .Field("pinsLeftText", &EndGameView::pinsLeftText)
+      .Field("pinsTotalText", &EndGameView::pinsTotalText);
 }

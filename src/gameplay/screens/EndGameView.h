@@ -56,23 +56,7 @@ class EndGameView : public View {
 
   void Awake() override;
 
-  static void Reflect(strikeline::TypeBuilder<EndGameView>& t) {
-    ReflectBase(t);
-    t.Field("coinNode", &EndGameView::coinNode)
-        .Field("coinText", &EndGameView::coinText)
-        .Field("diamondText", &EndGameView::diamondText)
-        .Field("winNode", &EndGameView::winNode)
-        .Field("loseNode", &EndGameView::loseNode)
-        .Field("starController", &EndGameView::starController)
-        .Field("sfxWin", &EndGameView::sfxWin)
-        .Field("sfxLose", &EndGameView::sfxLose)
-        .Field("AdsAdmobNative", &EndGameView::AdsAdmobNative)
-        .Field("nextBtn", &EndGameView::nextBtn)
-        .Field("retryBtn", &EndGameView::retryBtn)
-        .Field("homeBtn", &EndGameView::homeBtn)
-        .Field("pinsLeftText", &EndGameView::pinsLeftText)
-        .Field("pinsTotalText", &EndGameView::pinsTotalText);
-  }
+  static void Reflect(strikeline::TypeBuilder<EndGameView>& t);
 
  private:
   void HideNativeAds();

@@ -1,5 +1,6 @@
 #include "gameplay/screens/GlimmerUI.h"
 
+#include "engine/core/FieldCodec.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
 
@@ -22,4 +23,8 @@ void GlimmerUI::SetupGlimmer() {
       if (self) self->SetupGlimmer();
     });
   })->SetTarget(this);
+}
+
+void GlimmerUI::Reflect(strikeline::TypeBuilder<GlimmerUI>& t) {
+  t.Field("glimmer", &GlimmerUI::glimmer).Field("frequency", &GlimmerUI::frequency);
 }

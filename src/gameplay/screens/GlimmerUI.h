@@ -21,7 +21,5 @@ class GlimmerUI : public strikeline::Behaviour {
   void Awake() override;
   void Start() override;
 
-  static void Reflect(strikeline::TypeBuilder<GlimmerUI>& t) {
-    t.Field("glimmer", &GlimmerUI::glimmer).Field("frequency", &GlimmerUI::frequency);
-  }
+  static void Reflect(strikeline::TypeBuilder<GlimmerUI>& t);
 };

@@ -1,5 +1,6 @@
 #include "gameplay/screens/IngameView.h"
 
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Objects.h"
 #include "framework/audio/MusicController.h"
 #include "framework/ui/ViewManager.h"
@@ -103,4 +104,11 @@ void IngameView::SetSwingActive(bool on) {
 void IngameView::SetButtonsInteractable(bool on) {
   if (auto* b = homeBtn.get()) b->interactable = on;
   if (auto* b = restartBtn.get()) b->interactable = on;
+}
+
+void IngameView::Reflect(strikeline::TypeBuilder<IngameView>& t) {
+  ReflectBase(t);
+  t.Field("homeBtn", &IngameView::homeBtn)
+      .Field("restartBtn", &IngameView::restartBtn)
+      .Field("swingController", &IngameView::swingController);
 }

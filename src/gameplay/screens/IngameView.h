@@ -41,12 +41,7 @@ class IngameView : public View {
 
   void Awake() override;
 
-  static void Reflect(strikeline::TypeBuilder<IngameView>& t) {
-    ReflectBase(t);
-    t.Field("homeBtn", &IngameView::homeBtn)
-        .Field("restartBtn", &IngameView::restartBtn)
-        .Field("swingController", &IngameView::swingController);
-  }
+  static void Reflect(strikeline::TypeBuilder<IngameView>& t);
 
  private:
   void PlayIntro();

@@ -1,6 +1,7 @@
 #include "gameplay/screens/MainMenuView.h"
 
 #include "ads/AdsManager.h"
+#include "engine/core/FieldCodec.h"
 #include "framework/audio/MusicController.h"
 #include "framework/ui/ViewManager.h"
 #include "gameplay/GameBroker.h"
@@ -28,4 +29,12 @@ void MainMenuView::OnWillShow(const Params& params) {
 
 void MainMenuView::StartGame() {
   if (auto* broker = GameBroker::Ins()) broker->StartGame();
+}
+
+void MainMenuView::Reflect(strikeline::TypeBuilder<MainMenuView>& t) {
+  ReflectBase(t);
+  t.Field("startBtn", &MainMenuView::startBtn)
+      .Field("settingBtn", &MainMenuView::settingBtn)
+      .Field("shopBtn", &MainMenuView::shopBtn)
+      .Field("luckySpinBtn", &MainMenuView::luckySpinBtn);
 }

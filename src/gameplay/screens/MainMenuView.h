@@ -24,11 +24,5 @@ class MainMenuView : public View {
 
   void Awake() override;
 
-  static void Reflect(strikeline::TypeBuilder<MainMenuView>& t) {
-    ReflectBase(t);
-    t.Field("startBtn", &MainMenuView::startBtn)
-        .Field("settingBtn", &MainMenuView::settingBtn)
-        .Field("shopBtn", &MainMenuView::shopBtn)
-        .Field("luckySpinBtn", &MainMenuView::luckySpinBtn);
-  }
+  static void Reflect(strikeline::TypeBuilder<MainMenuView>& t);
 };

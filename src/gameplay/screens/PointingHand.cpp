@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -43,4 +44,12 @@ void PointingHand::StandOnTarget() {
   const Vector2 scale = own->worldScale();
   const Vector2 shift = Vector2(s.x, s.y) - own->worldPivot();
   own->anchoredPosition += Vector2(shift.x / std::max(scale.x, 1e-6f), shift.y / std::max(scale.y, 1e-6f));
+}
+
+void PointingHand::Reflect(strikeline::TypeBuilder<PointingHand>& t) {
+  t.Field("hand", &PointingHand::hand)
+      .Field("motion", &PointingHand::motion)
+      .Field("target", &PointingHand::target)
+      .Field("travel", &PointingHand::travel)
+      .Field("period", &PointingHand::period);
 }

@@ -28,13 +28,7 @@ class PointingHand : public strikeline::Behaviour {
   void Start() override;
   void LateUpdate() override;
 
-  static void Reflect(strikeline::TypeBuilder<PointingHand>& t) {
-    t.Field("hand", &PointingHand::hand)
-        .Field("motion", &PointingHand::motion)
-        .Field("target", &PointingHand::target)
-        .Field("travel", &PointingHand::travel)
-        .Field("period", &PointingHand::period);
-  }
+  static void Reflect(strikeline::TypeBuilder<PointingHand>& t);
 
  private:
   void StandOnTarget();

@@ -1,5 +1,6 @@
 #include "gameplay/screens/PopIn.h"
 
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
 
@@ -16,3 +17,5 @@ void PopIn::OnDisable() {
   tween_ = nullptr;
   transform().SetLocalScale({1, 1, 1});
 }
+
+void PopIn::Reflect(strikeline::TypeBuilder<PopIn>& t) { t.Field("duration", &PopIn::duration); }

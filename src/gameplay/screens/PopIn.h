@@ -14,7 +14,7 @@ class PopIn : public strikeline::Behaviour {
   void OnEnable() override;
   void OnDisable() override;
 
-  static void Reflect(strikeline::TypeBuilder<PopIn>& t) { t.Field("duration", &PopIn::duration); }
+  static void Reflect(strikeline::TypeBuilder<PopIn>& t);
 
  private:
   strikeline::TweenPtr tween_;

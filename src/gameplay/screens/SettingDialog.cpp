@@ -1,5 +1,6 @@
 #include "gameplay/screens/SettingDialog.h"
 
+#include "engine/core/FieldCodec.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
 #include "framework/audio/MusicController.h"
@@ -81,4 +82,17 @@ void SettingDialog::OnToggleSFX() {
   FlipKnob(sfxNode.get(), kSwitchTime, [self] {
     if (self) self->isDoingSoundAnim = false;
   });
+}
+
+void SettingDialog::Reflect(strikeline::TypeBuilder<SettingDialog>& t) {
+  ReflectBase(t);
+  t.Field("musicOnSprite", &SettingDialog::musicOnSprite)
+      .Field("musicOffprite", &SettingDialog::musicOffprite)
+      .Field("sfxOnSprite", &SettingDialog::sfxOnSprite)
+      .Field("sfxOffprite", &SettingDialog::sfxOffprite)
+      .Field("musicNode", &SettingDialog::musicNode)
+      .Field("sfxNode", &SettingDialog::sfxNode)
+      .Field("musicBtn", &SettingDialog::musicBtn)
+      .Field("sfxBtn", &SettingDialog::sfxBtn)
+      .Field("closeBtn", &SettingDialog::closeBtn);
 }

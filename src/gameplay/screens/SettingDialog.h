@@ -30,16 +30,5 @@ class SettingDialog : public Dialog {
 
   void Awake() override;
 
-  static void Reflect(strikeline::TypeBuilder<SettingDialog>& t) {
-    ReflectBase(t);
-    t.Field("musicOnSprite", &SettingDialog::musicOnSprite)
-        .Field("musicOffprite", &SettingDialog::musicOffprite)
-        .Field("sfxOnSprite", &SettingDialog::sfxOnSprite)
-        .Field("sfxOffprite", &SettingDialog::sfxOffprite)
-        .Field("musicNode", &SettingDialog::musicNode)
-        .Field("sfxNode", &SettingDialog::sfxNode)
-        .Field("musicBtn", &SettingDialog::musicBtn)
-        .Field("sfxBtn", &SettingDialog::sfxBtn)
-        .Field("closeBtn", &SettingDialog::closeBtn);
-  }
+  static void Reflect(strikeline::TypeBuilder<SettingDialog>& t);
 };

@@ -29,7 +29,5 @@ class StarController : public strikeline::Behaviour {
   // Every star starts hidden.
   void OnEnable() override;
 
-  static void Reflect(strikeline::TypeBuilder<StarController>& t) {
-    t.Field("stars", &StarController::stars).Field("maxStar", &StarController::maxStar);
-  }
+  static void Reflect(strikeline::TypeBuilder<StarController>& t);
 };

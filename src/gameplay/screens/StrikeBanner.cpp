@@ -1,5 +1,6 @@
 #include "gameplay/screens/StrikeBanner.h"
 
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Objects.h"
 #include "gameplay/GameBroker.h"
 #include "gameplay/GameManager.h"
@@ -58,4 +59,11 @@ void StrikeBanner::Hide() {
   if (auto* b = banner.get()) b->SetActive(false);
   if (auto* burst = burst_.get()) Destroy(burst);
   burst_ = nullptr;
+}
+
+void StrikeBanner::Reflect(strikeline::TypeBuilder<StrikeBanner>& t) {
+  t.Field("banner", &StrikeBanner::banner)
+      .Field("sfx", &StrikeBanner::sfx)
+      .Field("fx", &StrikeBanner::fx)
+      .Field("showFor", &StrikeBanner::showFor);
 }

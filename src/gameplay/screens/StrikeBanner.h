@@ -30,12 +30,7 @@ class StrikeBanner : public strikeline::Behaviour {
   void OnEnable() override;
   void OnDisable() override;
 
-  static void Reflect(strikeline::TypeBuilder<StrikeBanner>& t) {
-    t.Field("banner", &StrikeBanner::banner)
-        .Field("sfx", &StrikeBanner::sfx)
-        .Field("fx", &StrikeBanner::fx)
-        .Field("showFor", &StrikeBanner::showFor);
-  }
+  static void Reflect(strikeline::TypeBuilder<StrikeBanner>& t);
 
  private:
   void Hide();

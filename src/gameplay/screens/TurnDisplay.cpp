@@ -1,5 +1,6 @@
 #include "gameplay/screens/TurnDisplay.h"
 
+#include "engine/core/FieldCodec.h"
 #include "gameplay/GameBroker.h"
 #include "gameplay/GameManager.h"
 
@@ -19,4 +20,8 @@ void TurnDisplay::OnDestroy() {
 void TurnDisplay::OnTurnUpdated(int turn, int maxTurn) {
   if (auto* t = turnText.get()) t->text = std::to_string(maxTurn - turn);
   if (auto* t = maxTurnText.get()) t->text = std::to_string(maxTurn);
+}
+
+void TurnDisplay::Reflect(strikeline::TypeBuilder<TurnDisplay>& t) {
+  t.Field("turnText", &TurnDisplay::turnText).Field("maxTurnText", &TurnDisplay::maxTurnText);
 }

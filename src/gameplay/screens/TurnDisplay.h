@@ -20,9 +20,7 @@ class TurnDisplay : public strikeline::Behaviour {
   void Awake() override;
   void OnDestroy() override;
 
-  static void Reflect(strikeline::TypeBuilder<TurnDisplay>& t) {
-    t.Field("turnText", &TurnDisplay::turnText).Field("maxTurnText", &TurnDisplay::maxTurnText);
-  }
+  static void Reflect(strikeline::TypeBuilder<TurnDisplay>& t);
 
  private:
   strikeline::Ref<GameBroker> broker_;

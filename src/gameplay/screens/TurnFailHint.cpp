@@ -1,5 +1,6 @@
 #include "gameplay/screens/TurnFailHint.h"
 
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Objects.h"
 #include "gameplay/GameBroker.h"
 
@@ -54,4 +55,8 @@ Routine TurnFailHint::ClearLater() {
   co_await WaitForSecondsRealtime{kShowSeconds};
   SetHint("");
   clearing_ = {};
+}
+
+void TurnFailHint::Reflect(strikeline::TypeBuilder<TurnFailHint>& t) {
+  t.Field("hintText", &TurnFailHint::hintText).Field("backdrop", &TurnFailHint::backdrop);
 }

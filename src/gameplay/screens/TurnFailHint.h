@@ -29,9 +29,7 @@ class TurnFailHint : public strikeline::Behaviour {
   void OnEnable() override;
   void OnDisable() override;
 
-  static void Reflect(strikeline::TypeBuilder<TurnFailHint>& t) {
-    t.Field("hintText", &TurnFailHint::hintText).Field("backdrop", &TurnFailHint::backdrop);
-  }
+  static void Reflect(strikeline::TypeBuilder<TurnFailHint>& t);
 
  private:
   strikeline::Text* Label();

@@ -1,5 +1,6 @@
 #include "gameplay/screens/TutorialController.h"
 
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Time.h"
 #include "engine/input/GestureKit.h"
@@ -60,4 +61,10 @@ void TutorialController::SetTutorialDone() {
     save->Save();
   }
   RemoveRecognizer();
+}
+
+void TutorialController::Reflect(strikeline::TypeBuilder<TutorialController>& t) {
+  t.Field("tutorialHands", &TutorialController::tutorialHands)
+      .Field("timeScaleIn", &TutorialController::timeScaleIn)
+      .Field("timeScaleOut", &TutorialController::timeScaleOut);
 }

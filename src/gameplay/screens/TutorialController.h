@@ -36,11 +36,7 @@ class TutorialController : public SingletonMono<TutorialController> {
   void Awake() override;
   void OnDestroy() override;
 
-  static void Reflect(strikeline::TypeBuilder<TutorialController>& t) {
-    t.Field("tutorialHands", &TutorialController::tutorialHands)
-        .Field("timeScaleIn", &TutorialController::timeScaleIn)
-        .Field("timeScaleOut", &TutorialController::timeScaleOut);
-  }
+  static void Reflect(strikeline::TypeBuilder<TutorialController>& t);
 
  private:
   void RemoveRecognizer();

@@ -1,5 +1,6 @@
 #include "gameplay/screens/UIUserLevel.h"
 
+#include "engine/core/FieldCodec.h"
 #include "gameplay/UserSaveData.h"
 
 void UIUserLevel::OnEnable() {
@@ -15,3 +16,5 @@ void UIUserLevel::OnNotify(IObservable*, const std::vector<std::string>&) {
   auto* save = UserSaveData::Ins();
   if (auto* t = levelText.get(); t && save) t->text = std::to_string(save->level);
 }
+
+void UIUserLevel::Reflect(strikeline::TypeBuilder<UIUserLevel>& t) { t.Field("levelText", &UIUserLevel::levelText); }

@@ -16,5 +16,5 @@ class UIUserLevel : public strikeline::Behaviour, public IObserver {
   void OnEnable() override;
   void OnDisable() override;
 
-  static void Reflect(strikeline::TypeBuilder<UIUserLevel>& t) { t.Field("levelText", &UIUserLevel::levelText); }
+  static void Reflect(strikeline::TypeBuilder<UIUserLevel>& t);
 };

@@ -1,5 +1,6 @@
 #include "gameplay/shop/CharacterPreview.h"
 
+#include "engine/core/FieldCodec.h"
 #include "gameplay/UserSaveData.h"
 
 using namespace strikeline;
@@ -32,4 +33,8 @@ void CharacterPreview::Awake() {
   }
   if (TrailControl* trail = trailControl()) trail->SetTrailEffect(save->TrailEffect());
   mainCharacter->desiredRot = 180;
+}
+
+void CharacterPreview::Reflect(strikeline::TypeBuilder<CharacterPreview>& t) {
+  t.Field("mainCharacter", &CharacterPreview::mainCharacter).Field("moveController", &CharacterPreview::moveController);
 }

@@ -22,8 +22,5 @@ class CharacterPreview : public strikeline::Behaviour {
 
   void Awake() override;
 
-  static void Reflect(strikeline::TypeBuilder<CharacterPreview>& t) {
-    t.Field("mainCharacter", &CharacterPreview::mainCharacter)
-        .Field("moveController", &CharacterPreview::moveController);
-  }
+  static void Reflect(strikeline::TypeBuilder<CharacterPreview>& t);
 };

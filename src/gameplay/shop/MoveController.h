@@ -12,7 +12,5 @@ class MoveController : public strikeline::Behaviour {
 
   void Update() override;
 
-  static void Reflect(strikeline::TypeBuilder<MoveController>& t) {
-    t.Field("isRun", &MoveController::isRun).Field("speedRun", &MoveController::speedRun);
-  }
+  static void Reflect(strikeline::TypeBuilder<MoveController>& t);
 };

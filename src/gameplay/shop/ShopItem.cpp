@@ -2,6 +2,7 @@
 
 #include "_Core/Scripts/UserData/BasicUserData.h"
 #include "_Core/Scripts/UserData/UserInventory.h"
+#include "engine/core/FieldCodec.h"
 
 bool ShopItem::Owned() const {
   UserInventory* inventory = UserInventory::Ins();
@@ -57,3 +58,7 @@ void TrailShopItem::UpdateUI() {
   if (price) price->gameObject().SetActive(false);
   ShowState("Review");
 }
+
+void ShopItem::Reflect(strikeline::TypeBuilder<ShopItem>& t) { ReflectShopItem(t); }
+
+void TrailShopItem::Reflect(strikeline::TypeBuilder<TrailShopItem>& t) { ReflectShopItem(t); }

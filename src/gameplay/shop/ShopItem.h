@@ -33,7 +33,7 @@ class ShopItem : public UIShopItem {
         .Field("disable", &ShopItem::disable)
         .Field("selectBorder", &ShopItem::selectBorder);
   }
-  static void Reflect(strikeline::TypeBuilder<ShopItem>& t) { ReflectShopItem(t); }
+  static void Reflect(strikeline::TypeBuilder<ShopItem>& t);
 
  protected:
   // Shows the state line with that text.
@@ -53,7 +53,7 @@ class TrailShopItem : public ShopItem {
  public:
   void UpdateUI() override;
 
-  static void Reflect(strikeline::TypeBuilder<TrailShopItem>& t) { ReflectShopItem(t); }
+  static void Reflect(strikeline::TypeBuilder<TrailShopItem>& t);
 
  private:
   void ShowOwnership() override;

@@ -4,6 +4,7 @@
 #include "_Core/Scripts/UserData/LocalData.h"
 #include "_Core/Scripts/UserData/UserCurrency.h"
 #include "_Core/Scripts/UserData/UserInventory.h"
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Objects.h"
 #include "engine/util/Format.h"
 #include "framework/ui/DialogManager.h"
@@ -104,4 +105,14 @@ void ShopView::OnBuyClick() {
 
 void ShopView::ShowLuckySpin() {
   if (DialogManager* dialogs = DialogManager::Ins()) dialogs->Show("LuckySpin");
+}
+
+void ShopView::Reflect(strikeline::TypeBuilder<ShopView>& t) {
+  ReflectBase(t);
+  t.Field("buyButton", &ShopView::buyButton)
+      .Field("shops", &ShopView::shops)
+      .Field("cashShortText", &ShopView::cashShortText)
+      .Field("backButton", &ShopView::backButton)
+      .Field("spinButton", &ShopView::spinButton)
+      .Field("previewStage", &ShopView::previewStage);
 }

@@ -40,15 +40,7 @@ class ShopView : public View, public IObserver {
   void OnDisable() override;
   void OnDestroy() override;
 
-  static void Reflect(strikeline::TypeBuilder<ShopView>& t) {
-    ReflectBase(t);
-    t.Field("buyButton", &ShopView::buyButton)
-        .Field("shops", &ShopView::shops)
-        .Field("cashShortText", &ShopView::cashShortText)
-        .Field("backButton", &ShopView::backButton)
-        .Field("spinButton", &ShopView::spinButton)
-        .Field("previewStage", &ShopView::previewStage);
-  }
+  static void Reflect(strikeline::TypeBuilder<ShopView>& t);
 
  private:
   strikeline::Ref<UIShopItem> selectedShopItem_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "_Core/Scripts/Features/Items/ItemSetting.h"
+#include "engine/core/FieldCodec.h"
 #include "gameplay/UserSaveData.h"
 
 using namespace strikeline;
@@ -150,3 +151,11 @@ bool TrailShopHandler::OnItemSelected(UIShopItem* item) {
   }
   return true;
 }
+
+void UIShopHandler::Reflect(strikeline::TypeBuilder<UIShopHandler>& t) { ReflectHandler(t); }
+
+void ModelShopHandler::Reflect(strikeline::TypeBuilder<ModelShopHandler>& t) { ReflectHandler(t); }
+
+void SkinShopHandler::Reflect(strikeline::TypeBuilder<SkinShopHandler>& t) { ReflectHandler(t); }
+
+void TrailShopHandler::Reflect(strikeline::TypeBuilder<TrailShopHandler>& t) { ReflectHandler(t); }

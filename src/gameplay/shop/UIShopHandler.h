@@ -39,7 +39,7 @@ class UIShopHandler : public UIShop {
     ReflectBase(t);
     t.Field("characterPreview", &UIShopHandler::characterPreview);
   }
-  static void Reflect(strikeline::TypeBuilder<UIShopHandler>& t) { ReflectHandler(t); }
+  static void Reflect(strikeline::TypeBuilder<UIShopHandler>& t);
 
  protected:
   // Raises onItemSelected with the first tile of the item `equippedId`, if anyone listens.
@@ -57,7 +57,7 @@ class ModelShopHandler : public UIShopHandler {
   void OnEnable() override;
   bool OnItemSelected(UIShopItem* item) override;
   int EquippedId() const override;
-  static void Reflect(strikeline::TypeBuilder<ModelShopHandler>& t) { ReflectHandler(t); }
+  static void Reflect(strikeline::TypeBuilder<ModelShopHandler>& t);
 };
 
 class SkinShopHandler : public UIShopHandler {
@@ -67,7 +67,7 @@ class SkinShopHandler : public UIShopHandler {
   bool OnItemSelected(UIShopItem* item) override;
   int EquippedId() const override;
   void UpdateViewWillHide() override { UIShopHandler::UpdateViewWillHide(); }
-  static void Reflect(strikeline::TypeBuilder<SkinShopHandler>& t) { ReflectHandler(t); }
+  static void Reflect(strikeline::TypeBuilder<SkinShopHandler>& t);
 };
 
 // Also runs the preview with its trail while the tab is shown.
@@ -81,5 +81,5 @@ class TrailShopHandler : public UIShopHandler {
   void OnDisable() override;
   bool OnItemSelected(UIShopItem* item) override;
   int EquippedId() const override;
-  static void Reflect(strikeline::TypeBuilder<TrailShopHandler>& t) { ReflectHandler(t); }
+  static void Reflect(strikeline::TypeBuilder<TrailShopHandler>& t);
 };

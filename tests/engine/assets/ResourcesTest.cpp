@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "engine/assets/AssetRef.h"
+#include "engine/assets/AssetRefCodec.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"

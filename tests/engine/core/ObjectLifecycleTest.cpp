@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Reflection.h"

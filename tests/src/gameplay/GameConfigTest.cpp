@@ -2,6 +2,7 @@
 
 #include "GameTypes.h"
 #include "engine/core/Log.h"
+#include "engine/core/ReadContext.h"
 #include "gameplay/GameConfig.h"
 #include "gameplay/ReleaseZone.h"
 #include "gameplay/SpeedUpZone.h"

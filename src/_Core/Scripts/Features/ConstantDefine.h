@@ -3,11 +3,12 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "_Core/Scripts/Features/Items/ItemDefine.h"
-#include "framework/core/FieldCodecs.h"
+#include "engine/core/Reflection.h"
 #include "framework/core/SingletonScriptObject.h"
 
 class ConstantDefine : public SingletonScriptObject<ConstantDefine> {
@@ -28,15 +29,5 @@ class ConstantDefine : public SingletonScriptObject<ConstantDefine> {
   // The first item kind named exactly `name`, or none.
   ItemDefine* FindItemByName(const std::string& name);
 
-  static void Reflect(strikeline::TypeBuilder<ConstantDefine>& t) {
-    t.Field("shows", &ConstantDefine::shows)
-        .Field("actions", &ConstantDefine::actions)
-        .Field("itemDefines", &ConstantDefine::itemDefines)
-        .Field("requireTypes", &ConstantDefine::requireTypes)
-        .Field("rewardTypes", &ConstantDefine::rewardTypes)
-        .Field("cheatEnabled", &ConstantDefine::cheatEnabled)
-        .Field("adsEnabled", &ConstantDefine::adsEnabled)
-        .Field("constantPath", &ConstantDefine::constantPath)
-        .Field("userCurrencyPath", &ConstantDefine::userCurrencyPath);
-  }
+  static void Reflect(strikeline::TypeBuilder<ConstantDefine>& t);
 };

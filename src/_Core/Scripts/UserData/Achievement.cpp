@@ -4,6 +4,7 @@
 
 #include "_Core/Scripts/Features/Achievements/Settings/AchievementSetting.h"
 #include "_Core/Scripts/UserData/UserAchievement.h"
+#include "engine/core/FieldCodec.h"
 
 Achievement::Achievement(const AchievementConfig& config) : id(config.id), groupId(config.groupId) {}
 
@@ -33,4 +34,13 @@ bool Achievement::MatchAction(GameAction action) const {
 
 void Achievement::Notify() const {
   if (UserAchievement* record = UserAchievement::Ins()) record->Notify({std::to_string(id)});
+}
+
+void Achievement::Reflect(strikeline::TypeBuilder<Achievement>& t) {
+  t.Field("id", &Achievement::id)
+      .Field("groupId", &Achievement::groupId)
+      .Field("progress", &Achievement::progress)
+      .Field("active", &Achievement::active)
+      .Field("hide", &Achievement::hide)
+      .Field("claimed", &Achievement::claimed);
 }

@@ -42,14 +42,7 @@ class Achievement {
   // Notifies the achievement record under this id as decimal text.
   void Notify() const;
 
-  static void Reflect(strikeline::TypeBuilder<Achievement>& t) {
-    t.Field("id", &Achievement::id)
-        .Field("groupId", &Achievement::groupId)
-        .Field("progress", &Achievement::progress)
-        .Field("active", &Achievement::active)
-        .Field("hide", &Achievement::hide)
-        .Field("claimed", &Achievement::claimed);
-  }
+  static void Reflect(strikeline::TypeBuilder<Achievement>& t);
 
  private:
   int id = 0;

@@ -18,13 +18,5 @@ class BasicUserData : public SavedRecord<BasicUserData> {
   bool vip = false;  // read by the trail shop; set by the game record's first run
   int level = 1;     // the game's level counter lives in UserSaveData
 
-  static void Reflect(strikeline::TypeBuilder<BasicUserData>& t) {
-    t.Field("uid", &BasicUserData::uid)
-        .Field("name", &BasicUserData::name)
-        .Field("facebookID", &BasicUserData::facebookID)
-        .Field("soundOn", &BasicUserData::soundOn)
-        .Field("musicOn", &BasicUserData::musicOn)
-        .Field("vip", &BasicUserData::vip)
-        .Field("level", &BasicUserData::level);
-  }
+  static void Reflect(strikeline::TypeBuilder<BasicUserData>& t);
 };

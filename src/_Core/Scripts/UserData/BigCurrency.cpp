@@ -1,6 +1,7 @@
 #include "_Core/Scripts/UserData/BigCurrency.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <nlohmann/json.hpp>
 
 #include "_Core/Scripts/Features/Currencies/CurrencySetting.h"
 #include "_Core/Scripts/UserData/UserCurrency.h"

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "_Core/Scripts/Features/Items/ItemSetting.h"
+#include "engine/core/FieldCodec.h"
 
 ItemConfig* Item::Config() {
   if (!_config) _config = ItemSetting::Ins()->FindShared(id);
@@ -20,3 +21,5 @@ void Item::AddAmount(double value) {
   // NaN and negatives give 0; +infinity the largest double, as JSON has no infinity.
   amount = std::isnan(sum) || sum <= 0 ? 0 : std::min(sum, std::numeric_limits<double>::max());
 }
+
+void Item::Reflect(strikeline::TypeBuilder<Item>& t) { t.Field("id", &Item::id).Field("amount", &Item::amount); }

@@ -26,7 +26,7 @@ class Item {
   // amount := the larger of 0 and amount + value.
   void AddAmount(double value);
 
-  static void Reflect(strikeline::TypeBuilder<Item>& t) { t.Field("id", &Item::id).Field("amount", &Item::amount); }
+  static void Reflect(strikeline::TypeBuilder<Item>& t);
 
  private:
   std::shared_ptr<ItemConfig> _config;

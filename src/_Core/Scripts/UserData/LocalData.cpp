@@ -9,11 +9,15 @@
 #include "engine/core/Paths.h"
 #include "engine/core/ReadContext.h"
 #include "engine/save/SaveSettings.h"
+#include "engine/save/SaveStore.h"
 #include "engine/util/Base64.h"
 
 using strikeline::Log;
 
 std::string LocalData::EncodeString(const std::string& id) { return strikeline::Base64Encode(id); }
+
+LocalData::LocalData() = default;
+LocalData::~LocalData() = default;
 
 void LocalData::Awake() {
   LastSaveDataTime = strikeline::Clock::UtcNow();

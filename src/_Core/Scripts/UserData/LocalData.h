@@ -14,7 +14,7 @@
 
 #include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <set>
 #include <string>
@@ -22,8 +22,11 @@
 #include "_Core/Scripts/UserData/UserData.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Event.h"
-#include "engine/save/SaveStore.h"
 #include "framework/core/SingletonMono.h"
+
+namespace strikeline {
+class SaveStore;
+}
 
 class LocalData : public SingletonMono<LocalData> {
   STRIKELINE_TYPE(LocalData)
@@ -62,6 +65,9 @@ class LocalData : public SingletonMono<LocalData> {
 
   // The records loaded so far, by class name.
   const std::map<std::string, std::unique_ptr<UserData>>& Loaded() const { return userDatas; }
+
+  LocalData();
+  ~LocalData() override;
 
   void Awake() override;
   void LateUpdate() override;  // the batch-save check, after all updates

@@ -4,7 +4,7 @@
 //     STRIKELINE_RECORD(BasicUserData)
 //    public:
 //     bool soundOn = true;
-//     static void Reflect(strikeline::TypeBuilder<BasicUserData>& t) { t.Field("soundOn", &BasicUserData::soundOn); }
+//     static void Reflect(strikeline::TypeBuilder<BasicUserData>& t);  // in BasicUserData.cpp
 //   };
 //
 // The Reflect table lists exactly the saved fields; run-time fields stay out of it.
@@ -14,8 +14,8 @@
 
 #include "_Core/Scripts/UserData/LocalData.h"
 #include "_Core/Scripts/UserData/UserData.h"
+#include "engine/core/ReadContext.h"
 #include "engine/core/Reflection.h"
-#include "framework/core/FieldCodecs.h"
 
 namespace strikeline::record_detail {
 // Reads a saved record: it refers to no asset and to no object.
@@ -36,7 +36,6 @@ class SavedRecord : public UserData {
   static T* Ins() { return LocalData::Get<T>(); }
 
   const char* RecordName() const override { return T::TypeName(); }
-  nlohmann::json SavedFields() const override { return strikeline::WriteFields(Fields(), static_cast<const T*>(this)); }
 
   // Fills `record` from its saved fields (missing ones keep their defaults). Throws
   // strikeline::AssetError naming `file` and the field on a key or value of the wrong
@@ -47,8 +46,11 @@ class SavedRecord : public UserData {
     // Values of the right kind but outside what the record allows (a level of 0).
     if constexpr (requires { T::CheckSaved(record, ctx); }) T::CheckSaved(record, ctx);
   }
-  static const strikeline::TypeInfo& Fields() { return strikeline::FieldCodec<T>::Type(); }
+  static const strikeline::TypeInfo& Fields() { return strikeline::TypeOf<T>(); }
 
  protected:
   SavedRecord() = default;
+
+  const strikeline::TypeInfo& FieldTable() const override { return Fields(); }
+  const void* FieldSource() const override { return static_cast<const T*>(this); }
 };

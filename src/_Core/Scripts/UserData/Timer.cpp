@@ -5,6 +5,7 @@
 
 #include "_Core/Scripts/Features/Timers/Settings/TimerSetting.h"
 #include "engine/core/Clock.h"
+#include "engine/core/FieldCodec.h"
 
 namespace {
 // Ticks from 0001-01-01 to 1970-01-01.
@@ -67,4 +68,8 @@ void Timer::Stop() {
 
 void Timer::CheckEnd() {
   if (started_ && Finished()) Stop();
+}
+
+void Timer::Reflect(strikeline::TypeBuilder<Timer>& t) {
+  t.Field("Id", &Timer::id_).Field("EndTime", &Timer::endTime_).Field("Started", &Timer::started_);
 }

@@ -58,9 +58,7 @@ class Timer : public std::enable_shared_from_this<Timer> {
   // Stops a started timer whose end has passed.
   void CheckEnd();
 
-  static void Reflect(strikeline::TypeBuilder<Timer>& t) {
-    t.Field("Id", &Timer::id_).Field("EndTime", &Timer::endTime_).Field("Started", &Timer::started_);
-  }
+  static void Reflect(strikeline::TypeBuilder<Timer>& t);
 
  private:
   int id_ = 0;

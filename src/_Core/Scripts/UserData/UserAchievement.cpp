@@ -3,6 +3,8 @@
 #include <string>
 
 #include "_Core/Scripts/Features/Achievements/Settings/AchievementSetting.h"
+#include "engine/core/FieldCodec.h"
+#include "framework/core/FieldCodecs.h"
 
 namespace {
 void (*rewardPayer)(const std::vector<RewardConfig>&) = nullptr;
@@ -120,4 +122,8 @@ void UserAchievement::DoClaim(int achievementId) {
   if (rewardPayer) rewardPayer(rewards);
   dirty = true;
   Notify({std::to_string(achievement->Id())});
+}
+
+void UserAchievement::Reflect(strikeline::TypeBuilder<UserAchievement>& t) {
+  t.Field("achievements", &UserAchievement::achievements);
 }

@@ -49,9 +49,7 @@ class UserAchievement : public SavedRecord<UserAchievement> {
   // pays nothing.
   static void SetRewardPayer(void (*pay)(const std::vector<RewardConfig>& rewards));
 
-  static void Reflect(strikeline::TypeBuilder<UserAchievement>& t) {
-    t.Field("achievements", &UserAchievement::achievements);
-  }
+  static void Reflect(strikeline::TypeBuilder<UserAchievement>& t);
 
  private:
   void RegisterRequire(const RequireConfig& require, Achievement* achievement);

@@ -1,6 +1,7 @@
 #include "_Core/Scripts/UserData/UserCurrency.h"
 
 #include "_Core/Scripts/Features/Currencies/CurrencySetting.h"
+#include "engine/core/FieldCodec.h"
 
 Currency* UserCurrency::Get(const std::string& name) const {
   auto it = list.find(name);
@@ -83,3 +84,5 @@ nlohmann::json FieldCodec<CurrencyList>::Write(const CurrencyList& list) {
 }
 
 }  // namespace strikeline
+
+void UserCurrency::Reflect(strikeline::TypeBuilder<UserCurrency>& t) { t.Field("list", &UserCurrency::list); }

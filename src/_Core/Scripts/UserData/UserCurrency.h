@@ -35,5 +35,5 @@ class UserCurrency : public SavedRecord<UserCurrency> {
   // yet; balances already there stay as saved.
   void OnLoad() override;
 
-  static void Reflect(strikeline::TypeBuilder<UserCurrency>& t) { t.Field("list", &UserCurrency::list); }
+  static void Reflect(strikeline::TypeBuilder<UserCurrency>& t);
 };

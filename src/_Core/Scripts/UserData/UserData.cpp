@@ -1,6 +1,9 @@
 #include "_Core/Scripts/UserData/UserData.h"
 
+#include <nlohmann/json.hpp>
+
 #include "_Core/Scripts/UserData/LocalData.h"
+#include "engine/core/Reflection.h"
 
 void UserData::Save() { LocalData::Save(this); }
 
@@ -18,3 +21,5 @@ void UserData::SaveAndNotify(const std::vector<std::string>& scopes) {
   Save();
   Notify(scopes);
 }
+
+nlohmann::json UserData::SavedFields() const { return strikeline::WriteFields(FieldTable(), FieldSource()); }

@@ -6,10 +6,11 @@
 // `Ins()` and their storage name and saved fields.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
+#include "engine/core/TypeInfo.h"
 #include "framework/core/IObservable.h"
 #include "framework/core/IObserver.h"
 #include "framework/core/ObserverProvider.h"
@@ -43,8 +44,12 @@ class UserData : public IObservable {
 
   // The record's class name (its storage name) and its saved fields as JSON.
   virtual const char* RecordName() const = 0;
-  virtual nlohmann::json SavedFields() const = 0;
+  nlohmann::json SavedFields() const;
 
  protected:
   UserData() = default;
+
+  // The concrete record's field table, and the record as that table reads it.
+  virtual const strikeline::TypeInfo& FieldTable() const = 0;
+  virtual const void* FieldSource() const = 0;
 };

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "_Core/Scripts/Features/Items/ItemSetting.h"
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Log.h"
+#include "framework/core/FieldCodecs.h"
 
 std::vector<Item*> UserInventory::Items() {
   std::vector<Item*> out;
@@ -74,3 +76,5 @@ void UserInventory::CheckSaved(const UserInventory& record, strikeline::ReadCont
     ctx.Fail("an amount of 0 or more");
   }
 }
+
+void UserInventory::Reflect(strikeline::TypeBuilder<UserInventory>& t) { t.Field("items", &UserInventory::items); }

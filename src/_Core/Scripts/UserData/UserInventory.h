@@ -38,7 +38,7 @@ class UserInventory : public SavedRecord<UserInventory> {
   // A negative amount is damage (amounts never go below 0).
   static void CheckSaved(const UserInventory& record, strikeline::ReadContext& ctx);
 
-  static void Reflect(strikeline::TypeBuilder<UserInventory>& t) { t.Field("items", &UserInventory::items); }
+  static void Reflect(strikeline::TypeBuilder<UserInventory>& t);
 
  private:
   Item& Hold(Item item);

@@ -3,6 +3,8 @@
 #include <set>
 
 #include "_Core/Scripts/Features/Timers/Settings/TimerSetting.h"
+#include "engine/core/FieldCodec.h"
+#include "framework/core/FieldCodecs.h"
 
 void UserTimer::OnLoad() {
   for (const TimerConfig& config : TimerSetting::Ins()->timers) FindOrCreate(config.id);
@@ -39,3 +41,5 @@ void UserTimer::CheckSaved(const UserTimer& record, strikeline::ReadContext& ctx
     }
   }
 }
+
+void UserTimer::Reflect(strikeline::TypeBuilder<UserTimer>& t) { t.Field("timers", &UserTimer::timers); }

@@ -27,5 +27,5 @@ class UserTimer : public SavedRecord<UserTimer> {
   // A timer id listed twice is damage (which of the two would count is unknown).
   static void CheckSaved(const UserTimer& record, strikeline::ReadContext& ctx);
 
-  static void Reflect(strikeline::TypeBuilder<UserTimer>& t) { t.Field("timers", &UserTimer::timers); }
+  static void Reflect(strikeline::TypeBuilder<UserTimer>& t);
 };

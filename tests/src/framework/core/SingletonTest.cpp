@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/ReadContext.h"
 #include "framework/core/SingletonMono.h"
 #include "framework/core/SingletonScriptObject.h"
 

@@ -1,6 +1,8 @@
 // The path cursor, the path handler and the route component.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "GameTypes.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Runtime.h"

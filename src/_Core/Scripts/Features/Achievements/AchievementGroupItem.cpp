@@ -1,5 +1,7 @@
 #include "_Core/Scripts/Features/Achievements/AchievementGroupItem.h"
 
+#include "engine/core/FieldCodec.h"
+
 void AchievementGroupItem::Awake() {
   if (auto* b = controller.get()) {
     strikeline::Ref<AchievementGroupItem> self(this);
@@ -15,4 +17,10 @@ void AchievementGroupItem::Awake() {
 void AchievementGroupItem::SetData(const AchievementGroup& group) {
   groupId = group.id;
   if (auto* text = nameText.get()) text->text = group.name;
+}
+
+void AchievementGroupItem::Reflect(strikeline::TypeBuilder<AchievementGroupItem>& t) {
+  t.Field("nameText", &AchievementGroupItem::nameText)
+      .Field("bonusText", &AchievementGroupItem::bonusText)
+      .Field("controller", &AchievementGroupItem::controller);
 }

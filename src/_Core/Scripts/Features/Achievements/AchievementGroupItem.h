@@ -26,9 +26,5 @@ class AchievementGroupItem : public strikeline::Behaviour {
 
   void Awake() override;
 
-  static void Reflect(strikeline::TypeBuilder<AchievementGroupItem>& t) {
-    t.Field("nameText", &AchievementGroupItem::nameText)
-        .Field("bonusText", &AchievementGroupItem::bonusText)
-        .Field("controller", &AchievementGroupItem::controller);
-  }
+  static void Reflect(strikeline::TypeBuilder<AchievementGroupItem>& t);
 };

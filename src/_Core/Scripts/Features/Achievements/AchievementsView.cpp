@@ -4,6 +4,7 @@
 #include "_Core/Scripts/Features/Achievements/AchievementHandler.h"
 #include "_Core/Scripts/Features/Achievements/Settings/AchievementSetting.h"
 #include "_Core/Scripts/Features/Achievements/UIAchievementGroupTab.h"
+#include "engine/core/FieldCodec.h"
 #include "engine/core/GameObject.h"
 
 void AchievementsView::Awake() {
@@ -39,4 +40,9 @@ void AchievementsView::OnWillShow(const Params& params) {
     if (auto* panel = dynamic_cast<UIAchievementGroupTab*>(content))
       if (auto* list = panel->list.get()) list->Build();
   }
+}
+
+void AchievementsView::Reflect(strikeline::TypeBuilder<AchievementsView>& t) {
+  ReflectBase(t);
+  t.Field("tab", &AchievementsView::tab).Field("backBtn", &AchievementsView::backBtn);
 }

@@ -17,10 +17,7 @@ class AchievementsView : public View {
   void OnWillShow(const Params& params) override;
   void Awake() override;
 
-  static void Reflect(strikeline::TypeBuilder<AchievementsView>& t) {
-    ReflectBase(t);
-    t.Field("tab", &AchievementsView::tab).Field("backBtn", &AchievementsView::backBtn);
-  }
+  static void Reflect(strikeline::TypeBuilder<AchievementsView>& t);
 
  private:
   void BuildTabs();

@@ -13,7 +13,5 @@ class GameActionPeformer : public strikeline::Behaviour {
   // One performed action on the achievement record.
   void PerformAction();
 
-  static void Reflect(strikeline::TypeBuilder<GameActionPeformer>& t) {
-    t.Field("gameAction", &GameActionPeformer::gameAction);
-  }
+  static void Reflect(strikeline::TypeBuilder<GameActionPeformer>& t);
 };

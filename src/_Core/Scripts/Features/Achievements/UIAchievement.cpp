@@ -2,6 +2,7 @@
 
 #include "_Core/Scripts/Features/Achievements/UIAchievementItem.h"
 #include "_Core/Scripts/UserData/UserAchievement.h"
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Runtime.h"
@@ -64,4 +65,10 @@ void UIAchievement::OnAchievementRemoved(Achievement* achievement) {
       return;
     }
   }
+}
+
+void UIAchievement::Reflect(strikeline::TypeBuilder<UIAchievement>& t) {
+  t.Field("showAll", &UIAchievement::showAll)
+      .Field("groupId", &UIAchievement::groupId)
+      .Field("achievementTemplate", &UIAchievement::achievementTemplate);
 }

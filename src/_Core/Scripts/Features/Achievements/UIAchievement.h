@@ -26,11 +26,7 @@ class UIAchievement : public strikeline::Behaviour {
   void Awake() override;
   void OnDestroy() override;
 
-  static void Reflect(strikeline::TypeBuilder<UIAchievement>& t) {
-    t.Field("showAll", &UIAchievement::showAll)
-        .Field("groupId", &UIAchievement::groupId)
-        .Field("achievementTemplate", &UIAchievement::achievementTemplate);
-  }
+  static void Reflect(strikeline::TypeBuilder<UIAchievement>& t);
 
  private:
   void AddEntry(Achievement* achievement);

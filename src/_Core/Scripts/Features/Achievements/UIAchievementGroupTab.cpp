@@ -1,5 +1,6 @@
 #include "_Core/Scripts/Features/Achievements/UIAchievementGroupTab.h"
 
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Log.h"
 
 void UIAchievementGroupTab::SetContent(const std::any& content) {
@@ -12,4 +13,8 @@ void UIAchievementGroupTab::SetContent(const std::any& content) {
     l->groupId = *groupId;
     l->Build();
   }
+}
+
+void UIAchievementGroupTab::Reflect(strikeline::TypeBuilder<UIAchievementGroupTab>& t) {
+  t.Field("list", &UIAchievementGroupTab::list);
 }

@@ -15,7 +15,5 @@ class UIAchievementGroupTab : public UITabContent {
   // `content` is the group id (int).
   void SetContent(const std::any& content) override;
 
-  static void Reflect(strikeline::TypeBuilder<UIAchievementGroupTab>& t) {
-    t.Field("list", &UIAchievementGroupTab::list);
-  }
+  static void Reflect(strikeline::TypeBuilder<UIAchievementGroupTab>& t);
 };

@@ -6,6 +6,7 @@
 #include "_Core/Scripts/Features/Achievements/Settings/AchievementSetting.h"
 #include "_Core/Scripts/Features/Rewards/UIReward.h"
 #include "_Core/Scripts/UserData/UserAchievement.h"
+#include "engine/core/FieldCodec.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Runtime.h"
@@ -76,4 +77,16 @@ void UIAchievementItem::UpdateUI() {
     button->interactable = canClaim && !claimed;
     button->gameObject().SetActive(alwayShowButton || canClaim);
   }
+}
+
+void UIAchievementItem::Reflect(strikeline::TypeBuilder<UIAchievementItem>& t) {
+  t.Field("nameText", &UIAchievementItem::nameText)
+      .Field("progressText", &UIAchievementItem::progressText)
+      .Field("claimedText", &UIAchievementItem::claimedText)
+      .Field("progressBar", &UIAchievementItem::progressBar)
+      .Field("claimButton", &UIAchievementItem::claimButton)
+      .Field("rewardContainer", &UIAchievementItem::rewardContainer)
+      .Field("rewardTemplate", &UIAchievementItem::rewardTemplate)
+      .Field("alwayShowButton", &UIAchievementItem::alwayShowButton)
+      .Field("hideProgressOnDone", &UIAchievementItem::hideProgressOnDone);
 }

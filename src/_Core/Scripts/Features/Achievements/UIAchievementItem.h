@@ -43,17 +43,7 @@ class UIAchievementItem : public strikeline::Behaviour, public IObserver {
   void Awake() override;
   void OnDestroy() override;
 
-  static void Reflect(strikeline::TypeBuilder<UIAchievementItem>& t) {
-    t.Field("nameText", &UIAchievementItem::nameText)
-        .Field("progressText", &UIAchievementItem::progressText)
-        .Field("claimedText", &UIAchievementItem::claimedText)
-        .Field("progressBar", &UIAchievementItem::progressBar)
-        .Field("claimButton", &UIAchievementItem::claimButton)
-        .Field("rewardContainer", &UIAchievementItem::rewardContainer)
-        .Field("rewardTemplate", &UIAchievementItem::rewardTemplate)
-        .Field("alwayShowButton", &UIAchievementItem::alwayShowButton)
-        .Field("hideProgressOnDone", &UIAchievementItem::hideProgressOnDone);
-  }
+  static void Reflect(strikeline::TypeBuilder<UIAchievementItem>& t);
 
  private:
   ::Achievement* achievement_ = nullptr;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "_Core/Scripts/Features/Currencies/CurrencyType.h"
+#include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
 #include "framework/core/BaseData.h"
 
@@ -18,11 +19,5 @@ class CurrencyConfig : public BaseData {
 
   CurrencyConfig Clone() const { return CloneOf(*this); }
 
-  static void Reflect(strikeline::TypeBuilder<CurrencyConfig>& t) {
-    ReflectBase(t);
-    t.Field("type", &CurrencyConfig::type)
-        .Field("icon", &CurrencyConfig::icon)
-        .Field("initValue", &CurrencyConfig::initValue)
-        .Field("hc", &CurrencyConfig::hc);
-  }
+  static void Reflect(strikeline::TypeBuilder<CurrencyConfig>& t);
 };

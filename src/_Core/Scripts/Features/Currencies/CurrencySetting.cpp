@@ -1,5 +1,8 @@
 #include "_Core/Scripts/Features/Currencies/CurrencySetting.h"
 
+#include "engine/core/FieldCodec.h"
+#include "framework/core/FieldCodecs.h"
+
 void CurrencySetting::Init() {
   if (!currencies.empty()) return;
   auto cash = std::make_shared<CurrencyConfig>("Cash");
@@ -21,4 +24,8 @@ CurrencyConfig* CurrencySetting::Find(const std::string& name) const {
   for (const auto& c : currencies)
     if (c && c->name == name) return c.get();
   return nullptr;
+}
+
+void CurrencySetting::Reflect(strikeline::TypeBuilder<CurrencySetting>& t) {
+  t.Field("currencies", &CurrencySetting::currencies);
 }

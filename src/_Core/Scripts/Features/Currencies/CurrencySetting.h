@@ -2,12 +2,13 @@
 // gets one currency "Cash" when first reached, so there is always at least one.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "_Core/Scripts/Features/Currencies/CurrencyConfig.h"
-#include "framework/core/FieldCodecs.h"
+#include "engine/core/Reflection.h"
 #include "framework/core/SingletonScriptObject.h"
 
 class CurrencySetting : public SingletonScriptObject<CurrencySetting> {
@@ -24,7 +25,5 @@ class CurrencySetting : public SingletonScriptObject<CurrencySetting> {
   CurrencyConfig* Find(const std::string& name) const;
   std::shared_ptr<CurrencyConfig> FindShared(int id) const;
 
-  static void Reflect(strikeline::TypeBuilder<CurrencySetting>& t) {
-    t.Field("currencies", &CurrencySetting::currencies);
-  }
+  static void Reflect(strikeline::TypeBuilder<CurrencySetting>& t);
 };

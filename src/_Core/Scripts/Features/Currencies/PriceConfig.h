@@ -18,7 +18,5 @@ class PriceConfig {
   // The configuration of `currency` (CurrencySetting, by name), or none.
   CurrencyConfig* Currency() const;
 
-  static void Reflect(strikeline::TypeBuilder<PriceConfig>& t) {
-    t.Field("currency", &PriceConfig::currency).Field("value", &PriceConfig::value);
-  }
+  static void Reflect(strikeline::TypeBuilder<PriceConfig>& t);
 };

@@ -15,7 +15,5 @@ class AttributeDefine {
   std::string name;
   AttributeType type = AttributeType::String;
 
-  static void Reflect(strikeline::TypeBuilder<AttributeDefine>& t) {
-    t.Field("name", &AttributeDefine::name).Field("type", &AttributeDefine::type);
-  }
+  static void Reflect(strikeline::TypeBuilder<AttributeDefine>& t);
 };

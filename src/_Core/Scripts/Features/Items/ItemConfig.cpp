@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/FieldCodec.h"
+
 ItemConfig::ItemConfig(std::string itemName, const ItemDefine& itemDefine) : BaseData(std::move(itemName)) {
   const std::optional<ItemType> kind = ItemTypeFromName(itemDefine.name);
   if (!kind) throw std::invalid_argument("ItemConfig \"" + name + "\": \"" + itemDefine.name + "\" is no ItemType");
@@ -45,4 +47,15 @@ const ObjectAttribute* ItemConfig::Attr(const std::string& attrName) const {
 
 ObjectAttribute* ItemConfig::Attr(const std::string& attrName) {
   return const_cast<ObjectAttribute*>(std::as_const(*this).Attr(attrName));
+}
+
+void ItemConfig::Reflect(strikeline::TypeBuilder<ItemConfig>& t) {
+  ReflectBase(t);
+  t.Field("type", &ItemConfig::type)
+      .Field("icon", &ItemConfig::icon)
+      .Field("init", &ItemConfig::init)
+      .Field("maxAmount", &ItemConfig::maxAmount)
+      .Field("price", &ItemConfig::price)
+      .Field("showInShop", &ItemConfig::showInShop)
+      .Field("attrs", &ItemConfig::attrs);
 }

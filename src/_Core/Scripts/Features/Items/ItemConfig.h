@@ -41,16 +41,7 @@ class ItemConfig : public BaseData {
 
   ItemConfig Clone() const { return CloneOf(*this); }
 
-  static void Reflect(strikeline::TypeBuilder<ItemConfig>& t) {
-    ReflectBase(t);
-    t.Field("type", &ItemConfig::type)
-        .Field("icon", &ItemConfig::icon)
-        .Field("init", &ItemConfig::init)
-        .Field("maxAmount", &ItemConfig::maxAmount)
-        .Field("price", &ItemConfig::price)
-        .Field("showInShop", &ItemConfig::showInShop)
-        .Field("attrs", &ItemConfig::attrs);
-  }
+  static void Reflect(strikeline::TypeBuilder<ItemConfig>& t);
 
  private:
   // Run-time cache of Attr by name (index into attrs, -1 for none). A copy starts

@@ -19,10 +19,5 @@ class ItemDefine : public BaseData {
 
   ItemDefine Clone() const { return CloneOf(*this); }
 
-  static void Reflect(strikeline::TypeBuilder<ItemDefine>& t) {
-    ReflectBase(t);
-    t.Field("category", &ItemDefine::category)
-        .Field("hide", &ItemDefine::hide)
-        .Field("attributes", &ItemDefine::attributes);
-  }
+  static void Reflect(strikeline::TypeBuilder<ItemDefine>& t);
 };

@@ -4,7 +4,9 @@
 #include <set>
 #include <string>
 
+#include "engine/core/FieldCodec.h"
 #include "engine/core/ReadContext.h"
+#include "framework/core/FieldCodecs.h"
 
 void ItemSetting::Init() {
   map.clear();
@@ -54,3 +56,5 @@ void ItemSetting::OnLoaded() {
     }
   }
 }
+
+void ItemSetting::Reflect(strikeline::TypeBuilder<ItemSetting>& t) { t.Field("items", &ItemSetting::items); }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "_Core/Scripts/Features/Items/ItemConfig.h"
-#include "framework/core/FieldCodecs.h"
+#include "engine/core/Reflection.h"
 #include "framework/core/SingletonScriptObject.h"
 
 class ItemSetting : public SingletonScriptObject<ItemSetting> {
@@ -33,7 +33,7 @@ class ItemSetting : public SingletonScriptObject<ItemSetting> {
   void OnLoaded() override;
   std::vector<const char*> RequiredFields() const override { return {"items"}; }
 
-  static void Reflect(strikeline::TypeBuilder<ItemSetting>& t) { t.Field("items", &ItemSetting::items); }
+  static void Reflect(strikeline::TypeBuilder<ItemSetting>& t);
 
  private:
   std::map<ItemType, std::vector<ItemConfig*>> map;

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/assets/AssetRefCodec.h"
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Log.h"
 #include "engine/util/CharConv.h"
 
@@ -44,4 +46,13 @@ void ObjectAttribute::SetNumberFromText(const std::string& text) {
     return;
   }
   numberValue = parsed;
+}
+
+void ObjectAttribute::Reflect(strikeline::TypeBuilder<ObjectAttribute>& t) {
+  t.Field("name", &ObjectAttribute::name)
+      .Field("type", &ObjectAttribute::type)
+      .Field("numberValue", &ObjectAttribute::numberValue)
+      .Field("stringValue", &ObjectAttribute::stringValue)
+      .Field("spriteValue", &ObjectAttribute::spriteValue)
+      .Field("templateValue", &ObjectAttribute::templateValue);
 }

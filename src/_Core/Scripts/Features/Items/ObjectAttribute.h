@@ -40,14 +40,7 @@ class ObjectAttribute {
   strikeline::Sprite* ValueAsSprite() const { return spriteValue.get(); }
   strikeline::GameObject* ValueAsTemplate() const { return templateValue.get(); }
 
-  static void Reflect(strikeline::TypeBuilder<ObjectAttribute>& t) {
-    t.Field("name", &ObjectAttribute::name)
-        .Field("type", &ObjectAttribute::type)
-        .Field("numberValue", &ObjectAttribute::numberValue)
-        .Field("stringValue", &ObjectAttribute::stringValue)
-        .Field("spriteValue", &ObjectAttribute::spriteValue)
-        .Field("templateValue", &ObjectAttribute::templateValue);
-  }
+  static void Reflect(strikeline::TypeBuilder<ObjectAttribute>& t);
 
  private:
   // The number types take a value's decimal text (12.7f gives 12.7, not 12.699999809).

@@ -1,6 +1,7 @@
 #include "_Core/Scripts/Features/LuckySpin/LuckySpinDialog.h"
 
 #include "ads/AdsManager.h"
+#include "engine/core/FieldCodec.h"
 
 UISpinController* LuckySpinDialog::Wheel(int spinId) const {
   for (const strikeline::Ref<UISpinController>& wheel : wheels)
@@ -28,4 +29,9 @@ void LuckySpinDialog::Awake() {
       });
     };
   }
+}
+
+void LuckySpinDialog::Reflect(strikeline::TypeBuilder<LuckySpinDialog>& t) {
+  ReflectBase(t);
+  t.Field("closeButton", &LuckySpinDialog::closeButton).Field("wheels", &LuckySpinDialog::wheels);
 }

@@ -19,8 +19,5 @@ class LuckySpinDialog : public Dialog {
 
   void Awake() override;
 
-  static void Reflect(strikeline::TypeBuilder<LuckySpinDialog>& t) {
-    ReflectBase(t);
-    t.Field("closeButton", &LuckySpinDialog::closeButton).Field("wheels", &LuckySpinDialog::wheels);
-  }
+  static void Reflect(strikeline::TypeBuilder<LuckySpinDialog>& t);
 };

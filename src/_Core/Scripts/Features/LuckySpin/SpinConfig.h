@@ -8,6 +8,7 @@
 
 #include "_Core/Scripts/Features/Currencies/PriceConfig.h"
 #include "_Core/Scripts/Features/Rewards/Settings/RewardConfig.h"
+#include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
 #include "framework/core/BaseData.h"
 
@@ -22,15 +23,7 @@ class SpinItemConfig : public BaseData {
   float ratioPercent = 100;  // the chance the odds table shows, as a fraction (0.25: 25%)
   std::string description;
 
-  static void Reflect(strikeline::TypeBuilder<SpinItemConfig>& t) {
-    ReflectBase(t);
-    t.Field("icon", &SpinItemConfig::icon)
-        .Field("reward", &SpinItemConfig::reward)
-        .Field("unitName", &SpinItemConfig::unitName)
-        .Field("ratio", &SpinItemConfig::ratio)
-        .Field("ratioPercent", &SpinItemConfig::ratioPercent)
-        .Field("description", &SpinItemConfig::description);
-  }
+  static void Reflect(strikeline::TypeBuilder<SpinItemConfig>& t);
 };
 
 class SpinConfig : public BaseData {
@@ -50,16 +43,7 @@ class SpinConfig : public BaseData {
   // Whether `id` is the first segment with the greatest reward amount (above 0).
   bool IsBiggestReward(int id) const;
 
-  static void Reflect(strikeline::TypeBuilder<SpinConfig>& t) {
-    ReflectBase(t);
-    t.Field("watchAd", &SpinConfig::watchAd)
-        .Field("multiplyValue", &SpinConfig::multiplyValue)
-        .Field("cost", &SpinConfig::cost)
-        .Field("premiumCost", &SpinConfig::premiumCost)
-        .Field("premiumSpinTimer", &SpinConfig::premiumSpinTimer)
-        .Field("freeSpinTimer", &SpinConfig::freeSpinTimer)
-        .Field("spinItems", &SpinConfig::spinItems);
-  }
+  static void Reflect(strikeline::TypeBuilder<SpinConfig>& t);
 
  private:
   static PriceConfig Price(int64_t value) {

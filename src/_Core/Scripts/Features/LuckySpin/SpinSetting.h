@@ -1,10 +1,12 @@
 // The authored wheels ("SpinSetting.json"), reached through Ins().
 #pragma once
 
+#include <map>
+#include <memory>
 #include <vector>
 
 #include "_Core/Scripts/Features/LuckySpin/SpinConfig.h"
-#include "framework/core/FieldCodecs.h"
+#include "engine/core/Reflection.h"
 #include "framework/core/SingletonScriptObject.h"
 
 class SpinSetting : public SingletonScriptObject<SpinSetting> {
@@ -15,5 +17,5 @@ class SpinSetting : public SingletonScriptObject<SpinSetting> {
   // The first wheel with that id, or none.
   SpinConfig* Find(int spinId);
 
-  static void Reflect(strikeline::TypeBuilder<SpinSetting>& t) { t.Field("spins", &SpinSetting::spins); }
+  static void Reflect(strikeline::TypeBuilder<SpinSetting>& t);
 };

@@ -13,6 +13,7 @@
 #include "_Core/Scripts/UserData/Timer.h"
 #include "_Core/Scripts/UserData/UserCurrency.h"
 #include "_Core/Scripts/UserData/UserTimer.h"
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
 #include "engine/util/Random.h"
@@ -316,4 +317,24 @@ void UISpinController::OnDisable() {
   if (RecordsReachable())
     for (const TimerHook& hook : timerHooks_) hook.timer->OnEnded -= hook.id;
   timerHooks_.clear();
+}
+
+void UISpinController::Reflect(strikeline::TypeBuilder<UISpinController>& t) {
+  t.Field("spinId", &UISpinController::spinId)
+      .Field("angleSpeed", &UISpinController::angleSpeed)
+      .Field("round", &UISpinController::round)
+      .Field("spinCursor", &UISpinController::spinCursor)
+      .Field("anglePadding", &UISpinController::anglePadding)
+      .Field("spinSfx", &UISpinController::spinSfx)
+      .Field("bigWinSfx", &UISpinController::bigWinSfx)
+      .Field("price", &UISpinController::price)
+      .Field("spinButton", &UISpinController::spinButton)
+      .Field("adButton", &UISpinController::adButton)
+      .Field("uiFreeTimer", &UISpinController::uiFreeTimer)
+      .Field("uiPremiumTimer", &UISpinController::uiPremiumTimer)
+      .Field("cursor", &UISpinController::cursor)
+      .Field("normalCursorSprite", &UISpinController::normalCursorSprite)
+      .Field("normalBackgroundSprite", &UISpinController::normalBackgroundSprite)
+      .Field("premiumCursorSprite", &UISpinController::premiumCursorSprite)
+      .Field("premiumBackgroundSprite", &UISpinController::premiumBackgroundSprite);
 }

@@ -88,25 +88,7 @@ class UISpinController : public strikeline::Behaviour, public IObserver {
   void OnEnable() override;
   void OnDisable() override;
 
-  static void Reflect(strikeline::TypeBuilder<UISpinController>& t) {
-    t.Field("spinId", &UISpinController::spinId)
-        .Field("angleSpeed", &UISpinController::angleSpeed)
-        .Field("round", &UISpinController::round)
-        .Field("spinCursor", &UISpinController::spinCursor)
-        .Field("anglePadding", &UISpinController::anglePadding)
-        .Field("spinSfx", &UISpinController::spinSfx)
-        .Field("bigWinSfx", &UISpinController::bigWinSfx)
-        .Field("price", &UISpinController::price)
-        .Field("spinButton", &UISpinController::spinButton)
-        .Field("adButton", &UISpinController::adButton)
-        .Field("uiFreeTimer", &UISpinController::uiFreeTimer)
-        .Field("uiPremiumTimer", &UISpinController::uiPremiumTimer)
-        .Field("cursor", &UISpinController::cursor)
-        .Field("normalCursorSprite", &UISpinController::normalCursorSprite)
-        .Field("normalBackgroundSprite", &UISpinController::normalBackgroundSprite)
-        .Field("premiumCursorSprite", &UISpinController::premiumCursorSprite)
-        .Field("premiumBackgroundSprite", &UISpinController::premiumBackgroundSprite);
-  }
+  static void Reflect(strikeline::TypeBuilder<UISpinController>& t);
 
  private:
   void DoSpin();

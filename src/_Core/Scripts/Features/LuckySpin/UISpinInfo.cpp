@@ -3,6 +3,7 @@
 #include "_Core/Scripts/Features/LuckySpin/SpinSetting.h"
 #include "_Core/Scripts/Features/LuckySpin/UISpinController.h"
 #include "_Core/Scripts/Features/LuckySpin/UISpinItem.h"
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Time.h"
 #include "engine/util/Format.h"
@@ -65,4 +66,23 @@ void Spinner::Awake() {
 void Spinner::Update() {
   Transform& t = transform();
   t.SetLocalEulerAngles(t.localEulerAngles() + _axis * Time::deltaTime());
+}
+
+void UISpinInfo::Reflect(strikeline::TypeBuilder<UISpinInfo>& t) {
+  t.Field("icon", &UISpinInfo::icon)
+      .Field("nameText", &UISpinInfo::nameText)
+      .Field("descriptionText", &UISpinInfo::descriptionText)
+      .Field("percentText", &UISpinInfo::percentText)
+      .Field("reward", &UISpinInfo::reward)
+      .Field("showDecimal", &UISpinInfo::showDecimal);
+}
+
+void UISpinInfoContainer::Reflect(strikeline::TypeBuilder<UISpinInfoContainer>& t) {
+  t.Field("spinId", &UISpinInfoContainer::spinId)
+      .Field("rowTemplate", &UISpinInfoContainer::rowTemplate)
+      .Field("updateRuntime", &UISpinInfoContainer::updateRuntime);
+}
+
+void Spinner::Reflect(strikeline::TypeBuilder<Spinner>& t) {
+  t.Field("axis", &Spinner::axis).Field("axisPadding", &Spinner::axisPadding);
 }

@@ -23,14 +23,7 @@ class UISpinInfo : public strikeline::Behaviour {
   // "00.00%" with decimals, "00%" without.
   static std::string PercentText(float ratioPercent, bool showDecimal);
 
-  static void Reflect(strikeline::TypeBuilder<UISpinInfo>& t) {
-    t.Field("icon", &UISpinInfo::icon)
-        .Field("nameText", &UISpinInfo::nameText)
-        .Field("descriptionText", &UISpinInfo::descriptionText)
-        .Field("percentText", &UISpinInfo::percentText)
-        .Field("reward", &UISpinInfo::reward)
-        .Field("showDecimal", &UISpinInfo::showDecimal);
-  }
+  static void Reflect(strikeline::TypeBuilder<UISpinInfo>& t);
 };
 
 class UISpinInfoContainer : public strikeline::Behaviour {
@@ -49,11 +42,7 @@ class UISpinInfoContainer : public strikeline::Behaviour {
 
   void Awake() override;
 
-  static void Reflect(strikeline::TypeBuilder<UISpinInfoContainer>& t) {
-    t.Field("spinId", &UISpinInfoContainer::spinId)
-        .Field("rowTemplate", &UISpinInfoContainer::rowTemplate)
-        .Field("updateRuntime", &UISpinInfoContainer::updateRuntime);
-  }
+  static void Reflect(strikeline::TypeBuilder<UISpinInfoContainer>& t);
 
  private:
   float multiply_ = 1;
@@ -72,9 +61,7 @@ class Spinner : public strikeline::Behaviour {
   void Awake() override;
   void Update() override;
 
-  static void Reflect(strikeline::TypeBuilder<Spinner>& t) {
-    t.Field("axis", &Spinner::axis).Field("axisPadding", &Spinner::axisPadding);
-  }
+  static void Reflect(strikeline::TypeBuilder<Spinner>& t);
 
  private:
   strikeline::Vector3 _axis{0, 0, 0};

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "_Core/Scripts/Features/LuckySpin/UISpinController.h"
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Math.h"
 #include "engine/util/Format.h"
 
@@ -33,4 +34,12 @@ void UISpinItem::OnEnable() {
   if (!spinController) return;
   spinController->AddSpinItem(this);
   UpdateUI();
+}
+
+void UISpinItem::Reflect(strikeline::TypeBuilder<UISpinItem>& t) {
+  t.Field("spinController", &UISpinItem::spinController)
+      .Field("amountText", &UISpinItem::amountText)
+      .Field("unitText", &UISpinItem::unitText)
+      .Field("icon", &UISpinItem::icon)
+      .Field("spinItemId", &UISpinItem::spinItemId);
 }

@@ -30,13 +30,7 @@ class UISpinItem : public strikeline::Behaviour {
 
   void OnEnable() override;
 
-  static void Reflect(strikeline::TypeBuilder<UISpinItem>& t) {
-    t.Field("spinController", &UISpinItem::spinController)
-        .Field("amountText", &UISpinItem::amountText)
-        .Field("unitText", &UISpinItem::unitText)
-        .Field("icon", &UISpinItem::icon)
-        .Field("spinItemId", &UISpinItem::spinItemId);
-  }
+  static void Reflect(strikeline::TypeBuilder<UISpinItem>& t);
 
  private:
   float multiply_ = 1;

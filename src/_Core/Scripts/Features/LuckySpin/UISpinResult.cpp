@@ -1,6 +1,7 @@
 #include "_Core/Scripts/Features/LuckySpin/UISpinResult.h"
 
 #include "_Core/Scripts/Features/LuckySpin/UISpinItem.h"
+#include "engine/core/FieldCodec.h"
 #include "engine/tween/Tweens.h"
 #include "engine/util/Format.h"
 
@@ -56,4 +57,11 @@ void UISpinResult::OnPaid() {
         if (self) self->Show(false);
       },
       true);
+}
+
+void UISpinResult::Reflect(strikeline::TypeBuilder<UISpinResult>& t) {
+  t.Field("spinController", &UISpinResult::spinController)
+      .Field("pill", &UISpinResult::pill)
+      .Field("text", &UISpinResult::text)
+      .Field("showSeconds", &UISpinResult::showSeconds);
 }

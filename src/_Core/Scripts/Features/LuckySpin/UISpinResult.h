@@ -26,12 +26,7 @@ class UISpinResult : public strikeline::Behaviour {
   void OnEnable() override;
   void OnDestroy() override;
 
-  static void Reflect(strikeline::TypeBuilder<UISpinResult>& t) {
-    t.Field("spinController", &UISpinResult::spinController)
-        .Field("pill", &UISpinResult::pill)
-        .Field("text", &UISpinResult::text)
-        .Field("showSeconds", &UISpinResult::showSeconds);
-  }
+  static void Reflect(strikeline::TypeBuilder<UISpinResult>& t);
 
  private:
   void Show(bool on);

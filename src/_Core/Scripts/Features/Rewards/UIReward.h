@@ -15,7 +15,5 @@ class UIReward : public strikeline::Behaviour {
 
   void SetData(const RewardConfig& reward);
 
-  static void Reflect(strikeline::TypeBuilder<UIReward>& t) {
-    t.Field("icon", &UIReward::icon).Field("amountText", &UIReward::amountText);
-  }
+  static void Reflect(strikeline::TypeBuilder<UIReward>& t);
 };

@@ -2,6 +2,7 @@
 
 #include "_Core/Scripts/Features/ConstantDefine.h"
 #include "_Core/Scripts/UserData/UserCurrency.h"
+#include "engine/core/FieldCodec.h"
 
 strikeline::Button* CheatCurrencyBtn::button() {
   if (!button_) button_ = GetComponent<strikeline::Button>();
@@ -17,4 +18,8 @@ void CheatCurrencyBtn::Awake() {
 void CheatCurrencyBtn::CheatMoney() {
   UserCurrency* record = UserCurrency::Ins();
   if (Currency* balance = record ? record->Get(currencyName) : nullptr) balance->AddValue(value, true);
+}
+
+void CheatCurrencyBtn::Reflect(strikeline::TypeBuilder<CheatCurrencyBtn>& t) {
+  t.Field("currencyName", &CheatCurrencyBtn::currencyName).Field("value", &CheatCurrencyBtn::value);
 }

@@ -19,9 +19,7 @@ class CheatCurrencyBtn : public strikeline::Behaviour {
 
   void Awake() override;
 
-  static void Reflect(strikeline::TypeBuilder<CheatCurrencyBtn>& t) {
-    t.Field("currencyName", &CheatCurrencyBtn::currencyName).Field("value", &CheatCurrencyBtn::value);
-  }
+  static void Reflect(strikeline::TypeBuilder<CheatCurrencyBtn>& t);
 
  private:
   strikeline::Ref<strikeline::Button> button_;

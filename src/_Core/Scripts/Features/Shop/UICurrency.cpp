@@ -2,6 +2,7 @@
 
 #include "_Core/Scripts/Features/Shop/RecordAccess.h"
 #include "_Core/Scripts/UserData/UserCurrency.h"
+#include "engine/core/FieldCodec.h"
 #include "framework/util/NumberExt.h"
 
 void UICurrency::OnEnable() {
@@ -34,4 +35,12 @@ void UICurrency::ShowLastValueWithPercent(float percent) {
   if (!currency_ || !valueText) return;
   const double shown = currency_->LastValue() + currency_->DiffFromLastValue() * percent;
   valueText->text = NumberExt::ToShortString(shown, digit, 0);
+}
+
+void UICurrency::Reflect(strikeline::TypeBuilder<UICurrency>& t) {
+  t.Field("digit", &UICurrency::digit)
+      .Field("icon", &UICurrency::icon)
+      .Field("valueText", &UICurrency::valueText)
+      .Field("currencyName", &UICurrency::currencyName)
+      .Field("alignment", &UICurrency::alignment);
 }

@@ -35,13 +35,7 @@ class UICurrency : public strikeline::Behaviour, public IObserver {
   void OnEnable() override;
   void OnDisable() override;
 
-  static void Reflect(strikeline::TypeBuilder<UICurrency>& t) {
-    t.Field("digit", &UICurrency::digit)
-        .Field("icon", &UICurrency::icon)
-        .Field("valueText", &UICurrency::valueText)
-        .Field("currencyName", &UICurrency::currencyName)
-        .Field("alignment", &UICurrency::alignment);
-  }
+  static void Reflect(strikeline::TypeBuilder<UICurrency>& t);
 
  private:
   ::Currency* currency_ = nullptr;

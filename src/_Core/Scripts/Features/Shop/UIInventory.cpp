@@ -2,6 +2,7 @@
 
 #include "_Core/Scripts/Features/Shop/RecordAccess.h"
 #include "_Core/Scripts/UserData/UserInventory.h"
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Objects.h"
 #include "engine/util/Format.h"
 #include "framework/util/ObjectExtension.h"
@@ -43,4 +44,14 @@ void UIInventory::OnNotify(IObservable*, const std::vector<std::string>&) {
   items_ = std::move(held);
   if (!itemTemplate) return;
   for (Item* item : items_) strikeline::Instantiate(*itemTemplate, &transform())->SetData(item);
+}
+
+void UIInventoryItem::Reflect(strikeline::TypeBuilder<UIInventoryItem>& t) {
+  t.Field("icon", &UIInventoryItem::icon)
+      .Field("nameText", &UIInventoryItem::nameText)
+      .Field("amountText", &UIInventoryItem::amountText);
+}
+
+void UIInventory::Reflect(strikeline::TypeBuilder<UIInventory>& t) {
+  t.Field("itemTemplate", &UIInventory::itemTemplate);
 }

@@ -25,11 +25,7 @@ class UIInventoryItem : public strikeline::Behaviour, public IObserver {
 
   void OnDestroy() override;
 
-  static void Reflect(strikeline::TypeBuilder<UIInventoryItem>& t) {
-    t.Field("icon", &UIInventoryItem::icon)
-        .Field("nameText", &UIInventoryItem::nameText)
-        .Field("amountText", &UIInventoryItem::amountText);
-  }
+  static void Reflect(strikeline::TypeBuilder<UIInventoryItem>& t);
 
  private:
   ::Item* item_ = nullptr;
@@ -46,7 +42,7 @@ class UIInventory : public strikeline::Behaviour, public IObserver {
   void OnEnable() override;
   void OnDisable() override;
 
-  static void Reflect(strikeline::TypeBuilder<UIInventory>& t) { t.Field("itemTemplate", &UIInventory::itemTemplate); }
+  static void Reflect(strikeline::TypeBuilder<UIInventory>& t);
 
  private:
   std::vector<Item*> items_;

@@ -2,6 +2,7 @@
 
 #include "_Core/Scripts/Features/Currencies/CurrencyConfig.h"
 #include "_Core/Scripts/UserData/UserCurrency.h"
+#include "engine/core/FieldCodec.h"
 #include "framework/util/NumberExt.h"
 
 ::Currency* UIPrice::Currency() const {
@@ -26,4 +27,12 @@ void UIPrice::SetPrice(const PriceConfig& price) {
 
 void UIPrice::UpdateUI() {
   if (priceText) priceText->color = UserCanBuy() ? kCanBuyColor : kCannotBuyColor;
+}
+
+void UIPrice::Reflect(strikeline::TypeBuilder<UIPrice>& t) {
+  t.Field("icon", &UIPrice::icon)
+      .Field("priceText", &UIPrice::priceText)
+      .Field("digit", &UIPrice::digit)
+      .Field("digit2", &UIPrice::digit2)
+      .Field("alignment", &UIPrice::alignment);
 }

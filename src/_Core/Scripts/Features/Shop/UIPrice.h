@@ -34,13 +34,7 @@ class UIPrice : public strikeline::Behaviour {
   // Colours the amount by UserCanBuy.
   void UpdateUI();
 
-  static void Reflect(strikeline::TypeBuilder<UIPrice>& t) {
-    t.Field("icon", &UIPrice::icon)
-        .Field("priceText", &UIPrice::priceText)
-        .Field("digit", &UIPrice::digit)
-        .Field("digit2", &UIPrice::digit2)
-        .Field("alignment", &UIPrice::alignment);
-  }
+  static void Reflect(strikeline::TypeBuilder<UIPrice>& t);
 
  private:
   PriceConfig price_;

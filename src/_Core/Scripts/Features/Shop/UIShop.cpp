@@ -4,6 +4,7 @@
 #include "_Core/Scripts/UserData/LocalData.h"
 #include "_Core/Scripts/UserData/UserCurrency.h"
 #include "_Core/Scripts/UserData/UserInventory.h"
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Objects.h"
 #include "framework/util/ObjectExtension.h"
 #include "services/TrackingManager.h"
@@ -37,3 +38,5 @@ void UIShop::OnBuyItem(UIShopItem* shopItem, int amount) {
                                           std::string(ItemTypeName(config->type)), config->name);
   }
 }
+
+void UIShop::Reflect(strikeline::TypeBuilder<UIShop>& t) { ReflectBase(t); }

@@ -33,7 +33,7 @@ class UIShop : public strikeline::Behaviour {
   static void ReflectBase(strikeline::TypeBuilder<T>& t) {
     t.Field("itemType", &UIShop::itemType).Field("itemTemplate", &UIShop::itemTemplate);
   }
-  static void Reflect(strikeline::TypeBuilder<UIShop>& t) { ReflectBase(t); }
+  static void Reflect(strikeline::TypeBuilder<UIShop>& t);
 
  protected:
   std::vector<UIShopItem*> shopItems_;

@@ -5,6 +5,7 @@
 #include "_Core/Scripts/Features/Shop/RecordAccess.h"
 #include "_Core/Scripts/UserData/UserCurrency.h"
 #include "_Core/Scripts/UserData/UserInventory.h"
+#include "engine/core/FieldCodec.h"
 
 void UIShopItem::Awake() {
   if (buyButton)
@@ -72,3 +73,5 @@ void UIShopItem::UpdateUI() {
   }
   if (buyButton) buyButton->interactable = !owned && CanPay();
 }
+
+void UIShopItem::Reflect(strikeline::TypeBuilder<UIShopItem>& t) { ReflectBase(t); }

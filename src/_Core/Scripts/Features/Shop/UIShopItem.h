@@ -50,7 +50,7 @@ class UIShopItem : public strikeline::Behaviour, public IObserver {
         .Field("buyButton", &UIShopItem::buyButton)
         .Field("selectButton", &UIShopItem::selectButton);
   }
-  static void Reflect(strikeline::TypeBuilder<UIShopItem>& t) { ReflectBase(t); }
+  static void Reflect(strikeline::TypeBuilder<UIShopItem>& t);
 
   // Public for the tests and the headless tools; the list calls it through OnNotify.
   virtual void UpdateUI();

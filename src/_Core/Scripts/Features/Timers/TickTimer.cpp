@@ -1,5 +1,6 @@
 #include "_Core/Scripts/Features/Timers/TickTimer.h"
 
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Time.h"
 
 void TickTimer::Restart() { nextTickTime_ = strikeline::Time::time() + interval_; }
@@ -12,3 +13,5 @@ void TickTimer::Update() {
   onTick.Invoke();
   nextTickTime_ = now + interval_;
 }
+
+void TickTimer::Reflect(strikeline::TypeBuilder<TickTimer>& t) { t.Field("Interval", &TickTimer::interval_); }

@@ -20,7 +20,7 @@ class TickTimer : public strikeline::Behaviour {
   void Start() override;
   void Update() override;
 
-  static void Reflect(strikeline::TypeBuilder<TickTimer>& t) { t.Field("Interval", &TickTimer::interval_); }
+  static void Reflect(strikeline::TypeBuilder<TickTimer>& t);
 
  private:
   float interval_ = 1;

@@ -4,6 +4,7 @@
 
 #include "_Core/Scripts/Features/Timers/Settings/TimerSetting.h"
 #include "_Core/Scripts/UserData/UserTimer.h"
+#include "engine/core/FieldCodec.h"
 #include "engine/core/GameObject.h"
 #include "framework/util/Helper.h"
 
@@ -115,4 +116,14 @@ void UITimer::UpdateUI() {
   if (auto* bar = progressBar.get())
     bar->SetPercent(max > 0 ? static_cast<float>((inverse ? rem : d - rem) / max) : 0.0f);
   if (auto* bar = bufferProgressBar.get(); bar && d < max) bar->SetPercent(static_cast<float>((rem + d) / max));
+}
+
+void UITimer::Reflect(strikeline::TypeBuilder<UITimer>& t) {
+  t.Field("timerId", &UITimer::timerId)
+      .Field("finishedText", &UITimer::finishedText)
+      .Field("timeText", &UITimer::timeText)
+      .Field("startButton", &UITimer::startButton)
+      .Field("progressBar", &UITimer::progressBar)
+      .Field("bufferProgressBar", &UITimer::bufferProgressBar)
+      .Field("inverse", &UITimer::inverse);
 }

@@ -58,15 +58,7 @@ class UITimer : public strikeline::Behaviour {
   void OnDisable() override;
   void OnDestroy() override;
 
-  static void Reflect(strikeline::TypeBuilder<UITimer>& t) {
-    t.Field("timerId", &UITimer::timerId)
-        .Field("finishedText", &UITimer::finishedText)
-        .Field("timeText", &UITimer::timeText)
-        .Field("startButton", &UITimer::startButton)
-        .Field("progressBar", &UITimer::progressBar)
-        .Field("bufferProgressBar", &UITimer::bufferProgressBar)
-        .Field("inverse", &UITimer::inverse);
-  }
+  static void Reflect(strikeline::TypeBuilder<UITimer>& t);
 
  private:
   void OnTick();

@@ -5,6 +5,7 @@
 #include "_Core/Scripts/UserData/LocalData.h"
 #include "_Core/Scripts/UserData/ProfileTools.h"
 #include "_Core/Scripts/UserData/SavedRecord.h"
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Log.h"
 #include "src/_Core/ProfileTestSupport.h"
 

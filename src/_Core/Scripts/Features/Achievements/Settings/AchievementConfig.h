@@ -32,15 +32,5 @@ class AchievementConfig : public BaseData {
   std::vector<RewardConfig> rewards;
   bool removedAfterCompleted = false;  // nothing reads it
 
-  static void Reflect(strikeline::TypeBuilder<AchievementConfig>& t) {
-    ReflectBase(t);
-    t.Field("groupId", &AchievementConfig::groupId)
-        .Field("priority", &AchievementConfig::priority)
-        .Field("icon", &AchievementConfig::icon)
-        .Field("unlockById", &AchievementConfig::unlockById)
-        .Field("hideOnClaimed", &AchievementConfig::hideOnClaimed)
-        .Field("require", &AchievementConfig::require)
-        .Field("rewards", &AchievementConfig::rewards)
-        .Field("removedAfterCompleted", &AchievementConfig::removedAfterCompleted);
-  }
+  static void Reflect(strikeline::TypeBuilder<AchievementConfig>& t);
 };

@@ -19,11 +19,5 @@ class AchievementGroup {
   bool showAchievement = false;                 // nothing reads it
   std::vector<AchievementConfig> achievements;  // in order
 
-  static void Reflect(strikeline::TypeBuilder<AchievementGroup>& t) {
-    t.Field("id", &AchievementGroup::id)
-        .Field("name", &AchievementGroup::name)
-        .Field("bonus", &AchievementGroup::bonus)
-        .Field("showAchievement", &AchievementGroup::showAchievement)
-        .Field("achievements", &AchievementGroup::achievements);
-  }
+  static void Reflect(strikeline::TypeBuilder<AchievementGroup>& t);
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <set>
 
+#include "engine/core/FieldCodec.h"
 #include "engine/core/ReadContext.h"
 
 AchievementGroup* AchievementSetting::FindGroup(int groupId) {
@@ -49,4 +50,10 @@ void AchievementSetting::OnLoaded() {
       }
     }
   }
+}
+
+void AchievementSetting::Reflect(strikeline::TypeBuilder<AchievementSetting>& t) {
+  t.Field("showGroup", &AchievementSetting::showGroup)
+      .Field("actions", &AchievementSetting::actions)
+      .Field("groups", &AchievementSetting::groups);
 }

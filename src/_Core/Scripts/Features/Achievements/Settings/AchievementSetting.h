@@ -24,9 +24,5 @@ class AchievementSetting : public SingletonScriptObject<AchievementSetting> {
   void OnLoaded() override;
   std::vector<const char*> RequiredFields() const override { return {"groups"}; }
 
-  static void Reflect(strikeline::TypeBuilder<AchievementSetting>& t) {
-    t.Field("showGroup", &AchievementSetting::showGroup)
-        .Field("actions", &AchievementSetting::actions)
-        .Field("groups", &AchievementSetting::groups);
-  }
+  static void Reflect(strikeline::TypeBuilder<AchievementSetting>& t);
 };

@@ -1,6 +1,7 @@
 #include "_Core/Scripts/Features/Rewards/Settings/RequireConfig.h"
 
 #include "_Core/Scripts/Features/Currencies/CurrencySetting.h"
+#include "engine/core/FieldCodec.h"
 
 RequireConfig RequireConfig::Create() {
   RequireConfig r;
@@ -24,4 +25,11 @@ RequireConfig RequireConfig::CloneWithUpgradeRequire() const {
   RequireConfig r = Clone();
   r.require += 1;
   return r;
+}
+
+void RequireConfig::Reflect(strikeline::TypeBuilder<RequireConfig>& t) {
+  t.Field("type", &RequireConfig::type)
+      .Field("requireId", &RequireConfig::requireId)
+      .Field("action", &RequireConfig::action)
+      .Field("require", &RequireConfig::require);
 }

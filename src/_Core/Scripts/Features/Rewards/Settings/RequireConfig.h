@@ -26,10 +26,5 @@ class RequireConfig {
   // Clone() needing one more.
   RequireConfig CloneWithUpgradeRequire() const;
 
-  static void Reflect(strikeline::TypeBuilder<RequireConfig>& t) {
-    t.Field("type", &RequireConfig::type)
-        .Field("requireId", &RequireConfig::requireId)
-        .Field("action", &RequireConfig::action)
-        .Field("require", &RequireConfig::require);
-  }
+  static void Reflect(strikeline::TypeBuilder<RequireConfig>& t);
 };

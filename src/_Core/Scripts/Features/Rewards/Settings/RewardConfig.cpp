@@ -2,6 +2,7 @@
 
 #include "_Core/Scripts/Features/Currencies/CurrencySetting.h"
 #include "_Core/Scripts/Features/Items/ItemSetting.h"
+#include "engine/core/FieldCodec.h"
 
 RewardConfig RewardConfig::Create() {
   RewardConfig r;
@@ -32,4 +33,10 @@ strikeline::Sprite* RewardConfig::GetIcon() const {
     return currency ? currency->icon.get() : nullptr;
   }
   return nullptr;
+}
+
+void RewardConfig::Reflect(strikeline::TypeBuilder<RewardConfig>& t) {
+  t.Field("type", &RewardConfig::type)
+      .Field("rewardId", &RewardConfig::rewardId)
+      .Field("amount", &RewardConfig::amount);
 }

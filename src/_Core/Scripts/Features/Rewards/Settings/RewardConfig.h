@@ -29,9 +29,5 @@ class RewardConfig {
   // The item's or currency's icon by type; none for another type or a missing entry.
   strikeline::Sprite* GetIcon() const;
 
-  static void Reflect(strikeline::TypeBuilder<RewardConfig>& t) {
-    t.Field("type", &RewardConfig::type)
-        .Field("rewardId", &RewardConfig::rewardId)
-        .Field("amount", &RewardConfig::amount);
-  }
+  static void Reflect(strikeline::TypeBuilder<RewardConfig>& t);
 };

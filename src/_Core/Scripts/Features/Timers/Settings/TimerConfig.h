@@ -19,12 +19,5 @@ class TimerConfig {
   bool expandable = false;  // starting a running timer extends it instead of being refused
   int64_t maxDuration = 0;  // seconds; the timer widget's cap for expandable timers
 
-  static void Reflect(strikeline::TypeBuilder<TimerConfig>& t) {
-    t.Field("id", &TimerConfig::id)
-        .Field("name", &TimerConfig::name)
-        .Field("duration", &TimerConfig::duration)
-        .Field("autoActive", &TimerConfig::autoActive)
-        .Field("expandable", &TimerConfig::expandable)
-        .Field("maxDuration", &TimerConfig::maxDuration);
-  }
+  static void Reflect(strikeline::TypeBuilder<TimerConfig>& t);
 };

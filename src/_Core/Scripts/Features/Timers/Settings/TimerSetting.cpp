@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/core/FieldCodec.h"
 #include "engine/core/ReadContext.h"
 
 TimerConfig* TimerSetting::Find(int id) {
@@ -33,3 +34,5 @@ void TimerSetting::OnLoaded() {
       throw strikeline::AssetError("TimerSetting.json", at + "/id", "another timer has this id");
   }
 }
+
+void TimerSetting::Reflect(strikeline::TypeBuilder<TimerSetting>& t) { t.Field("timers", &TimerSetting::timers); }

@@ -30,5 +30,5 @@ class TimerSetting : public SingletonScriptObject<TimerSetting> {
   // Rejects negative durations and ids used twice, naming the entry.
   void OnLoaded() override;
 
-  static void Reflect(strikeline::TypeBuilder<TimerSetting>& t) { t.Field("timers", &TimerSetting::timers); }
+  static void Reflect(strikeline::TypeBuilder<TimerSetting>& t);
 };
