@@ -9,6 +9,13 @@
 
 namespace strikeline {
 
+TypeInfo detail::NamedType(const char* name, std::unique_ptr<Object> (*create)()) {
+  TypeInfo i;
+  i.name = name;
+  if (create) i.create = create;
+  return i;
+}
+
 const FieldInfo* TypeInfo::FindField(const std::string& fieldName) const {
   for (const auto& f : fields)
     if (f.name == fieldName) return &f;

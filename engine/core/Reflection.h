@@ -65,15 +65,25 @@ concept Reflected = requires(TypeBuilder<T>& b) {
   T::Reflect(b);
 };
 
+namespace detail {
+template <class T>
+std::unique_ptr<Object> Create() {
+  return std::unique_ptr<Object>(new T());
+}
+// A description without fields; `create` may be null (abstract types). Out of
+// line so that each class's TypeOf adds no std::function code to its includers.
+TypeInfo NamedType(const char* name, std::unique_ptr<Object> (*create)());
+}  // namespace detail
+
 // The description of T, built on first use.
 template <class T>
 const TypeInfo& TypeOf() {
   static const TypeInfo info = [] {
-    TypeInfo i;
-    i.name = T::TypeName();
+    std::unique_ptr<Object> (*create)() = nullptr;
     if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
-      if constexpr (std::is_base_of_v<Object, T>) i.create = [] { return std::unique_ptr<Object>(new T()); };
+      if constexpr (std::is_base_of_v<Object, T>) create = &detail::Create<T>;
     }
+    TypeInfo i = detail::NamedType(T::TypeName(), create);
     if constexpr (Reflected<T>) {
       TypeBuilder<T> b(i);
       T::Reflect(b);
