@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "app/desktop/GlWindow.h"
+#include "engine/util/TempFolder.h"
 #include "support/WindowInput.h"
 
 namespace {
@@ -22,9 +23,8 @@ TEST(FilmSmoke, TheSamePlanGivesTheSameFramesAsPngsOrAGif) {
   STRIKELINE_SKIP_WITHOUT_DISPLAY();
   const char* exe = std::getenv("STRIKELINE_EXE");
   if (!exe) GTEST_SKIP() << "STRIKELINE_EXE does not name the executable";
-  const auto dir = std::filesystem::path(::testing::TempDir()) / "strikeline_film";
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
+  const strikeline::TempFolder folder;  // of its own: another run of the tests may be beside this one
+  const std::filesystem::path& dir = folder.path();
   auto film = [&](const std::string& out) {
     // Level 2 cleared by one turn: the film runs on to the end panel.
     const std::string command = std::string("\"") + exe + "\" film --level 2 --turn 0.5:1.15:1.6 --every 0.5" +

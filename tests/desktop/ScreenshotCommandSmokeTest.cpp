@@ -19,6 +19,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/util/TempFolder.h"
 #include "support/WindowInput.h"
 
 using namespace strikeline;
@@ -73,9 +74,8 @@ TEST(ScreenshotSmoke, MainMenuShowsTheStartButtonWhereTheLayoutSays) {
   STRIKELINE_SKIP_WITHOUT_DISPLAY();
   const char* exe = std::getenv("STRIKELINE_EXE");
   if (!exe) GTEST_SKIP() << "STRIKELINE_EXE does not name the executable";
-  const auto dir = std::filesystem::path(::testing::TempDir()) / "strikeline_menu_shot";
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
+  const strikeline::TempFolder folder;  // of its own: another run of the tests may be beside this one
+  const std::filesystem::path& dir = folder.path();
   const auto file = dir / "menu.png";
   const std::string command = std::string("\"") + exe + "\" screenshot --data-dir \"" + (dir / "profile").string() +
                               "\" --view MainMenu --out \"" + file.string() + "\"";

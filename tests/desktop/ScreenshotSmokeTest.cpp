@@ -18,6 +18,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/util/TempFolder.h"
 #include "support/WindowInput.h"
 
 using namespace strikeline;
@@ -46,7 +47,8 @@ TEST(ScreenshotSmoke, DemoLaneRendersToAPngWithEverythingWhereTheCameraSays) {
   const DemoScene scene = BuildDemoScene();
   rt.StepFrames(20);  // the trail has something to show
   constexpr int kW = 540, kH = 960;
-  const auto file = std::filesystem::path(::testing::TempDir()) / "strikeline_demo_lane.png";
+  const strikeline::TempFolder folder;
+  const auto file = folder.path() / "demo_lane.png";
   SaveScreenshot(rt, {file.string(), kW, kH, {}});
 
   Picture img;

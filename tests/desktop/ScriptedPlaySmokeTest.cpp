@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/desktop/GlWindow.h"
+#include "engine/util/TempFolder.h"
 #include "support/WindowInput.h"
 
 namespace {
@@ -34,8 +35,8 @@ TEST(WindowSmoke, TheFrameReportCoversAScriptedRun) {
   STRIKELINE_SKIP_WITHOUT_DISPLAY();
   if (!std::getenv("STRIKELINE_EXE")) GTEST_SKIP() << "STRIKELINE_EXE does not name the executable";
   // The budget stops the run after the first frames, before the plan is played.
-  const std::string cut =
-      Play(::testing::TempDir() + "strikeline_scripted_play", "--frames 90 --report --turn 0.5:1.15:1.6");
+  const strikeline::TempFolder profile;
+  const std::string cut = Play(profile.path().string(), "--frames 90 --report --turn 0.5:1.15:1.6");
   EXPECT_NE(cut.find("played: stopped after 90 frames"), std::string::npos) << cut;
   EXPECT_NE(cut.find("frame time over 90 frames"), std::string::npos) << cut;
 }
@@ -47,8 +48,8 @@ TEST(WindowSmoke, TheFrameReportCoversAScriptedRun) {
 TEST(ScriptedPlayWindow, TheRunIsShownToTheEndOfTheLevelAndReported) {
   STRIKELINE_SKIP_WITHOUT_DISPLAY();
   if (!std::getenv("STRIKELINE_EXE")) GTEST_SKIP() << "STRIKELINE_EXE does not name the executable";
-  const std::string all =
-      Play(::testing::TempDir() + "strikeline_scripted_play_all", "--size 90x160 --report --turn 0.5:1.15:1.6");
+  const strikeline::TempFolder profile;
+  const std::string all = Play(profile.path().string(), "--size 90x160 --report --turn 0.5:1.15:1.6");
   EXPECT_NE(all.find("played: level 2, 1 turns, win"), std::string::npos) << all;
   std::smatch frames;
   ASSERT_TRUE(std::regex_search(all, frames, std::regex("frame time over ([0-9]+) frames at 90x160"))) << all;
