@@ -9,6 +9,7 @@
 #include "AdsCommand.h"
 #include "ArgumentChecks.h"
 #include "BotCommand.h"
+#include "EconomyCommand.h"
 #include "FilmCommand.h"
 #include "HeadlessGame.h"
 #include "LevelsCommand.h"
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
   app::AddAchievementsCommand(app, common, run);
   app::AddAdsCommand(app, common, run);
   app::AddBotCommand(app, common, run);
+  app::AddEconomyCommand(app, common, run);
   app::AddFilmCommand(app, common, run);
   app::AddLevelsCommand(app, common, run, &app::CheckLevelsOnRender);
   app::AddNotificationsCommand(app, common, run);

@@ -307,15 +307,15 @@ PlayReport HeadlessPlayer::Play(const std::vector<TurnScript>& script, const Pla
     }
   } unhook;
   const std::optional<int>& level = options.level;
-  const EndButton then = options.then;
   UserSaveData* save = UserSaveData::Ins();
   if (level && save) {
     save->level = *level;
     save->SaveAndNotify();
   }
-  if (!SceneManager::LoadScene("Boot")) throw std::runtime_error("the boot scene could not be loaded");
+  if (options.boot && !SceneManager::LoadScene("Boot")) throw std::runtime_error("the boot scene could not be loaded");
   if (!StepRealTime([] { return Showing("MainMenu") && !FindObjectOfType<SceneLoader>(); }, kBootLimit))
-    throw std::runtime_error("the main menu did not come up after the boot");
+    throw std::runtime_error(options.boot ? "the main menu did not come up after the boot"
+                                          : "the main menu is not shown");
 
   GameManager* gm = FindObjectOfType<GameManager>();
   if (!gm || !gm->levelConfig) throw std::runtime_error("the game scene has no level to play");
@@ -350,12 +350,14 @@ PlayReport HeadlessPlayer::Play(const std::vector<TurnScript>& script, const Pla
     end = views->FindView<EndGameView>("EndGame");
   if (end) report.coins = end->PaidCoins();
 
-  if (then != EndButton::None) {
+  if (options.then != EndButton::None) {
     if (!end) throw FlowError("the end-of-level view is not shown: the level did not end");
+    const bool won = end->winNode && end->winNode->activeSelf();
+    const EndButton then = options.then != EndButton::Onward ? options.then : won ? EndButton::Next : EndButton::Retry;
     AdsManager* ads = AdsManager::Ins();
     const size_t before = ads ? ads->Trace().InterstitialRequests().size() : 0;
     const char* kind = then == EndButton::Next ? "next" : "retry";
-    if (then == EndButton::Next && (!end->winNode || !end->winNode->activeSelf()))
+    if (then == EndButton::Next && !won)
       throw FlowError("the end-of-level view offers no next button: the level was lost");
     if (then == EndButton::Retry && (!end->loseNode || !end->loseNode->activeSelf()))
       throw FlowError("the end-of-level view offers no retry button: the level was won");

@@ -37,8 +37,9 @@ struct TurnReport {
   int diamonds = 0;  // picked up so far in the level
 };
 
-// The end-of-level button to press after the turns.
-enum class EndButton { None, Next, Retry };
+// The end-of-level button to press after the turns; Onward: next on a win,
+// retry on a loss, as a player who keeps playing does.
+enum class EndButton { None, Next, Retry, Onward };
 
 // The equipped items that dress the character, by name ("" for an id that
 // names no item).
@@ -82,6 +83,9 @@ class FlowError : public std::runtime_error {
 
 struct PlayOptions {
   std::optional<int> level;  // stored as the saved level first (and the record written)
+  // false: the program is up and shows the main menu (after BootToMainMenu or an
+  // earlier Play that pressed an end button), so the boot is not run again.
+  bool boot = true;
   EndButton then = EndButton::None;
   // Hears every input as it is given.
   std::function<void(const PlayerInput&)> onInput;
