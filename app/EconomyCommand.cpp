@@ -21,6 +21,7 @@
 
 #include "ConsoleErrors.h"
 #include "EconomyPlayer.h"
+#include "EconomyPlot.h"
 #include "EconomyReport.h"
 #include "SettingsOverlay.h"
 #include "engine/core/Paths.h"
@@ -38,7 +39,8 @@ struct EconomyOptions {
   uint64_t seed = 1;
   int jobs = 0;  // 0: one per core
   bool json = false;
-  std::string set;  // a file of settings changed for the run
+  std::string set;   // a file of settings changed for the run
+  std::string plot;  // a PNG of the main curves to write
   bool compare = false;
 };
 
@@ -241,6 +243,7 @@ int Run(const CommonOptions& common, const EconomyOptions& o) {
     Differences(baseline, report, "", differences);
     out["differences_from_authored"] = differences;
   }
+  if (!o.plot.empty()) WriteEconomyPlot(o.plot, out);
   if (o.json) {
     std::cout << out.dump() << "\n";
     return 0;
@@ -271,6 +274,7 @@ void AddEconomyCommand(CLI::App& app, CommonOptions& common, std::function<int()
   cmd->add_option("--seed", options->seed, "Seed of every draw of the run (default 1)");
   cmd->add_option("--jobs", options->jobs, "Worker processes (default: one per core)")->check(CLI::Range(1, 256));
   cmd->add_flag("--json", options->json, "Print one JSON object");
+  cmd->add_option("--plot", options->plot, "Also draw the main curves, a column per day, into FILE.png");
   CLI::Option* set = cmd->add_option("--set", options->set,
                                      "A JSON file of {\"PATH\": value} changing authored settings for the run, PATH "
                                      "an asset file and a field in it: SpinSetting/spins/Cash Wheel/premiumCost/value");

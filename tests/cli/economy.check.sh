@@ -8,15 +8,16 @@ done
 # The same seed gives the same report whichever worker plays which player;
 # the players' profiles are gone afterwards.
 mkdir -p "$data/economy-tmp"
-economy_tiny() {  # jobs
-  TMPDIR="$data/economy-tmp" "$exe" --now 2027-01-04T09:00 economy --players 2 --days 2 --seed 7 --jobs "$1" --json
+economy_tiny() {  # jobs, more options
+  TMPDIR="$data/economy-tmp" "$exe" --now 2027-01-04T09:00 economy --players 2 --days 2 --seed 7 --jobs "$@" --json
 }
 check "economy tiny run" 0 economy_tiny 1
 cp "$data/out" "$data/economy-first"
 grep -q '"by_day":\[{"day":1,"players_in_level_band":{"1-5":' "$data/out" && grep -q '{"day":2,' "$data/out" &&
   grep -q '"first_look":{"bought_share":' "$data/out" ||
   { echo "FAIL economy: a report of two days"; cat "$data/out"; fails=$((fails + 1)); }
-check "economy tiny run again" 0 economy_tiny 2
+check "economy tiny run again" 0 economy_tiny 2 --plot "$data/economy.png"
+[ "$(head -c 4 "$data/economy.png" | tail -c 3)" = PNG ] || { echo "FAIL economy --plot: a PNG"; fails=$((fails + 1)); }
 cmp -s "$data/out" "$data/economy-first" || { echo "FAIL economy: same seed, same report"; diff "$data/out" "$data/economy-first"; fails=$((fails + 1)); }
 [ -z "$(ls -A "$data/economy-tmp")" ] || { echo "FAIL economy: throw-away profiles left"; ls "$data/economy-tmp"; fails=$((fails + 1)); }
 # --set: a price changed for the run is what the wheel charges; a path that names nothing is refused.
