@@ -1,8 +1,11 @@
 #include "LevelValidator.h"
 
+#include "LevelDesignRules.h"
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -13,6 +16,7 @@
 #include "engine/core/ReadContext.h"
 #include "engine/render/MeshRenderer.h"
 #include "gameplay/Bowling.h"
+#include "gameplay/Diamond.h"
 #include "gameplay/ReleaseZone.h"
 #include "gameplay/SpeedUpZone.h"
 #include "gameplay/StartPoint.h"
@@ -29,9 +33,36 @@ namespace fs = std::filesystem;
 
 const std::string kConfigFile = "GameConfig.json";
 
+// The swing control's sweep as the game scene authors it (the control's
+// defaults when the scene does not say).
+SwingSweep SceneSweep() {
+  SwingSweep sweep;
+  std::ifstream in(Resources::FileFor("Scenes/Game"));
+  const nlohmann::json scene = nlohmann::json::parse(in, nullptr, false);
+  std::function<void(const nlohmann::json&)> find = [&](const nlohmann::json& j) {
+    if (j.is_object()) {
+      if (j.value("type", "") == "SwingController") {
+        auto range = [&](const char* key, Range& r) {
+          if (j.contains(key) && j[key].is_array() && j[key].size() == 2 && j[key][0].is_number() &&
+              j[key][1].is_number())
+            r = {j[key][0].get<float>(), j[key][1].get<float>()};
+        };
+        range("swingRange", sweep.swing);
+        range("safeRange", sweep.safe);
+      }
+      for (const auto& [key, value] : j.items()) find(value);
+    } else if (j.is_array()) {
+      for (const auto& value : j) find(value);
+    }
+  };
+  find(scene);
+  return sweep;
+}
+
 class Checker {
  public:
   LevelCheck result;
+  SwingSweep sweep_;
 
   void Problem(const std::string& file, const std::string& field, const std::string& what) {
     result.problems.push_back({file, field, what});
@@ -102,9 +133,16 @@ class Checker {
     }
     for (AudioSource* a : All<AudioSource>(map))
       if (!a->clip) Problem(file, a->gameObject().name() + ".clip", "the sound source has no clip");
+    const DesignProblem design = [&](const std::string& field, const std::string& what) {
+      Problem(file, field, what);
+    };
+    CheckSwingReach(map, sweep_, design);
+    CheckPickupsClearOfPins(map, design);
+    CheckPinContrast(map, design);
   }
 
   void Run() {
+    sweep_ = SceneSweep();
     const fs::path configPath = Resources::FileFor("GameConfig");
     std::ifstream in(configPath);
     if (!in) return Problem(kConfigFile, "/", "missing: no such asset file");
@@ -169,7 +207,22 @@ class Checker {
         continue;
       }
       const std::string map = entry["mapTemplate"].get<std::string>();
-      if (GameObject* root = LoadTemplate(map, kConfigFile, at + ".mapTemplate")) CheckMap(*root, map + ".json");
+      GameObject* root = LoadTemplate(map, kConfigFile, at + ".mapTemplate");
+      if (!root) continue;
+      CheckMap(*root, map + ".json");
+      LevelPay pay;
+      auto number = [&](const char* key, auto& into) {
+        if (entry.contains(key) && entry[key].is_number()) into = entry[key].get<std::decay_t<decltype(into)>>();
+      };
+      number("reward", pay.reward);
+      number("maxTurn", pay.maxTurn);
+      number("threeStarTurn", pay.threeStarTurn);
+      number("twoStarTurn", pay.twoStarTurn);
+      number("twoStarRewardPercent", pay.twoStarRewardPercent);
+      number("oneStarRewardPercent", pay.oneStarRewardPercent);
+      if (const std::string why = MissingOnPurposePays(pay, static_cast<int>(All<Diamond>(*root).size()));
+          !why.empty())
+        Problem(kConfigFile, at + ".threeStarTurn", why);
     }
     for (int n = 1; n < largest; ++n)
       if (!seen.count(n))

@@ -19,6 +19,7 @@
 #include "framework/ui/ViewManager.h"
 #include "gameplay/Bowling.h"
 #include "gameplay/Diamond.h"
+#include "gameplay/GameConfig.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/MainCharacter.h"
 #include "gameplay/UserSaveData.h"
@@ -29,8 +30,6 @@
 using namespace strikeline;
 
 namespace {
-
-constexpr int kLevels = 40;
 
 // The screen rectangle a world box covers (its eight corners projected); none
 // when a corner is behind the camera.
@@ -73,6 +72,12 @@ class DiamondPlacementTest : public ::testing::Test {
     rt.StepSeconds(3);
     return FindObjectOfType<GameManager>();
   }
+  // The levels the configuration lists.
+  static int LevelCount() {
+    Runtime rt;
+    RegisterGameTypes();
+    return GameConfig::Ins()->MaxLevel();
+  }
   test::TempDataDir data_;
 };
 
@@ -80,7 +85,8 @@ class DiamondPlacementTest : public ::testing::Test {
 
 TEST_F(DiamondPlacementTest, InTheAimingViewEveryGemIsShorterThanAPinAndOffTheRack) {
   int levelsWithDiamonds = 0;
-  for (int level = 1; level <= kLevels; ++level) {
+  const int levels = LevelCount();
+  for (int level = 1; level <= levels; ++level) {
     SCOPED_TRACE("level " + std::to_string(level));
     Runtime rt;
     GameManager* gm = Aiming(rt, level);
@@ -111,8 +117,15 @@ TEST_F(DiamondPlacementTest, InTheAimingViewEveryGemIsShorterThanAPinAndOffTheRa
 }
 
 TEST_F(DiamondPlacementTest, APickedUpGemFliesToItsCounterBelowTheTurnAndPinCounters) {
+  int level = 1;  // the first level with gems
+  for (const int last = LevelCount(); level < last; ++level) {
+    Runtime probe;
+    GameManager* gm = Aiming(probe, level);
+    ASSERT_NE(gm, nullptr);
+    if (!gm->levelMap->GetComponentsInChildren<Diamond>().empty()) break;
+  }
   Runtime rt;
-  GameManager* gm = Aiming(rt, 3);
+  GameManager* gm = Aiming(rt, level);
   ASSERT_NE(gm, nullptr);
   const Camera* camera = Camera::main();
   const Rect turns = FindObjectOfType<TurnDisplay>()->GetComponent<RectTransform>()->GetWorldRect();
