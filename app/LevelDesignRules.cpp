@@ -117,7 +117,11 @@ void CheckPickupsClearOfPins(GameObject& map, const DesignProblem& problem) {
   }
 }
 
-void CheckPinContrast(GameObject& map, const DesignProblem& problem) {
+void CheckPinContrast(GameObject& map, const TextureMean& textureMean, const DesignProblem& problem) {
+  auto surface = [&](const MeshRenderer& r) {
+    const Color c = r.material.color(), t = textureMean(r.material.mainTexture());
+    return Color{c.r * t.r, c.g * t.g, c.b * t.b, 1};
+  };
   const auto looks = map.GetComponentsInChildren<SceneRenderSettings>(true);
   const RenderSettingsData look = looks.empty() ? RenderSettingsData{} : looks.front()->settings;
   const MeshRenderer* lane = nullptr;
@@ -132,9 +136,9 @@ void CheckPinContrast(GameObject& map, const DesignProblem& problem) {
     const auto* r = pin->gameObject().GetComponent<MeshRenderer>();
     if (!r) continue;
     const double keep = FogKeeps(look, Vec3::Distance(start, pin->transform().position()));
-    const Color seen = Mix(look.fogColor, r->material.color(), keep);
+    const Color seen = Mix(look.fogColor, surface(*r), keep);
     if (lane) {
-      const double c = ContrastRatio(seen, Mix(look.fogColor, lane->material.color(), keep));
+      const double c = ContrastRatio(seen, Mix(look.fogColor, surface(*lane), keep));
       if (c < worstLane) worstLane = c, laneAt = PathOf(pin->gameObject(), map);
     }
     const double c = ContrastRatio(seen, horizon);

@@ -23,7 +23,8 @@ struct SwingSweep {
 };
 
 // The least contrast (as for graphics on a screen, 1 to 21) of a pin against
-// its lane and the horizon, fogged to the pin's distance from the start.
+// its lane and the horizon, fogged to the pin's distance from the start; a
+// surface's colour is its material's times its texture's mean (lighting aside).
 constexpr double kPinContrast = 3.0;
 // A pickup this close in front of a pin, and this near its line, hides it
 // from the camera behind the run (m).
@@ -32,7 +33,10 @@ constexpr float kPickupClearAside = 1.0f;
 
 void CheckSwingReach(GameObject& map, const SwingSweep& sweep, const DesignProblem& problem);
 void CheckPickupsClearOfPins(GameObject& map, const DesignProblem& problem);
-void CheckPinContrast(GameObject& map, const DesignProblem& problem);
+// `textureMean`: the mean colour of a texture by name (white when unknown),
+// which a surface's colour is multiplied by.
+using TextureMean = std::function<Color(const std::string& texture)>;
+void CheckPinContrast(GameObject& map, const TextureMean& textureMean, const DesignProblem& problem);
 
 // The level's pay: a clear in the second turn (turn 1) after picking up every
 // pickup must not pay more than a first-turn clear without any.

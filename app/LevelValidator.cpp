@@ -100,6 +100,22 @@ class Checker {
     return false;
   }
 
+  // The mean colour of a built-in texture; white for none or one read from a file.
+  static Color TextureMean(const std::string& name) {
+#if STRIKELINE_HAS_DESKTOP
+    if (const auto pixels = name.empty() ? std::nullopt : desktop::MakeProceduralTexture(name);
+        pixels && !pixels->rgba.empty()) {
+      double sum[3] = {0, 0, 0};
+      for (size_t i = 0; i + 3 < pixels->rgba.size(); i += 4)
+        for (int k = 0; k < 3; ++k) sum[k] += pixels->rgba[i + k];
+      const double n = static_cast<double>(pixels->rgba.size() / 4) * 255.0;
+      return {static_cast<float>(sum[0] / n), static_cast<float>(sum[1] / n), static_cast<float>(sum[2] / n), 1};
+    }
+#endif
+    (void)name;
+    return {1, 1, 1, 1};
+  }
+
   template <class T>
   static std::vector<T*> All(GameObject& root) {
     return root.GetComponentsInChildren<T>(true);
@@ -138,7 +154,7 @@ class Checker {
     };
     CheckSwingReach(map, sweep_, design);
     CheckPickupsClearOfPins(map, design);
-    CheckPinContrast(map, design);
+    CheckPinContrast(map, TextureMean, design);
   }
 
   void Run() {
