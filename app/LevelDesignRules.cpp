@@ -97,6 +97,23 @@ void CheckSwingReach(GameObject& map, const SwingSweep& sweep, const DesignProbl
   };
   if (il > leftEdge + kTolerance) gap("Left", il, leftEdge);
   if (ir < rightEdge - kTolerance) gap("Right", ir, rightEdge);
+  // The outer markers reach the lane's edges, where a knocked pin can come to
+  // stand (less the runner's and a pin's half-widths: a run that far still hits it).
+  for (MeshRenderer* r : map.GetComponentsInChildren<MeshRenderer>(true)) {
+    if (r->gameObject().name() != "Lane") continue;
+    const MeshBounds lane = r->WorldBounds();
+    const std::pair<const char*, float> sides[] = {{"outterLeft", lane.min.x}, {"outterRight", lane.max.x}};
+    for (const auto& [name, edge] : sides) {
+      Transform* marker = std::string(name) == "outterLeft" ? b.outterLeft.get() : b.outterRight.get();
+      const float reach = std::fabs(marker->position().x - start.x), wanted = std::fabs(edge - start.x) - kLaneEdgeSlack;
+      if (reach < wanted)
+        problem(std::string("SwingBoundaries.") + name,
+                "reaches " + Fixed(reach) + " m from the middle at the target, the lane's edge is " +
+                    Fixed(std::fabs(edge - start.x)) + " m: a pin knocked beyond " + Fixed(reach + kLaneEdgeSlack) +
+                    " m is out of reach");
+    }
+    break;
+  }
 }
 
 void CheckPickupsClearOfPins(GameObject& map, const DesignProblem& problem) {

@@ -1,5 +1,6 @@
 // The level designer's rules that a level can be held to without playing it:
-// the swing reaches every heading between its outer markers, pickups stand
+// the swing reaches every heading between its outer markers and out to the
+// lane's edges, pickups stand
 // clear of the rack, pins stand out from their lane and horizon, and missing
 // on purpose never pays more than a first-turn clear. What only a played
 // level shows (strike windows, the curve) is the bot table's.
@@ -30,6 +31,9 @@ constexpr double kPinContrast = 3.0;
 // from the camera behind the run (m).
 constexpr float kPickupClearAhead = 9.0f;
 constexpr float kPickupClearAside = 1.0f;
+// How far short of the lane's edge the swing's outer reach may stop (m): the
+// runner's half-width and a pin's; a run that far out still hits a pin there.
+constexpr float kLaneEdgeSlack = 0.5f;
 
 void CheckSwingReach(GameObject& map, const SwingSweep& sweep, const DesignProblem& problem);
 void CheckPickupsClearOfPins(GameObject& map, const DesignProblem& problem);
