@@ -14,10 +14,12 @@ cat >"$broken/GameConfig.json" <<'JSON'
   {"name": "D", "level": 4, "reward": 10, "maxTurn": 4, "threeStarTurn": 1, "mapTemplate": "Levels/TestDesign"}]}
 JSON
 # A map that loads but breaks the design rules: a swing whose safe sector stops
-# short of the outer sweep, white pins on a white lane, a gem in front of the pin.
+# short of the outer sweep and an outer sweep short of the lane's edges, white pins on a white
+# lane, a gem in front of the pin.
 cat >"$broken/Levels/TestDesign.json" <<'JSON'
 {"name": "TestDesign", "children": [
- {"name": "Lane", "components": [{"type": "MeshRenderer", "mesh": "Box", "material": {"color": "#f4f4f4"}}]},
+ {"name": "Lane", "components": [{"type": "MeshRenderer", "mesh": "Box", "size": [5, 0.5, 30],
+   "material": {"color": "#f4f4f4"}}]},
  {"name": "StartPoint", "components": [{"type": "StartPoint"}]},
  {"name": "TapZone", "position": [0, 0, 9], "components": [{"type": "TapZone"}]},
  {"name": "ReleaseZone", "position": [0, 0, 13], "components": [{"type": "ReleaseZone"}]},
@@ -54,6 +56,7 @@ for line in 'GameConfig.json: levelConfigs\[1\].level: level 1 is also levelConf
   'Levels/TestBadSound.json: reference to Pins/NoSuchSound: ' \
   'Levels/TestDesign.json: SwingBoundaries.innerLeft: reaches 0.22 deg but the outer sweep goes on from 1.10 deg' \
   'Levels/TestDesign.json: Diamonds/Diamond1: stands 3.0 m in front of Pins/Pin1 and 0.3 m aside' \
+  'Levels/TestDesign.json: SwingBoundaries.outterRight: reaches 1.50 m from the middle at the target, the lane.s edge is 2.50 m' \
   'Levels/TestDesign.json: Pins/Pin1.material.color: contrast 1\.[0-9]*:1 against the lane' \
   'GameConfig.json: levelConfigs\[3\].threeStarTurn: a clear in the second turn still pays 3 stars' \
   'Levels/TestNoTap.json: SwingBoundaries: expected exactly one, found 0'; do

@@ -43,8 +43,8 @@ TEST_F(HeadlessPlayTest, TouchAndZonesDecideTheRun) {
   const RuleCase cases[] = {
       {"touch before the tap zone", {kStraight, 0.8f, 1.0f}, "failed", 0, 0},
       {"no touch through the tap zone", {kStraight, std::nullopt, std::nullopt}, "failed", 0, 0},
-      {"let go in the release zone", {kStraight, 1.15f, 1.58f}, "launched", 0.85f, 1.15f},
-      {"let go between the zones", {kStraight, 1.15f, 1.40f}, "launched", 0.25f, 0.75f},
+      {"let go in the release zone", {kStraight, 1.15f, 1.47f}, "launched", 0.85f, 1.15f},
+      {"let go before the release zone", {kStraight, 1.15f, 1.30f}, "launched", 0.25f, 0.6f},
       {"hold past the release zone", {kStraight, 1.15f, std::nullopt}, "failed", 0, 0},
   };
   for (const RuleCase& c : cases) {
@@ -88,9 +88,10 @@ TEST_F(HeadlessPlayTest, TheSamePlayGivesTheSameReport) {
 }
 
 TEST_F(HeadlessPlayTest, DiamondsOnTheRunAreCountedOnce) {
-  // Level 3 lays two diamonds on the straight line before the tap zone and one
-  // beside the line; the second character runs over the emptied places.
-  const PlayReport report = HeadlessPlayer::Play({{kStraight}, {kStraight}}, 3);
+  // Level 20 lays a gem just past the tap zone and one on the strike line,
+  // both in the way of a straight run; the second character runs over the
+  // emptied places.
+  const PlayReport report = HeadlessPlayer::Play({{kStraight}, {kStraight}}, 20);
   ASSERT_EQ(report.turns.size(), 2u);
   EXPECT_EQ(report.turns[0].diamonds, 2);
   EXPECT_EQ(report.turns[1].diamonds, 2);
