@@ -82,7 +82,8 @@ void CheckSwingReach(GameObject& map, const SwingSweep& sweep, const DesignProbl
   }
   const double ol = angle[0], il = angle[1], ir = angle[2], orr = angle[3];
   if (!(ol < il && il < ir && ir < orr))
-    return problem("SwingBoundaries", "expected the markers left to right: outterLeft, innerLeft, innerRight, outterRight");
+    return problem("SwingBoundaries",
+                   "expected the markers left to right: outterLeft, innerLeft, innerRight, outterRight");
   // Where the outer sweep leaves off at each edge of the safe sector: the
   // inner markers must reach that far, or the headings between are out of reach.
   auto outerAt = [&](float roll) {
@@ -105,7 +106,8 @@ void CheckSwingReach(GameObject& map, const SwingSweep& sweep, const DesignProbl
     const std::pair<const char*, float> sides[] = {{"outterLeft", lane.min.x}, {"outterRight", lane.max.x}};
     for (const auto& [name, edge] : sides) {
       Transform* marker = std::string(name) == "outterLeft" ? b.outterLeft.get() : b.outterRight.get();
-      const float reach = std::fabs(marker->position().x - start.x), wanted = std::fabs(edge - start.x) - kLaneEdgeSlack;
+      const float reach = std::fabs(marker->position().x - start.x),
+                  wanted = std::fabs(edge - start.x) - kLaneEdgeSlack;
       if (reach < wanted)
         problem(std::string("SwingBoundaries.") + name,
                 "reaches " + Fixed(reach) + " m from the middle at the target, the lane's edge is " +
@@ -176,8 +178,8 @@ std::string MissingOnPurposePays(const LevelPay& pay, int pickups) {
   const double share = stars == 3 ? 1 : stars == 2 ? pay.twoStarRewardPercent : pay.oneStarRewardPercent;
   const double lost = pay.reward * (1 - share);
   if (lost >= pickups) return "";
-  return "a clear in the second turn still pays " + std::to_string(stars) + " stars (" +
-         Fixed(pay.reward * share, 0) + " coins) and the map has " + std::to_string(pickups) +
+  return "a clear in the second turn still pays " + std::to_string(stars) + " stars (" + Fixed(pay.reward * share, 0) +
+         " coins) and the map has " + std::to_string(pickups) +
          " pickups worth a coin each: a first turn that misses on purpose to pick them up pays more than a "
          "first-turn clear";
 }

@@ -1,7 +1,5 @@
 #include "LevelValidator.h"
 
-#include "LevelDesignRules.h"
-
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "LevelDesignRules.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Paths.h"
@@ -149,9 +148,7 @@ class Checker {
     }
     for (AudioSource* a : All<AudioSource>(map))
       if (!a->clip) Problem(file, a->gameObject().name() + ".clip", "the sound source has no clip");
-    const DesignProblem design = [&](const std::string& field, const std::string& what) {
-      Problem(file, field, what);
-    };
+    const DesignProblem design = [&](const std::string& field, const std::string& what) { Problem(file, field, what); };
     CheckSwingReach(map, sweep_, design);
     CheckPickupsClearOfPins(map, design);
     CheckPinContrast(map, TextureMean, design);
@@ -236,8 +233,7 @@ class Checker {
       number("twoStarTurn", pay.twoStarTurn);
       number("twoStarRewardPercent", pay.twoStarRewardPercent);
       number("oneStarRewardPercent", pay.oneStarRewardPercent);
-      if (const std::string why = MissingOnPurposePays(pay, static_cast<int>(All<Diamond>(*root).size()));
-          !why.empty())
+      if (const std::string why = MissingOnPurposePays(pay, static_cast<int>(All<Diamond>(*root).size())); !why.empty())
         Problem(kConfigFile, at + ".threeStarTurn", why);
     }
     for (int n = 1; n < largest; ++n)
