@@ -39,7 +39,8 @@ bool AtMainMenu() {
 // A finger of the game, or, while a full-screen test ad covers the game,
 // a press for the UI alone: only the ad's close button listens then, and the
 // game must not see a touch.
-void Finger(int finger, std::optional<Vector2> at) {
+// `at`: where it came down (none: lifted); `moment`: when, as the window says.
+void Finger(int finger, std::optional<Vector2> at, InputMoment moment) {
   TouchInput& touches = TouchInput::Current();
   if (TestAdOverlay::Covering()) {
     touches.FingerUp(finger);
@@ -48,24 +49,24 @@ void Finger(int finger, std::optional<Vector2> at) {
     else
       PointerEvents::PointerUp(finger, lastAt[finger]);
   } else if (at) {
-    touches.FingerDown(finger, *at);
+    touches.FingerDown(finger, *at, moment);
   } else {
-    touches.FingerUp(finger);
+    touches.FingerUp(finger, moment);
   }
   if (at) lastAt[finger] = *at;
 }
 
-bool OnKey(const std::string& key, bool pressed) {
+bool OnKey(const std::string& key, bool pressed, InputMoment moment) {
   if (pressed) KeyInput::Current().KeyPressed(key);
   const int finger = KeyFinger(key);
   if (!pressed) {
-    Finger(finger, std::nullopt);
+    Finger(finger, std::nullopt, moment);
     return true;
   }
   std::optional<Vector2> at = KeyShortcut::PressPoint(key);
   if (!at && key == "Space" && !TestAdOverlay::Covering()) at = LanePoint();
   if (at) {
-    Finger(finger, at);
+    Finger(finger, at, moment);
     return true;
   }
   return key == "Escape" && !AtMainMenu();  // unhandled Escape closes the window
@@ -80,14 +81,14 @@ int KeyFinger(const std::string& key) {
 }
 
 void WireGameInput(PlayOptions& options, std::shared_ptr<UiPass> ui) {
-  options.onPointer = [ui](float x, float y, int phase) {
+  options.onPointer = [ui](float x, float y, int phase, InputMoment moment) {
     const Vector2 p(x, y);
     const bool up = phase == static_cast<int>(PointerPhase::Ended) || phase == static_cast<int>(PointerPhase::Canceled);
     if (ui) ui->SetPointer(up ? std::nullopt : std::optional<Vector2>(p));  // the pressed look
     if (phase == static_cast<int>(PointerPhase::Began))
-      Finger(kPointerFinger, p);
+      Finger(kPointerFinger, p, moment);
     else if (up)
-      Finger(kPointerFinger, std::nullopt);
+      Finger(kPointerFinger, std::nullopt, moment);
     else if (!TestAdOverlay::Covering())
       TouchInput::Current().FingerMoved(kPointerFinger, p);
   };

@@ -1,6 +1,7 @@
 // How a player's input in the window reaches the game. Everything becomes a
 // finger of the touch input, so the UI, the gesture kit and the character
-// see one press at one moment, in the frame it is read:
+// see one press at one moment, in the frame it is read (the touch input is
+// told when it came, so the physics steps before it run first):
 // - the mouse's left button (or the first finger on a touch screen) is finger 0;
 // - a key presses the top-most element that carries a shortcut for it, as a
 //   finger of its own on that element's centre, held while the key is held:

@@ -35,15 +35,26 @@ double MillisBetween(Clock::time_point a, Clock::time_point b) {
 }
 
 struct EventState {
+  const Runtime& rt;
   const PlayOptions& options;
   GlWindow& window;
   bool quit = false;
   bool mouseDown = false;
   SDL_FingerID finger = 0;
   bool fingerDown = false;
+  // The window library's time (ms) when the last frame stepped the runtime;
+  // none before the first. The coming frame steps the real time since then.
+  std::optional<Uint32> lastStepTicks;
+  InputMoment at;  // the moment of the event being handled
+
+  // When an event of that time came, on the physics steps' clock.
+  InputMoment MomentOf(Uint32 ticks) const {
+    if (!lastStepTicks) return std::nullopt;
+    return rt.FixedTimeIn(SecondsBetweenTicks(*lastStepTicks, ticks, options.maxFrameDelta));
+  }
 
   void Pointer(Vector2 screen, PointerPhase phase) const {
-    if (options.onPointer) options.onPointer(screen.x, screen.y, static_cast<int>(phase));
+    if (options.onPointer) options.onPointer(screen.x, screen.y, static_cast<int>(phase), at);
   }
   Vector2 FromWindow(float x, float y) const {
     return WindowToScreen({x, y}, window.WindowSize(), window.DrawableSize());
@@ -56,7 +67,7 @@ struct EventState {
     if (k.repeat) return;
     const char* key = KeyName(k.keysym.sym);
     if (!key) return;
-    const bool handled = options.onKey && options.onKey(key, pressed);
+    const bool handled = options.onKey && options.onKey(key, pressed, at);
     if (pressed && !handled && std::string(key) == "Escape") quit = true;
   }
 
@@ -82,6 +93,7 @@ struct EventState {
   }
 
   void Handle(const SDL_Event& e) {
+    at = MomentOf(e.common.timestamp);
     switch (e.type) {
       case SDL_QUIT:
         quit = true;
@@ -252,7 +264,11 @@ GameObject* MakePausedPanel() {
 
 struct PlaySession::State {
   State(Runtime& runtime, const PlayOptions& opts)
-      : rt(runtime), options(opts), window(WindowSettings(opts)), events{options, window}, pacer(window, opts.vsync) {}
+      : rt(runtime),
+        options(opts),
+        window(WindowSettings(opts)),
+        events{runtime, options, window},
+        pacer(window, opts.vsync) {}
   static GlWindowSettings WindowSettings(const PlayOptions& options) {
     GlWindowSettings settings;
     settings.title = options.title;
@@ -344,6 +360,7 @@ bool PlaySession::Frame() {
   float delta = s.firstFrame ? Runtime::kHeadlessFrame : static_cast<float>(MillisBetween(s.last, stepStart) / 1000.0);
   delta = std::clamp(delta, 0.0f, std::max(options.maxFrameDelta, 0.001f));
   s.last = stepStart;
+  s.events.lastStepTicks = SDL_GetTicks();
   s.firstFrame = false;
   rt.Step(delta);
   if (rt.quitting()) return !(s.over = true);

@@ -1,5 +1,8 @@
 #include "app/desktop/ViewProjection.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "app/desktop/DesktopInput.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -26,6 +29,11 @@ Vector3 ViewProjection::WorldToPixel(Vector3 world) const {
   if (clip.w == 0) return {0, 0, 0};
   const Vector3 ndc = Vector3(clip) / clip.w;
   return {(ndc.x + 1) / 2 * static_cast<float>(width), (ndc.y + 1) / 2 * static_cast<float>(height), clip.w};
+}
+
+float SecondsBetweenTicks(std::uint32_t sinceMs, std::uint32_t eventMs, float longest) {
+  const auto ms = static_cast<std::int32_t>(eventMs - sinceMs);  // wraps as the ticks do
+  return std::clamp(static_cast<float>(ms) / 1000.0f, 0.0f, std::max(longest, 0.0f));
 }
 
 Vector2 WindowToScreen(Vector2 windowPoint, Vector2 windowSize, Vector2 drawableSize) {

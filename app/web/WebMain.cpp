@@ -164,8 +164,8 @@ int main() {
   options.overlays.push_back(ui);
   desktop::WireGameInput(options, ui);
   // A page cannot close itself: Escape with nothing to go back from does nothing.
-  options.onKey = [play = options.onKey](const std::string& key, bool pressed) {
-    const bool handled = play && play(key, pressed);
+  options.onKey = [play = options.onKey](const std::string& key, bool pressed, desktop::InputMoment at) {
+    const bool handled = play && play(key, pressed, at);
     return handled || key == "Escape";
   };
   try {

@@ -166,6 +166,11 @@ double Runtime::FixedTimeAfterFrame(float unscaledDelta) const {
   return fixed;
 }
 
+double Runtime::FixedTimeIn(float unscaledSeconds) const {
+  return time.fixedTime + fixedAccumulator_ +
+         static_cast<double>(std::clamp(unscaledSeconds, 0.0f, time.maximumDeltaTime) * time.timeScale);
+}
+
 void Runtime::RunFixedSteps(double until) {
   const float step = time.fixedDeltaTime;
   constexpr double kSlack = 1e-6;  // a step due at the input's moment runs before it

@@ -56,6 +56,10 @@ class Runtime {
   // The physics steps' game time once a frame of `unscaledDelta` real
   // seconds would have run its steps (at the present time scale).
   double FixedTimeAfterFrame(float unscaledDelta = kHeadlessFrame) const;
+  // The physics steps' clock `unscaledSeconds` of real time into the coming
+  // frame (from 0 to the longest frame step, at the present time scale): the
+  // moment to tell the touch input of a touch a window says the time of.
+  double FixedTimeIn(float unscaledSeconds) const;
   // Headless frames until `done` holds or `maxSeconds` of unscaled time pass; true when it held.
   bool StepUntil(const std::function<bool()>& done, double maxSeconds);
 

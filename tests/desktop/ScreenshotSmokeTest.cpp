@@ -158,8 +158,8 @@ TEST(WindowSmoke, ForwardsPointerAndKeysAndClosesOnAnUnhandledEsc) {
   PlayOptions o;
   o.frames = 50;
   o.vsync = false;
-  o.onPointer = [&](float x, float y, int phase) { pointers.push_back({x, y, phase}); };
-  o.onKey = [&](const std::string& key, bool pressed) {
+  o.onPointer = [&](float x, float y, int phase, InputMoment) { pointers.push_back({x, y, phase}); };
+  o.onKey = [&](const std::string& key, bool pressed, InputMoment) {
     keys.emplace_back(key, pressed);
     return key != "Escape";  // the root: Escape goes unhandled
   };

@@ -80,7 +80,7 @@ void ClickTheShopButton() {
 PlayOptions ShopWindow(int frames) {
   PlayOptions o = test::TestWindow(frames);
   o.overlays.push_back(std::make_shared<UiPass>());
-  o.onPointer = [](float x, float y, int phase) {
+  o.onPointer = [](float x, float y, int phase, InputMoment) {
     if (phase == static_cast<int>(PointerPhase::Began)) PointerEvents::PointerDown(0, Vector2(x, y));
     if (phase == static_cast<int>(PointerPhase::Ended)) PointerEvents::PointerUp(0, Vector2(x, y));
   };
