@@ -158,7 +158,7 @@ int Claim(int id, bool json) {
     return 1;
   }
   Json balances = Json::object();
-  for (const auto& [currency, balance] : UserCurrency::Ins()->list)
+  for (const auto& [currency, balance] : UserCurrency::InsOrThrow().list)
     if (balance) balances[currency] = Amount(balance->Value());
   if (json) {
     std::cout << Json{{"claimed", AchievementJson(record, *a)}, {"balances", balances}}.dump() << "\n";

@@ -40,9 +40,9 @@ std::string Fixed(float v, int digits) {
 // The level loaded behind the menu, the in-game view shown and its intro
 // played: the frame the player aims in.
 bool ShowAiming(int level) {
-  UserSaveData::Ins()->level = level;
-  GameBroker::Ins()->LoadLevel();
-  ViewManager* views = ViewManager::Ins();
+  UserSaveData::InsOrThrow().level = level;
+  GameBroker::InsOrThrow().LoadLevel();
+  ViewManager* views = &ViewManager::InsOrThrow();
   views->Show("Ingame");
   auto* ingame = views->FindView<IngameView>("Ingame");
   SwingController* swing = ingame ? ingame->swingController.get() : nullptr;

@@ -59,7 +59,7 @@ int Plan(const CommonOptions& common, const PlanOptions& options) {
   std::optional<ConsoleErrors> errors(std::in_place);
   HeadlessGame game(common);
   if (options.seed) Random::InitState(*options.seed);
-  PushNotificationManager* push = PushNotificationManager::Ins();
+  PushNotificationManager* push = &PushNotificationManager::InsOrThrow();
   // As every start of the game does, then as the pause handler does.
   push->initNotification();
   for (const Custom& c : customs) push->addScheduleNotify(std::chrono::seconds(c.seconds), c.text);

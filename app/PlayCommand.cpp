@@ -84,7 +84,7 @@ int RunWindow(const CommonOptions& common, const PlayFlags& flags) {
   settings.headless = false;
   HeadlessGame game(common, settings);
   Runtime& rt = game.runtime();
-  if (flags.level) UserSaveData::Ins()->level = *flags.level;
+  if (flags.level) UserSaveData::InsOrThrow().level = *flags.level;
   const bool hasBoot = std::filesystem::exists(Resources::FileFor("Scenes/Boot"));
   if (!Resources::LoadSceneInto(hasBoot ? "Boot" : "Game")) return 1;
   InstallQuitSignalHandlers();

@@ -31,9 +31,9 @@ int Show(const CommonOptions& common, const RemoteOptions& options) {
     if (line.text == "ZORVA - ValidateForceUpdate FAILED") versionFailed = true;
   });
   HeadlessGame game(common);
-  RemoteConfigManager* remote = RemoteConfigManager::Ins();
-  remote->InitializeFirebase();
-  RemoteConfigManager::FetchTask task = remote->FetchDataAsync();
+  RemoteConfigManager& remote = RemoteConfigManager::InsOrThrow();
+  remote.InitializeFirebase();
+  RemoteConfigManager::FetchTask task = remote.FetchDataAsync();
   // The fetch answers on another thread: frames, at their own pace, until it has
   // (the fetch's limits bound the wait).
   const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);

@@ -1,6 +1,5 @@
 #include "ScreenshotCommand.h"
 
-#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <stdexcept>
@@ -8,7 +7,6 @@
 #include "ConsoleErrors.h"
 #include "PictureOptions.h"
 #include "SimCommand.h"
-#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Runtime.h"
@@ -60,8 +58,9 @@ void DriveToIngame() {
 void DriveToAiming() {
   // The whole flow from the boot on, to the swing control as the player aims (after the intro).
   BootToMainMenu();
-  ViewManager::Ins()->Show("Ingame");
-  auto* ingame = ViewManager::Ins()->FindView<IngameView>("Ingame");
+  ViewManager& views = ViewManager::InsOrThrow();
+  views.Show("Ingame");
+  auto* ingame = views.FindView<IngameView>("Ingame");
   SwingController* swing = ingame ? ingame->swingController.get() : nullptr;
   if (!swing) throw std::runtime_error("the in-game view has no swing control");
   for (int frame = 0; frame < kAimFrameLimit && !swing->isActiveAndEnabled(); ++frame) Runtime::Current().StepFrames(1);
@@ -78,8 +77,8 @@ void DriveToEndGame(std::optional<int> level) {
 }
 
 void ShowView(const std::string& name) {
-  if (!ViewManager::Ins()->ShowWithParams(name, {}))
-    throw std::runtime_error("the " + name + " view does not exist yet (no Views/" + name + "View)");
+  if (!ViewManager::InsOrThrow().ShowWithParams(name, {}))
+    throw std::runtime_error("there is no " + name + " view (no Views/" + name + "View)");
   Settle(kSettle);
 }
 
@@ -92,7 +91,8 @@ void DriveTo(const std::string& view, std::optional<int> level) {
   if (view == "MainMenu") return;
   if (view == "Settings" || view == "LuckySpin") {
     const std::string dialog = view == "Settings" ? "Setting" : view;
-    if (!DialogManager::Ins()->Show(dialog)) throw std::runtime_error("the " + view + " dialog does not exist yet");
+    if (!DialogManager::InsOrThrow().Show(dialog))
+      throw std::runtime_error("there is no " + view + " dialog (no Dialogs/" + dialog + ")");
     Settle(kSettle);
     return;
   }
@@ -107,17 +107,13 @@ int Run(const CommonOptions& common, const ScreenshotFlags& flags) {
   if (!desktop::HasDisplay())
     throw std::runtime_error(
         "no display: screenshots need DISPLAY or WAYLAND_DISPLAY (run under a desktop or xvfb-run)");
-  // Views that have no screen yet fail before any work.
-  if (flags.view == "LuckySpin" && !std::filesystem::exists(Resources::FileFor("Dialogs/LuckySpin")))
-    throw std::runtime_error("the LuckySpin dialog does not exist yet (no Dialogs/LuckySpin)");
-
   const ConsoleErrors errors;  // the game's diagnostic lines would bury the result
   std::optional<TempFolder> scratch;
   HeadlessGame game(WithScratchDataDir(common, scratch, "strikeline-screenshot"));
   Camera::SetScreenSize(width, height);  // the UI lays out at the picture's size
   if (flags.level && flags.view != "EndGame" && UserSaveData::Ins()) {
-    UserSaveData::Ins()->level = *flags.level;
-    UserSaveData::Ins()->SaveAndNotify();
+    UserSaveData::InsOrThrow().level = *flags.level;
+    UserSaveData::InsOrThrow().SaveAndNotify();
   }
   DriveTo(flags.view, flags.level);
 

@@ -90,7 +90,8 @@ int RunCheatCash(const CommonOptions& common, int64_t amount) {
     std::cerr << "error: cheats are disabled (cheatEnabled is false in ConstantDefine)\n";
     return 1;
   }
-  Currency* cash = UserCurrency::Ins() ? UserCurrency::Ins()->Cash() : nullptr;
+  UserCurrency* currencies = UserCurrency::Ins();
+  Currency* cash = currencies ? currencies->Cash() : nullptr;
   if (!cash) {
     std::cerr << "error: the profile has no Cash balance\n";
     return 1;

@@ -69,7 +69,7 @@ void PrintLine(const Timer& t) {
 }
 
 Timer* Find(const std::string& id) {
-  UserTimer* record = UserTimer::Ins();
+  UserTimer* record = &UserTimer::InsOrThrow();
   int number = 0;
   size_t used = 0;
   try {
@@ -82,7 +82,7 @@ Timer* Find(const std::string& id) {
 }
 
 int List(bool json) {
-  UserTimer* record = UserTimer::Ins();
+  UserTimer* record = &UserTimer::InsOrThrow();
   if (json) {
     Json list = Json::array();
     for (const auto& t : record->timers)

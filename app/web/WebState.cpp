@@ -142,7 +142,8 @@ std::string StateJson(bool paused, const std::deque<std::string>& log) {
     s["endGame"] = {{"won", end->winNode && end->winNode->activeInHierarchy()}};
 
   const auto* tutorial = FindObjectOfType<TutorialController>();
-  const bool tutorialOn = UserSaveData::Ins() && UserSaveData::Ins()->haveTutorial;
+  const UserSaveData* save = UserSaveData::Ins();
+  const bool tutorialOn = save && save->haveTutorial;
   s["tutorial"] = {{"on", tutorialOn}, {"step", tutorial && tutorial->currentTutorial ? tutorial->showingStep : 0}};
   s["lane"] = Point({Camera::screenWidth() * 0.5f, Camera::screenHeight() * 0.5f});
   s["profile"] = Profile();

@@ -6,6 +6,6 @@
 class InitAds : public LoadingStep {
   STRIKELINE_TYPE(InitAds)
  public:
-  // AdsManager::Ins()->InitAds(), then `onDone` at once.
+  // The AdsManager's InitAds() (if there is one), then `onDone` at once.
   void DoLoad(Action onDone) override;
 };

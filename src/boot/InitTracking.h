@@ -6,6 +6,6 @@
 class InitTracking : public LoadingStep {
   STRIKELINE_TYPE(InitTracking)
  public:
-  // TrackingManager::Ins()->InitTracking(), then `onDone` at once.
+  // The TrackingManager's InitTracking() (if there is one), then `onDone` at once.
   void DoLoad(Action onDone) override;
 };

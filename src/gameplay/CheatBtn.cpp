@@ -34,9 +34,9 @@ void CheatBtn::CheatLevel() {
   if (text.empty()) return;
   const auto level = ParseWholeNumber(text);
   if (!level) return;
-  UserSaveData::Ins()->level = *level;
-  UserSaveData::Ins()->SaveAndNotify();
-  GameBroker::Ins()->LoadLevel();
+  UserSaveData::InsOrThrow().level = *level;
+  UserSaveData::InsOrThrow().SaveAndNotify();
+  GameBroker::InsOrThrow().LoadLevel();
 }
 
 void CheatBtn::Reflect(strikeline::TypeBuilder<CheatBtn>& t) { t.Field("levelInputField", &CheatBtn::levelInputField); }

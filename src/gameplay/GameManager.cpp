@@ -62,7 +62,7 @@ void GameManager::LoadLevel() {
     Log::Error(e.what());
     return;
   }
-  const int saved = UserSaveData::Ins()->level;
+  const int saved = UserSaveData::InsOrThrow().level;
   levelConfig = config->GetLevel(saved);
   if (!levelConfig) {
     // A number without a configuration (below 1, say) plays the first level
@@ -91,8 +91,11 @@ void GameManager::LoadLevel() {
   speedUpZone = levelMap->GetComponentInChildren<::SpeedUpZone>();
   swingBoundaries_ = levelMap->GetComponentInChildren<::SwingBoundaries>();
   bowlings.clear();
+  const Ref<GameManager> self(this);
   for (Bowling* pin : levelMap->GetComponentsInChildren<Bowling>()) {
-    pin->onHit = [this](Bowling* b) { OnBowlingFall(b); };
+    pin->onHit = [self](Bowling* b) {
+      if (self) self->OnBowlingFall(b);
+    };
     bowlings.emplace_back(pin);
   }
   bowlingCount_ = static_cast<int>(bowlings.size());
@@ -102,10 +105,10 @@ void GameManager::LoadLevel() {
   CreateCharacter();
   TurnUpdated();
   BowlingUpdated();
-  GameBroker::Ins()->onControlUpdated(controlUsed_);
+  GameBroker::InsOrThrow().onControlUpdated(controlUsed_);
   if (levelConfig->level == 1) {
-    UserSaveData::Ins()->haveTutorial = true;
-    UserSaveData::Ins()->tutorialStep = 1;
+    UserSaveData::InsOrThrow().haveTutorial = true;
+    UserSaveData::InsOrThrow().tutorialStep = 1;
   }
 }
 
@@ -123,9 +126,16 @@ void GameManager::CreateCharacter() {
   ::MainCharacter* c = Instantiate(*config->mainCharacter, startPoint->transform().position(), Quat::identity);
   mainCharacter_ = c;
   Dress(*c);
-  c->onAttack = [this](::MainCharacter* m) { OnCharacterAttack(m); };
-  c->onFailed = [this](::MainCharacter* m) { OnCharacterFailed(m); };
-  c->onGetDiamond = [this](Diamond* d) { OnCharacterGetDiamond(d); };
+  const Ref<GameManager> self(this);
+  c->onAttack = [self](::MainCharacter* m) {
+    if (self) self->OnCharacterAttack(m);
+  };
+  c->onFailed = [self](::MainCharacter* m) {
+    if (self) self->OnCharacterFailed(m);
+  };
+  c->onGetDiamond = [self](Diamond* d) {
+    if (self) self->OnCharacterGetDiamond(d);
+  };
   if (c->animatorHandler) c->animatorHandler->Prepare();
   for (auto& v : virtualCameras)
     if (v) {
@@ -139,9 +149,9 @@ void GameManager::CreateCharacter() {
 }
 
 void GameManager::Dress(::MainCharacter& character) {
-  UserSaveData* save = UserSaveData::Ins();
-  if (character.modelHandler) character.modelHandler->InitModel(save->CharacterForm(), save->CharacterSkin());
-  if (character.trailControl) character.trailControl->SetTrailEffect(save->TrailEffect());
+  const UserSaveData& save = UserSaveData::InsOrThrow();
+  if (character.modelHandler) character.modelHandler->InitModel(save.CharacterForm(), save.CharacterSkin());
+  if (character.trailControl) character.trailControl->SetTrailEffect(save.TrailEffect());
 }
 
 void GameManager::Play(float angle) {
@@ -152,7 +162,7 @@ void GameManager::Play(float angle) {
     mainCharacter_->Move(direction);
     mainCharacter_->ListenTouch();
   }
-  GameBroker::Ins()->onGameStarted();
+  GameBroker::InsOrThrow().onGameStarted();
 }
 
 void GameManager::OnCharacterAttack(::MainCharacter* character) {
@@ -195,7 +205,7 @@ void GameManager::OnCharacterAttack(::MainCharacter* character) {
 }
 
 void GameManager::OnCharacterFailed(::MainCharacter* character) {
-  HapticManager::Ins()->DoHaptic(HapticTypes::HeavyImpact, false);
+  HapticManager::InsOrThrow().DoHaptic(HapticTypes::HeavyImpact, false);
   if (GameBroker* broker = GameBroker::Ins())
     broker->onTurnFailed(character ? character->failReason() : FailReason::None);
   // A hand still shown belongs to the turn that just ended; hiding it brings
@@ -206,11 +216,11 @@ void GameManager::OnCharacterFailed(::MainCharacter* character) {
 
 void GameManager::OnCharacterGetDiamond(Diamond*) {
   diamondCount_ += 1;
-  GameBroker::Ins()->onDiamondGet(diamondCount_);
+  GameBroker::InsOrThrow().onDiamondGet(diamondCount_);
 }
 
 void GameManager::OnBowlingFall(Bowling* pin) {
-  HapticManager::Ins()->DoHaptic(HapticTypes::MediumImpact, false);
+  HapticManager::InsOrThrow().DoHaptic(HapticTypes::MediumImpact, false);
   std::erase_if(bowlings, [pin](const Ref<Bowling>& b) { return b.get() == pin || !b; });
   BowlingUpdated();
   if (!started_ && bowlings.empty()) EndGame(kTurnEndDelay);
@@ -253,27 +263,29 @@ void GameManager::EndGame(float delay) {
     win_ = true;
     star_ = turn_ <= levelConfig->threeStarTurn ? 3 : (turn_ <= levelConfig->twoStarTurn ? 2 : 1);
   }
-  ViewManager::Ins()->ShowWithParams("EndGame", {static_cast<GameManager*>(this)});
+  ViewManager::InsOrThrow().ShowWithParams("EndGame", {static_cast<GameManager*>(this)});
 }
 
 void GameManager::Restart() {
   if (levelConfig && levelConfig->level == 1) {
-    UserSaveData::Ins()->haveTutorial = true;
-    UserSaveData::Ins()->tutorialStep = 1;
+    UserSaveData::InsOrThrow().haveTutorial = true;
+    UserSaveData::InsOrThrow().tutorialStep = 1;
   }
   attacked_ = end_ = started_ = false;
   turn_ += 1;
   if (speedUpZone) speedUpZone->SetHighlightScale(0);
   SetCameraActive(gameCamera.get(), nullptr);
-  ViewManager::Ins()->Show("Ingame");
+  ViewManager::InsOrThrow().Show("Ingame");
   CreateCharacter();
   TurnUpdated();
 }
 
-void GameManager::TurnUpdated() { GameBroker::Ins()->onTurnUpdated(turn_, levelConfig ? levelConfig->maxTurn : 0); }
+void GameManager::TurnUpdated() {
+  GameBroker::InsOrThrow().onTurnUpdated(turn_, levelConfig ? levelConfig->maxTurn : 0);
+}
 
 void GameManager::BowlingUpdated() {
-  GameBroker::Ins()->onBowlingUpdated(static_cast<int>(bowlings.size()), bowlingCount_);
+  GameBroker::InsOrThrow().onBowlingUpdated(static_cast<int>(bowlings.size()), bowlingCount_);
 }
 
 void GameManager::SetCameraActive(VirtualCamera* camera, std::function<void()> callback) {

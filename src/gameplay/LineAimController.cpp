@@ -28,7 +28,11 @@ Rect LineAimController::RectTransformToScreenSpace(const strikeline::RectTransfo
 }
 
 void LineAimController::Awake() {
-  if (strikeline::Button* b = Button()) b->onClick += [this] { OnClick(); };
+  const strikeline::Ref<LineAimController> self(this);
+  if (strikeline::Button* b = Button())
+    b->onClick += [self] {
+      if (self) self->OnClick();
+    };
 }
 
 void LineAimController::OnEnable() {
@@ -44,7 +48,7 @@ void LineAimController::OnDisable() {
 }
 
 void LineAimController::OnClick() {
-  ::GameManager* gm = GameBroker::Ins()->GameManager();
+  ::GameManager* gm = GameBroker::InsOrThrow().GameManager();
   if (!gm || !line) return;
   ::SwingBoundaries* bounds = gm->SwingBoundaries();
   Camera* camera = Camera::main();

@@ -87,7 +87,7 @@ bool Diamond::JumpToCounter(MeshRenderer& gem) {
 
 void EndArea::OnTriggerEnter(Collider* other) {
   if (!CharacterOf(other)) return;
-  if (::GameManager* gm = GameBroker::Ins()->GameManager()) gm->EndGame(3);
+  if (::GameManager* gm = GameBroker::InsOrThrow().GameManager()) gm->EndGame(3);
 }
 
 void Water::OnTriggerEnter(Collider* other) {

@@ -67,7 +67,7 @@ void SwingController::Update() {
 
 void SwingController::OnClick() {
   if (TutorialController* tutorial = TutorialController::Ins()) tutorial->HideTutorial(1);
-  ::GameManager* gm = GameBroker::Ins()->GameManager();
+  ::GameManager* gm = GameBroker::InsOrThrow().GameManager();
   const float roll = cursor ? cursor->localEulerAngles().z : 0.0f;
   const float heading = HeadingFor(roll, swingRange, safeRange, gm ? gm->SwingBoundaries() : nullptr);
   if (gm) gm->Play(heading);

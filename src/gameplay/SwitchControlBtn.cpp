@@ -7,13 +7,20 @@
 #include "gameplay/GameManager.h"
 
 void SwitchControlBtn::Awake() {
+  const strikeline::Ref<SwitchControlBtn> self(this);
   ConstantDefine* constants = ConstantDefine::Ins();
   gameObject().SetActive(constants && constants->cheatEnabled);
   // The only listener: the mode is shown by this button alone.
-  GameBroker* broker = GameBroker::Ins();
-  broker->onControlUpdated.Clear();
-  broker->onControlUpdated += [this](int control) { OnControlUpdated(control); };
-  if (auto* button = GetComponent<strikeline::Button>()) button->onClick += [this] { OnClick(); };
+  if (GameBroker* broker = GameBroker::Ins()) {
+    broker->onControlUpdated.Clear();
+    broker->onControlUpdated += [self](int control) {
+      if (self) self->OnControlUpdated(control);
+    };
+  }
+  if (auto* button = GetComponent<strikeline::Button>())
+    button->onClick += [self] {
+      if (self) self->OnClick();
+    };
 }
 
 void SwitchControlBtn::OnControlUpdated(int control) {
@@ -21,7 +28,7 @@ void SwitchControlBtn::OnControlUpdated(int control) {
 }
 
 void SwitchControlBtn::OnClick() {
-  ::GameManager* gm = GameBroker::Ins()->GameManager();
+  ::GameManager* gm = GameBroker::InsOrThrow().GameManager();
   if (!gm) return;
   gm->SetControlUsed((gm->ControlUsed() + 1) % 2);
   OnControlUpdated(gm->ControlUsed());

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # scripts/check-layers on a copy of the tree: the tree passes, and each include that
-# breaks the order is refused with a line naming the file and the two folders.
+# breaks the order (or unchecked Ins() of a manager or record) is refused with a line
+# naming the file (and the two folders).
 set -u
 repo="$(cd "$(dirname "$0")/../.." && pwd)"
 tree="$(mktemp -d)"
@@ -20,7 +21,9 @@ src/gameplay/screens/PopIn.cpp|#include "boot/InitAds.h"|gameplay (gameplay) inc
 src/services/TrackingManager.cpp|#include "ads/AdsManager.h"|services (services) includes ads (ads)
 src/framework/util/Helper.h|#include "framework/core/SingletonMono.h"|folders that include each other: framework/core, framework/util
 src/extra/Thing.cpp|#include "framework/core/SingletonMono.h"|src/extra/Thing.cpp: its folder extra has no layer
-engine/core/Log.h|#include "gameplay/Bowling.h"|engine includes a layer above it'
+engine/core/Log.h|#include "gameplay/Bowling.h"|engine includes a layer above it
+src/gameplay/CheatBtn.cpp|int Level() { return UserSaveData::Ins()->level; }|dereferences Ins() unchecked
+app/ShopCommand.cpp|void Show() { ViewManager::Ins()->Show("Shop"); }|dereferences Ins() unchecked'
 while IFS='|' read -r file line want; do
   existed=0
   [ -e "$tree/$file" ] && existed=1 && cp "$tree/$file" "$tree.keep"

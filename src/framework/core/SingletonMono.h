@@ -1,10 +1,9 @@
 // Base of long-lived manager components, reached only through T::Ins():
 // finds the one in the loaded scenes, or makes one, and keeps it across
-// scene changes. A manager authored in a scene (its children and references
-// live there) declares `static constexpr bool kSceneOwned = true;`: it is
-// found, never made, so asking before its scene is in gives none instead of
-// an empty stand-in that would shadow the real one. Once any T has been destroyed, Ins() returns none for the
-// rest of the run (the quit guard), so a manager is never remade at quit.
+// scene changes; T::InsOrThrow() where having none is a fault. A manager authored in a scene (its children and
+// references live there) declares `static constexpr bool kSceneOwned = true;`: it is found, never made, so asking
+// before its scene is in gives none instead of an empty stand-in that would shadow the real one. Once any T has been
+// destroyed, Ins() returns none for the rest of the run (the quit guard), so a manager is never remade at quit.
 //
 // The lock is re-entrant: a creation hook or Init may reach Ins() of its own
 // class, or of a manager whose hooks come back to it, and gets the one being made.
@@ -20,6 +19,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Runtime.h"
 
 template <class T>
@@ -57,6 +57,14 @@ class SingletonMono : public strikeline::Behaviour {
       strikeline::DontDestroyOnLoad(s.instance->gameObject());
     }
     return s.instance.get();
+  }
+
+  // Ins() where having none is a fault: throws strikeline::NullReferenceError
+  // naming the class instead of handing out none.
+  static T& InsOrThrow() {
+    if (T* t = Ins()) return *t;
+    throw strikeline::NullReferenceError(std::string("there is no ") + T::TypeName() +
+                                         " (the run is quitting, or its scene is not in)");
   }
 
   void OnDestroy() override { RunState().applicationIsQuitting = true; }

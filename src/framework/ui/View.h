@@ -10,11 +10,11 @@ class View : public BaseView {
  public:
   void OnWillShow(const Params& /*params*/) override {}
   void OnWillHide() override {}
-  // ViewManager::Ins()->GoBack().
+  // The ViewManager's GoBack(), if there is one.
   virtual void GoBack();
-  // ViewManager::Ins()->Show(name).
+  // The ViewManager's Show(name), if there is one.
   void GoToView(const std::string& viewName);
-  // DialogManager::Ins()->Show(name).
+  // The DialogManager's Show(name), if there is one.
   void ShowDialog(const std::string& dialogName);
 
   static void Reflect(strikeline::TypeBuilder<View>& t);

@@ -2,9 +2,9 @@
 // manager's children (registered when it starts) or are loaded on first use
 // from the template "Views/<name>View" as a child that fills the manager.
 //
-//   ViewManager::Ins()->Show("Ingame");
-//   ViewManager::Ins()->ShowWithParams("EndGame", {win, star});
-//   ViewManager::Ins()->GoBack();
+//   ViewManager::InsOrThrow().Show("Ingame");
+//   ViewManager::InsOrThrow().ShowWithParams("EndGame", {win, star});
+//   if (ViewManager* views = ViewManager::Ins()) views->GoBack();
 #pragma once
 
 #include <any>

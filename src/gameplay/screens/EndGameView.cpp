@@ -16,11 +16,21 @@
 using strikeline::Log;
 
 void EndGameView::Awake() {
+  const strikeline::Ref<EndGameView> self(this);
   View::Awake();
   HideNativeAds();
-  if (auto* b = nextBtn.get()) b->onClick += [this] { PlayNext(); };
-  if (auto* b = retryBtn.get()) b->onClick += [this] { Retry(); };
-  if (auto* b = homeBtn.get()) b->onClick += [this] { GoHome(); };
+  if (auto* b = nextBtn.get())
+    b->onClick += [self] {
+      if (self) self->PlayNext();
+    };
+  if (auto* b = retryBtn.get())
+    b->onClick += [self] {
+      if (self) self->Retry();
+    };
+  if (auto* b = homeBtn.get())
+    b->onClick += [self] {
+      if (self) self->GoHome();
+    };
 }
 
 void EndGameView::HideNativeAds() {

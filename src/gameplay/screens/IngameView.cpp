@@ -22,12 +22,19 @@ SwingController* FindSwingControl() {
 }  // namespace
 
 void IngameView::Awake() {
+  const strikeline::Ref<IngameView> self(this);
   View::Awake();
   executer = std::make_unique<LateExe::Executer>(this);
   // A view loaded from its template cannot name the scene's control.
   if (!swingController) swingController = FindSwingControl();
-  if (auto* b = homeBtn.get()) b->onClick += [this] { GoBack(); };
-  if (auto* b = restartBtn.get()) b->onClick += [this] { DoRestart(); };
+  if (auto* b = homeBtn.get())
+    b->onClick += [self] {
+      if (self) self->GoBack();
+    };
+  if (auto* b = restartBtn.get())
+    b->onClick += [self] {
+      if (self) self->DoRestart();
+    };
 }
 
 void IngameView::OnWillShow(const Params& params) {

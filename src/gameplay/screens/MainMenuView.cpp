@@ -8,11 +8,24 @@
 #include "gameplay/screens/SoundSettingProbe.h"
 
 void MainMenuView::Awake() {
+  const strikeline::Ref<MainMenuView> self(this);
   View::Awake();
-  if (auto* b = startBtn.get()) b->onClick += [this] { StartGame(); };
-  if (auto* b = settingBtn.get()) b->onClick += [this] { ShowDialog("Setting"); };
-  if (auto* b = shopBtn.get()) b->onClick += [this] { GoToView("Shop"); };
-  if (auto* b = luckySpinBtn.get()) b->onClick += [this] { ShowDialog("LuckySpin"); };
+  if (auto* b = startBtn.get())
+    b->onClick += [self] {
+      if (self) self->StartGame();
+    };
+  if (auto* b = settingBtn.get())
+    b->onClick += [self] {
+      if (self) self->ShowDialog("Setting");
+    };
+  if (auto* b = shopBtn.get())
+    b->onClick += [self] {
+      if (self) self->GoToView("Shop");
+    };
+  if (auto* b = luckySpinBtn.get())
+    b->onClick += [self] {
+      if (self) self->ShowDialog("LuckySpin");
+    };
 }
 
 void MainMenuView::OnWillShow(const Params& params) {

@@ -19,7 +19,7 @@ class MainMenuView : public View {
   strikeline::Ref<strikeline::Button> luckySpinBtn;  // opens the "LuckySpin" dialog
 
   void OnWillShow(const Params& params) override;
-  // The start button: GameBroker::Ins()->StartGame().
+  // The start button: the GameBroker's StartGame(), if there is one.
   void StartGame();
 
   void Awake() override;

@@ -31,10 +31,20 @@ void FlipKnob(RectTransform* knob, float duration, std::function<void()> done) {
 }  // namespace
 
 void SettingDialog::Awake() {
+  const strikeline::Ref<SettingDialog> self(this);
   Dialog::Awake();
-  if (auto* b = musicBtn.get()) b->onClick += [this] { OnToggleMusic(); };
-  if (auto* b = sfxBtn.get()) b->onClick += [this] { OnToggleSFX(); };
-  if (auto* b = closeBtn.get()) b->onClick += [this] { CloseSetting(); };
+  if (auto* b = musicBtn.get())
+    b->onClick += [self] {
+      if (self) self->OnToggleMusic();
+    };
+  if (auto* b = sfxBtn.get())
+    b->onClick += [self] {
+      if (self) self->OnToggleSFX();
+    };
+  if (auto* b = closeBtn.get())
+    b->onClick += [self] {
+      if (self) self->CloseSetting();
+    };
 }
 
 void SettingDialog::OnWillShow(const Params& params) {

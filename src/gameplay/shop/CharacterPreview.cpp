@@ -25,13 +25,13 @@ void CharacterPreview::Awake() {
     body->isKinematic = true;
     body->useGravity = false;
   }
-  UserSaveData* save = UserSaveData::Ins();
+  const UserSaveData& save = UserSaveData::InsOrThrow();
   if (ModelHandler* handler = modelHandler()) {
     handler->transform().SetLocalScale(Vector3(1 / kModelScale));
-    handler->InitModel(save->CharacterForm(), save->CharacterSkin());
+    handler->InitModel(save.CharacterForm(), save.CharacterSkin());
     if (GameObject* model = handler->Model()) model->transform().SetLocalScale(Vector3(kModelScale));
   }
-  if (TrailControl* trail = trailControl()) trail->SetTrailEffect(save->TrailEffect());
+  if (TrailControl* trail = trailControl()) trail->SetTrailEffect(save.TrailEffect());
   mainCharacter->desiredRot = 180;
 }
 

@@ -20,14 +20,14 @@ constexpr double kSettle = 0.6;  // seconds for a show or hide animation
 void Settle() { Runtime::Current().StepSeconds(kSettle); }
 
 int EquippedId(ItemType type) {
-  const UserSaveData* save = UserSaveData::Ins();
+  const UserSaveData& save = UserSaveData::InsOrThrow();
   switch (type) {
     case ItemType::Skin:
-      return save->skinId;
+      return save.skinId;
     case ItemType::Form:
-      return save->formId;
+      return save.formId;
     case ItemType::Trail:
-      return save->trailId;
+      return save.trailId;
   }
   return 0;
 }
@@ -47,7 +47,7 @@ ShopEntry EntryOf(const ItemConfig& config, bool owned) {
 std::string FormatBalance(double v) { return FormatGeneral(v); }
 
 double Balance(const std::string& currency) {
-  const Currency* balance = UserCurrency::Ins()->Get(currency);
+  const Currency* balance = UserCurrency::InsOrThrow().Get(currency);
   return balance ? balance->Value() : 0;
 }
 

@@ -15,10 +15,20 @@
 using namespace strikeline;
 
 void ShopView::Awake() {
+  const strikeline::Ref<ShopView> self(this);
   View::Awake();
-  if (buyButton) buyButton->onClick += [this] { OnBuyClick(); };
-  if (backButton) backButton->onClick += [this] { GoBack(); };
-  if (spinButton) spinButton->onClick += [this] { ShowLuckySpin(); };
+  if (buyButton)
+    buyButton->onClick += [self] {
+      if (self) self->OnBuyClick();
+    };
+  if (backButton)
+    backButton->onClick += [self] {
+      if (self) self->GoBack();
+    };
+  if (spinButton)
+    spinButton->onClick += [self] {
+      if (self) self->ShowLuckySpin();
+    };
   // The stage is a 3D scene of its own: it leaves the canvas so that its
   // objects have world positions, and comes and goes with the view.
   if (previewStage) {
@@ -85,12 +95,12 @@ void ShopView::OnBuyClick() {
   const ItemConfig* config = item ? item->Config() : nullptr;
   if (!config) return;
   const auto* tile = dynamic_cast<const ShopItem*>(item);
-  if (tile ? tile->Owned() : UserInventory::Ins()->Find(config->id) != nullptr) return;
+  if (tile ? tile->Owned() : UserInventory::InsOrThrow().Find(config->id) != nullptr) return;
   // The item is saved before the price is: a process killed between the two
   // writes leaves the item owned and unpaid, never paid for and not owned.
-  UserInventory::Ins()->AddItem(config->id, 1);
+  UserInventory::InsOrThrow().AddItem(config->id, 1);
   LocalData::Save(UserInventory::Ins());
-  if (Currency* balance = UserCurrency::Ins()->Get(config->price.currency)) {
+  if (Currency* balance = UserCurrency::InsOrThrow().Get(config->price.currency)) {
     balance->AddValue(-static_cast<double>(config->price.value), true);
     if (auto* tracking = TrackingManager::Ins())
       tracking->sendTrackingCurrencySpent(config->price.currency, static_cast<float>(config->price.value),

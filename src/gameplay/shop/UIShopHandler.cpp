@@ -70,16 +70,16 @@ bool IsOwned(const UIShopItem* item) {
 
 void ModelShopHandler::OnEnable() {
   UIShopHandler::OnEnable();
-  SelectEquipped(UserSaveData::Ins()->formId);
+  SelectEquipped(UserSaveData::InsOrThrow().formId);
 }
 
-int ModelShopHandler::EquippedId() const { return UserSaveData::Ins()->formId; }
+int ModelShopHandler::EquippedId() const { return UserSaveData::InsOrThrow().formId; }
 
 bool ModelShopHandler::OnItemSelected(UIShopItem* item) {
   if (!UIShopHandler::OnItemSelected(item) || !item) return false;
   if (IsOwned(item)) {
-    UserSaveData::Ins()->formId = item->Id();
-    UserSaveData::Ins()->dirty = true;
+    UserSaveData::InsOrThrow().formId = item->Id();
+    UserSaveData::InsOrThrow().dirty = true;
   }
   ModelHandler* handler = characterPreview ? characterPreview->modelHandler() : nullptr;
   if (handler) {
@@ -93,10 +93,10 @@ bool ModelShopHandler::OnItemSelected(UIShopItem* item) {
 
 void SkinShopHandler::OnEnable() {
   UIShopHandler::OnEnable();
-  SelectEquipped(UserSaveData::Ins()->skinId);
+  SelectEquipped(UserSaveData::InsOrThrow().skinId);
 }
 
-int SkinShopHandler::EquippedId() const { return UserSaveData::Ins()->skinId; }
+int SkinShopHandler::EquippedId() const { return UserSaveData::InsOrThrow().skinId; }
 
 bool SkinShopHandler::OnItemSelected(UIShopItem* item) {
   if (!UIShopHandler::OnItemSelected(item) || !item) return false;
@@ -105,15 +105,15 @@ bool SkinShopHandler::OnItemSelected(UIShopItem* item) {
   if (ModelHandler* handler = characterPreview ? characterPreview->modelHandler() : nullptr)
     handler->SetSkin(skin ? skin->ValueAsSprite() : nullptr);
   if (IsOwned(item)) {
-    UserSaveData::Ins()->skinId = item->Id();
-    UserSaveData::Ins()->dirty = true;
+    UserSaveData::InsOrThrow().skinId = item->Id();
+    UserSaveData::InsOrThrow().dirty = true;
   }
   return true;
 }
 
 void TrailShopHandler::OnEnable() {
   UIShopHandler::OnEnable();
-  SelectEquipped(UserSaveData::Ins()->trailId);
+  SelectEquipped(UserSaveData::InsOrThrow().trailId);
   if (!characterPreview) return;
   if (characterPreview->moveController) characterPreview->moveController->isRun = true;
   if (TrailControl* trail = characterPreview->trailControl()) trail->Play();
@@ -130,13 +130,13 @@ void TrailShopHandler::OnDisable() {
   if (characterPreview->moveController) characterPreview->moveController->isRun = false;
 }
 
-int TrailShopHandler::EquippedId() const { return UserSaveData::Ins()->trailId; }
+int TrailShopHandler::EquippedId() const { return UserSaveData::InsOrThrow().trailId; }
 
 bool TrailShopHandler::OnItemSelected(UIShopItem* item) {
   if (!UIShopHandler::OnItemSelected(item) || !item) return false;
   if (IsOwned(item)) {
-    UserSaveData::Ins()->trailId = item->Id();
-    UserSaveData::Ins()->dirty = true;
+    UserSaveData::InsOrThrow().trailId = item->Id();
+    UserSaveData::InsOrThrow().dirty = true;
   }
   TrailControl* trail = characterPreview ? characterPreview->trailControl() : nullptr;
   if (!trail) return true;

@@ -15,6 +15,7 @@
 #include "_Core/Scripts/UserData/LocalData.h"
 #include "_Core/Scripts/UserData/UserData.h"
 #include "engine/core/ReadContext.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Reflection.h"
 
 namespace strikeline::record_detail {
@@ -34,6 +35,11 @@ class SavedRecord : public UserData {
  public:
   // The loaded record (LocalData::Get); none once LocalData is gone at quit.
   static T* Ins() { return LocalData::Get<T>(); }
+  // Ins() where having none is a fault: throws strikeline::NullReferenceError.
+  static T& InsOrThrow() {
+    if (T* t = Ins()) return *t;
+    throw strikeline::NullReferenceError(std::string("there is no ") + T::TypeName() + " record (the run is quitting)");
+  }
 
   const char* RecordName() const override { return T::TypeName(); }
 

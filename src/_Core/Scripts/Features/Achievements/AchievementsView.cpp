@@ -8,8 +8,12 @@
 #include "engine/core/GameObject.h"
 
 void AchievementsView::Awake() {
+  const strikeline::Ref<AchievementsView> self(this);
   View::Awake();
-  if (auto* b = backBtn.get()) b->onClick += [this] { GoBack(); };
+  if (auto* b = backBtn.get())
+    b->onClick += [self] {
+      if (self) self->GoBack();
+    };
 }
 
 void AchievementsView::BuildTabs() {

@@ -11,7 +11,10 @@ UISpinController* LuckySpinDialog::Wheel(int spinId) const {
 
 void LuckySpinDialog::Awake() {
   Dialog::Awake();
-  if (closeButton) closeButton->onClick += [this] { Hide(); };
+  if (closeButton)
+    closeButton->onClick += [self = strikeline::Ref<LuckySpinDialog>(this)] {
+      if (self) self->Hide();
+    };
   // The host's advertisement for the ad wheel: a rewarded ad, and the spin only
   // when its reward is granted. A run whose ad networks were never started
   // spins at once, as a wheel without a host does.

@@ -18,7 +18,8 @@ namespace {
 constexpr double kSettle = 0.6;  // seconds for the dialog's show animation
 
 double Balance(const std::string& currency) {
-  const Currency* balance = UserCurrency::Ins() ? UserCurrency::Ins()->Get(currency) : nullptr;
+  UserCurrency* currencies = UserCurrency::Ins();
+  const Currency* balance = currencies ? currencies->Get(currency) : nullptr;
   return balance ? balance->Value() : 0;
 }
 

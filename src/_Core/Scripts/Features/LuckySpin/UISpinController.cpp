@@ -79,8 +79,15 @@ void UISpinController::AddSpinItem(UISpinItem* spinItem) {
 }
 
 void UISpinController::Awake() {
-  if (spinButton) spinButton->onClick += [this] { Spin(); };
-  if (adButton) adButton->onClick += [this] { Spin(); };
+  const strikeline::Ref<UISpinController> self(this);
+  if (spinButton)
+    spinButton->onClick += [self] {
+      if (self) self->Spin();
+    };
+  if (adButton)
+    adButton->onClick += [self] {
+      if (self) self->Spin();
+    };
 }
 
 UISpinItem* UISpinController::Pick(const std::vector<UISpinItem*>& sortedByRatio, float r) {

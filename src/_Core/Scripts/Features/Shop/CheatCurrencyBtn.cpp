@@ -10,9 +10,13 @@ strikeline::Button* CheatCurrencyBtn::button() {
 }
 
 void CheatCurrencyBtn::Awake() {
+  const strikeline::Ref<CheatCurrencyBtn> self(this);
   const ConstantDefine* constants = ConstantDefine::Ins();
   gameObject().SetActive(constants && constants->cheatEnabled);
-  if (strikeline::Button* b = button()) b->onClick += [this] { CheatMoney(); };
+  if (strikeline::Button* b = button())
+    b->onClick += [self] {
+      if (self) self->CheatMoney();
+    };
 }
 
 void CheatCurrencyBtn::CheatMoney() {

@@ -13,11 +13,16 @@ void UIShop::Awake() {
   ObjectExtension::RemoveAllChildren(*this);
   shopItems_.clear();
   if (!itemTemplate) return;
+  strikeline::Ref<UIShop> self(this);
   for (ItemConfig* config : ItemSetting::Ins()->FindAllByType(itemType)) {
     UIShopItem* entry = strikeline::Instantiate(*itemTemplate, &transform());
     entry->SetData(config);
-    entry->onBuyClick = [this](UIShopItem* e, int amount) { OnBuyItem(e, amount); };
-    entry->onSelectClick = [this](UIShopItem* e) { OnSelectItem(e); };
+    entry->onBuyClick = [self](UIShopItem* e, int amount) {
+      if (self) self->OnBuyItem(e, amount);
+    };
+    entry->onSelectClick = [self](UIShopItem* e) {
+      if (self) self->OnSelectItem(e);
+    };
     shopItems_.push_back(entry);
   }
 }
@@ -29,9 +34,9 @@ void UIShop::OnBuyItem(UIShopItem* shopItem, int amount) {
   if (!config) return;
   // The item is saved before the price is: a process killed between the two
   // writes leaves the item owned and unpaid, never paid for and not owned.
-  UserInventory::Ins()->AddItem(config->id, amount);
+  UserInventory::InsOrThrow().AddItem(config->id, amount);
   LocalData::Save(UserInventory::Ins());
-  if (Currency* balance = UserCurrency::Ins()->Get(config->price.currency)) {
+  if (Currency* balance = UserCurrency::InsOrThrow().Get(config->price.currency)) {
     balance->AddValue(-static_cast<double>(config->price.value * amount), true);
     if (auto* tracking = TrackingManager::Ins())
       tracking->sendTrackingCurrencySpent(config->price.currency, static_cast<float>(config->price.value * amount),

@@ -8,13 +8,14 @@
 #include "engine/core/FieldCodec.h"
 
 void UIShopItem::Awake() {
+  strikeline::Ref<UIShopItem> self(this);
   if (buyButton)
-    buyButton->onClick += [this] {
-      if (onBuyClick) onBuyClick(this, 1);
+    buyButton->onClick += [self] {
+      if (self && self->onBuyClick) self->onBuyClick(self.get(), 1);
     };
   if (selectButton)
-    selectButton->onClick += [this] {
-      if (onSelectClick) onSelectClick(this);
+    selectButton->onClick += [self] {
+      if (self && self->onSelectClick) self->onSelectClick(self.get());
     };
 }
 

@@ -9,7 +9,9 @@ void TimerListener::Awake() {
   tickTimer = gameObject().AddComponent<TickTimer>();
   tickTimer->SetInterval(0.5f);
   tickTimer->onTick.Clear();
-  tickTimer->onTick += [this] { OnTick(); };
+  tickTimer->onTick += [self = strikeline::Ref<TimerListener>(this)] {
+    if (self) self->OnTick();
+  };
 }
 
 void TimerListener::Listen(Timer* timer) {
