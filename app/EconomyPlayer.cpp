@@ -200,7 +200,7 @@ class Player {
   // One level from the main menu, then next or retry; false when it did not
   // end (the session ends there).
   bool PlayLevel(DayTally& today) {
-    const std::vector<TurnScript>& plan = plans_.For(UserSaveData::Ins()->level);
+    const std::vector<TurnScript>& plan = plans_.For(UserSaveData::InsOrThrow().level);
     std::vector<TurnScript> script;
     for (int t = 0; t < kTurnsGiven; ++t) {
       TurnScript turn = plan.empty() ? TurnScript{0.5f, {}, {}} : plan[std::min<size_t>(t, plan.size() - 1)];

@@ -48,84 +48,99 @@ constexpr int kMaxSide = 4096;  // pixels of a frame's side
   return ext == ".gif";
 }
 
-int Run(const CommonOptions& common, const FilmFlags& flags) {
 #if STRIKELINE_HAS_DESKTOP
-  int width = 0, height = 0;
-  ParseSize(flags.size, kMaxSide, width, height);  // checked when parsed
-  std::vector<TurnScript> script;
-  for (const auto& text : flags.turns) {
-    TurnScript t;
-    ParseTurn(text, t);
-    script.push_back(t);
-  }
-  const bool gif = IsGif(flags.out);
+// Refuses an output that cannot be written before any work.
+void CheckOutput(const FilmFlags& flags) {
   const std::filesystem::path out(flags.out);
   std::error_code ec;
   if (out.has_parent_path() && !std::filesystem::is_directory(out.parent_path(), ec))
     throw std::runtime_error("cannot write " + flags.out + ": folder " + out.parent_path().string() +
                              " does not exist");
-  if (!gif && std::filesystem::exists(out, ec) && !std::filesystem::is_directory(out, ec))
+  if (!IsGif(flags.out) && std::filesystem::exists(out, ec) && !std::filesystem::is_directory(out, ec))
     throw std::runtime_error("cannot write frames into " + flags.out + ": it is a file (a GIF must end in .gif)");
-  if (!desktop::HasDisplay())
-    throw std::runtime_error("no display: films need DISPLAY or WAYLAND_DISPLAY (run under a desktop or xvfb-run)");
+}
 
-  const ConsoleErrors errors;  // the game's diagnostic lines would bury the result
-  std::optional<TempFolder> scratch;
-  HeadlessGame game(WithScratchDataDir(common, scratch, "strikeline-film"));
-  Runtime& rt = game.runtime();
-  Random::InitState(flags.seed);
-  Camera::SetScreenSize(width, height);  // the UI lays out at the film's size
-
-  desktop::FrameRecorder recorder(width, height, {std::make_shared<desktop::UiPass>()});
-  std::optional<desktop::GifWriter> writer;
-  if (gif) {
-    writer.emplace(flags.out, width, height);
-  } else {
-    std::filesystem::create_directories(out, ec);
+// The film being shot: a frame every `every` seconds of game time once it rolls, into an
+// animated GIF or numbered PNGs.
+class Reel {
+ public:
+  Reel(const FilmFlags& flags, int width, int height)
+      : flags_(flags),
+        out_(flags.out),
+        width_(width),
+        height_(height),
+        recorder_(width, height, {std::make_shared<desktop::UiPass>()}),
+        delayCs_(std::max(2, static_cast<int>(std::lround(flags.every * 100)))) {
+    if (IsGif(flags.out)) {
+      writer_.emplace(flags.out, width, height);
+      return;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(out_, ec);
     if (ec) throw std::runtime_error("cannot write frames into " + flags.out + ": " + ec.message());
   }
-  const int delayCs = std::max(2, static_cast<int>(std::lround(flags.every * 100)));
-  int frames = 0;
-  bool rolling = false;
-  double next = 0;
-  auto capture = [&] {
-    if (!rolling || Time::time() + 1e-9 < next) return;
-    while (next <= Time::time() + 1e-9) next += flags.every;
-    if (++frames > kMaxFrames)
+
+  // The film starts as the player presses start: the boot and its waits are no show.
+  void RollOnStart(const PlayerInput& input) {
+    if (input.kind != "start" || rolling_) return;
+    rolling_ = true;
+    next_ = Time::time();
+  }
+
+  // Takes a frame when one is due.
+  void Capture(Runtime& rt) {
+    if (!rolling_ || Time::time() + 1e-9 < next_) return;
+    while (next_ <= Time::time() + 1e-9) next_ += flags_.every;
+    if (++frames_ > kMaxFrames)
       throw std::runtime_error("the film would have more than " + std::to_string(kMaxFrames) +
                                " frames; give a larger --every");
-    const auto pixels = recorder.Capture(rt);
-    if (writer) {
-      writer->Add(pixels, delayCs);
+    const auto pixels = recorder_.Capture(rt);
+    if (writer_) {
+      writer_->Add(pixels, delayCs_);
     } else {
       char name[32];
-      std::snprintf(name, sizeof name, "frame-%05d.png", frames);
-      desktop::WritePng((out / name).string(), width, height, pixels);
+      std::snprintf(name, sizeof name, "frame-%05d.png", frames_);
+      desktop::WritePng((out_ / name).string(), width_, height_, pixels);
     }
-  };
+  }
 
+  void Close() {
+    if (writer_) writer_->Close();
+  }
+  int frames() const { return frames_; }
+
+ private:
+  const FilmFlags& flags_;
+  const std::filesystem::path out_;
+  const int width_, height_;
+  desktop::FrameRecorder recorder_;
+  std::optional<desktop::GifWriter> writer_;
+  const int delayCs_;
+  int frames_ = 0;
+  bool rolling_ = false;
+  double next_ = 0;
+};
+
+// Plays the turns as sim does, filming every frame, then holds on the end panel while
+// its stars come in.
+PlayReport PlayFilmed(const std::vector<TurnScript>& script, std::optional<int> level, Reel& reel, Runtime& rt) {
   PlayOptions play;
-  play.level = flags.level;
-  // The film starts as the player presses start: the boot and its waits are no show.
-  play.onInput = [&](const PlayerInput& input) {
-    if (input.kind == "start" && !rolling) {
-      rolling = true;
-      next = Time::time();
-    }
-  };
-  play.onFrame = capture;
+  play.level = level;
+  play.onInput = [&](const PlayerInput& input) { reel.RollOnStart(input); };
+  play.onFrame = [&] { reel.Capture(rt); };
   const PlayReport report = HeadlessPlayer::Play(script, play);
-  // The end panel, its stars coming in.
   const double holdUntil = Time::time() + (report.result == "unfinished" ? 0.5 : kEndHold);
   while (Time::time() < holdUntil) {
     rt.Step();
-    capture();
+    reel.Capture(rt);
   }
-  if (writer) writer->Close();
-  rt.Quit();
+  return report;
+}
+
+void PrintFilmed(const FilmFlags& flags, int frames, int width, int height, const PlayReport& report) {
   if (flags.json) {
     nlohmann::ordered_json j{{"out", flags.out},
-                             {"format", gif ? "gif" : "png"},
+                             {"format", IsGif(flags.out) ? "gif" : "png"},
                              {"frames", frames},
                              {"every", flags.every},
                              {"width", width},
@@ -138,6 +153,29 @@ int Run(const CommonOptions& common, const FilmFlags& flags) {
     std::cout << "wrote " << flags.out << " (" << frames << " frames, " << width << "x" << height << ", level "
               << report.configLevel << ": " << report.result << ")\n";
   }
+}
+#endif
+
+int Run(const CommonOptions& common, const FilmFlags& flags) {
+#if STRIKELINE_HAS_DESKTOP
+  int width = 0, height = 0;
+  ParseSize(flags.size, kMaxSide, width, height);  // checked when parsed
+  const std::vector<TurnScript> script = ParseTurns(flags.turns);
+  CheckOutput(flags);
+  if (!desktop::HasDisplay())
+    throw std::runtime_error("no display: films need DISPLAY or WAYLAND_DISPLAY (run under a desktop or xvfb-run)");
+
+  const ConsoleErrors errors;  // the game's diagnostic lines would bury the result
+  std::optional<TempFolder> scratch;
+  HeadlessGame game(WithScratchDataDir(common, scratch, "strikeline-film"));
+  Random::InitState(flags.seed);
+  Camera::SetScreenSize(width, height);  // the UI lays out at the film's size
+
+  Reel reel(flags, width, height);
+  const PlayReport report = PlayFilmed(script, flags.level, reel, game.runtime());
+  reel.Close();
+  game.runtime().Quit();
+  PrintFilmed(flags, reel.frames(), width, height, report);
   return 0;
 #else
   (void)common;

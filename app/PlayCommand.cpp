@@ -60,12 +60,7 @@ void WindowSize(const PlayFlags& flags, int& width, int& height) { ParseSize(fla
 
 // The scripted turns played in the window by the headless player, every frame shown.
 int RunScriptedWindow(const CommonOptions& common, const PlayFlags& flags) {
-  std::vector<TurnScript> script;
-  for (const auto& text : flags.turns) {
-    TurnScript t;
-    ParseTurn(text, t);
-    script.push_back(t);
-  }
+  const std::vector<TurnScript> script = ParseTurns(flags.turns);
   const ConsoleErrors errors;  // the game's diagnostic lines would bury the report
   HeadlessGame game(common);
   desktop::ScriptedWindowOptions options;

@@ -88,6 +88,65 @@ const char* OutcomeName(RecordRecovery::Outcome outcome) {
   return "good";
 }
 
+nlohmann::ordered_json RecoveryJson(const RecordRecovery& r) {
+  nlohmann::ordered_json item = {{"record", r.record}, {"file", r.file}, {"outcome", OutcomeName(r.outcome)}};
+  if (!r.problem.empty()) item["problem"] = r.problem;
+  if (!r.keptAside.empty()) {
+    nlohmann::ordered_json kept = nlohmann::ordered_json::array();
+    for (const auto& [file, problem] : r.keptAside) {
+      kept.push_back({{"file", file}, {"reads_back", problem.empty()}});
+      if (!problem.empty()) kept.back()["problem"] = problem;
+    }
+    item["kept_aside"] = std::move(kept);
+  }
+  if (r.outcome == RecordRecovery::Outcome::Restored) {
+    item["restored_from"] = r.restoredFrom;
+    item["kept_as"] = r.keptAs.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(r.keptAs);
+  }
+  return item;
+}
+
+void PrintRecovery(const RecordRecovery& r, std::ostream& out) {
+  out << r.record << " (file " << r.file << "): ";
+  if (r.outcome == RecordRecovery::Outcome::Good) {
+    out << "good, left as it is";
+    for (size_t i = 0; i < r.keptAside.size(); ++i)
+      out << (i ? ", " : "; kept aside: ") << r.keptAside[i].first << " ("
+          << (r.keptAside[i].second.empty() ? "reads back: --from puts it back" : r.keptAside[i].second) << ")";
+    out << "\n";
+  } else if (r.outcome == RecordRecovery::Outcome::Restored)
+    out << "restored from " << r.restoredFrom
+        << (r.keptAs.empty() ? std::string(" (there was no record file)") : " (kept the bad file as " + r.keptAs + ")")
+        << "\n";
+  else
+    out << r.problem << "; no backup or kept-aside copy opens with this password\n";
+}
+
+// Every record put right where it can be, or only the copy `from` put back; none when
+// that fails (the line is on `err`).
+std::optional<ProfileRecovery> RecoverRecords(const std::filesystem::path& folder, const std::string& from,
+                                              std::ostream& err) {
+  ProfileRecovery recovery;
+  try {
+    if (from.empty()) {
+      recovery = RecoverProfileFolder(folder, SaveSettings::Default());
+    } else {
+      recovery.records.push_back(RestoreProfileCopy(folder, from, SaveSettings::Default()));
+    }
+  } catch (const std::invalid_argument& e) {
+    err << "error: " << e.what() << "\n";
+    return std::nullopt;
+  } catch (const std::exception& e) {
+    err << "error: cannot recover the profile: " << e.what() << "\n";
+    return std::nullopt;
+  }
+  if (recovery.records.empty()) {
+    err << "error: there is no profile in '" << folder.string() << "' (no record files)\n";
+    return std::nullopt;
+  }
+  return recovery;
+}
+
 int Recover(const CommonOptions& common, bool json, const std::string& from, std::ostream& out, std::ostream& err) {
   const std::optional<std::filesystem::path> found = ProfileFolder(common, err);
   if (!found) return 1;
@@ -98,64 +157,17 @@ int Recover(const CommonOptions& common, bool json, const std::string& from, std
     err << "error: " << *refusal << "\n";
     return 1;
   }
-  ProfileRecovery recovery;
-  try {
-    if (from.empty()) {
-      recovery = RecoverProfileFolder(folder, SaveSettings::Default());
-    } else {
-      recovery.records.push_back(RestoreProfileCopy(folder, from, SaveSettings::Default()));
-    }
-  } catch (const std::invalid_argument& e) {
-    err << "error: " << e.what() << "\n";
-    return 1;
-  } catch (const std::exception& e) {
-    err << "error: cannot recover the profile: " << e.what() << "\n";
-    return 1;
-  }
-  if (recovery.records.empty()) {
-    err << "error: there is no profile in '" << folder.string() << "' (no record files)\n";
-    return 1;
-  }
+  const std::optional<ProfileRecovery> recovery = RecoverRecords(folder, from, err);
+  if (!recovery) return 1;
   if (json) {
     nlohmann::ordered_json records = nlohmann::ordered_json::array();
-    for (const RecordRecovery& r : recovery.records) {
-      nlohmann::ordered_json item = {{"record", r.record}, {"file", r.file}, {"outcome", OutcomeName(r.outcome)}};
-      if (!r.problem.empty()) item["problem"] = r.problem;
-      if (!r.keptAside.empty()) {
-        nlohmann::ordered_json kept = nlohmann::ordered_json::array();
-        for (const auto& [file, problem] : r.keptAside) {
-          kept.push_back({{"file", file}, {"reads_back", problem.empty()}});
-          if (!problem.empty()) kept.back()["problem"] = problem;
-        }
-        item["kept_aside"] = std::move(kept);
-      }
-      if (r.outcome == RecordRecovery::Outcome::Restored) {
-        item["restored_from"] = r.restoredFrom;
-        item["kept_as"] = r.keptAs.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(r.keptAs);
-      }
-      records.push_back(std::move(item));
-    }
-    out << nlohmann::ordered_json{{"folder", folder.string()}, {"records", records}, {"good", recovery.Good()}}.dump()
+    for (const RecordRecovery& r : recovery->records) records.push_back(RecoveryJson(r));
+    out << nlohmann::ordered_json{{"folder", folder.string()}, {"records", records}, {"good", recovery->Good()}}.dump()
         << "\n";
   } else {
-    for (const RecordRecovery& r : recovery.records) {
-      out << r.record << " (file " << r.file << "): ";
-      if (r.outcome == RecordRecovery::Outcome::Good) {
-        out << "good, left as it is";
-        for (size_t i = 0; i < r.keptAside.size(); ++i)
-          out << (i ? ", " : "; kept aside: ") << r.keptAside[i].first << " ("
-              << (r.keptAside[i].second.empty() ? "reads back: --from puts it back" : r.keptAside[i].second) << ")";
-        out << "\n";
-      } else if (r.outcome == RecordRecovery::Outcome::Restored)
-        out << "restored from " << r.restoredFrom
-            << (r.keptAs.empty() ? std::string(" (there was no record file)")
-                                 : " (kept the bad file as " + r.keptAs + ")")
-            << "\n";
-      else
-        out << r.problem << "; no backup or kept-aside copy opens with this password\n";
-    }
+    for (const RecordRecovery& r : recovery->records) PrintRecovery(r, out);
   }
-  if (!recovery.Good()) {
+  if (!recovery->Good()) {
     err << "error: some records of the profile in '" << folder.string() << "' have no good copy\n";
     return 1;
   }

@@ -85,87 +85,157 @@ void WriteReplay(const ReplayFile& r, const fs::path& path) {
   }
 }
 
-ReplayFile ReadReplay(const fs::path& path) {
+namespace {
+
+// The JSON of a replay file of this format; throws naming the file when it is none.
+nlohmann::json ParseReplayFile(const fs::path& path) {
   const std::string name = path.string();
-  auto fail = [&](const std::string& what) { return std::runtime_error(name + ": " + what); };
   std::error_code ec;
   const auto size = fs::file_size(path, ec);
-  if (ec) throw fail("cannot be read");
-  if (size > kMaxReplayBytes) throw fail("not a replay file (too large)");
+  if (ec) throw std::runtime_error(name + ": cannot be read");
+  if (size > kMaxReplayBytes) throw std::runtime_error(name + ": not a replay file (too large)");
   std::ifstream in(path, std::ios::binary);
-  if (!in) throw fail("cannot be read");
+  if (!in) throw std::runtime_error(name + ": cannot be read");
   nlohmann::json j;
   try {
     j = nlohmann::json::parse(in);
   } catch (const nlohmann::json::parse_error&) {
-    throw fail("damaged: not a replay file (not JSON)");
+    throw std::runtime_error(name + ": damaged: not a replay file (not JSON)");
   }
-  if (!j.is_object() || j.value("format", nlohmann::json()) != kFormat) throw fail("not a replay file");
-  if (!j.contains("version") || !j["version"].is_string()) throw fail("damaged: version: expected text");
-  ReplayFile r;
-  r.version = j["version"].get<std::string>();
-  if (j.value("format_version", nlohmann::json()) != kFormatVersion || r.version != Application::version())
-    throw fail("recorded by Strikeline " + r.version + "; this is " + Application::version() +
-               ", which cannot replay it frame for frame");
-  auto field = [&](const char* key) -> const nlohmann::json& {
-    if (!j.contains(key)) throw fail(std::string("damaged: ") + key + ": missing");
-    return j[key];
-  };
-  auto damaged = [&](const std::string& key, const char* expected) {
-    return fail("damaged: " + key + ": expected " + expected);
-  };
-  const auto& level = field("level");
-  if (!level.is_null()) {
+  if (!j.is_object() || j.value("format", nlohmann::json()) != kFormat)
+    throw std::runtime_error(name + ": not a replay file");
+  return j;
+}
+
+// Reads a replay's fields one by one; each refusal names the file and the field.
+class ReplayFields {
+ public:
+  ReplayFields(std::string name, const nlohmann::json& j) : name_(std::move(name)), j_(j) {}
+
+  // The version that recorded it, which must be this one.
+  std::string Version() const {
+    if (!j_.contains("version") || !j_["version"].is_string()) throw Fail("damaged: version: expected text");
+    const std::string version = j_["version"].get<std::string>();
+    if (j_.value("format_version", nlohmann::json()) != kFormatVersion || version != Application::version())
+      throw Fail("recorded by Strikeline " + version + "; this is " + Application::version() +
+                 ", which cannot replay it frame for frame");
+    return version;
+  }
+
+  std::optional<int> Level() const {
+    const auto& level = Field("level");
+    if (level.is_null()) return std::nullopt;
     if (!level.is_number_integer() || level.get<long long>() < 1 || level.get<long long>() > 1000000)
-      throw damaged("level", "a level from 1 to 1000000 or null");
-    r.level = level.get<int>();
+      throw Damaged("level", "a level from 1 to 1000000 or null");
+    return level.get<int>();
   }
-  const auto& turns = field("turns");
-  if (!turns.is_array()) throw damaged("turns", "a list of AIM[:DOWN[:UP]] texts");
-  for (size_t i = 0; i < turns.size(); ++i) {
-    if (!turns[i].is_string()) throw damaged("turns[" + std::to_string(i) + "]", "text");
-    r.turns.push_back(turns[i].get<std::string>());
+
+  std::vector<std::string> Turns() const {
+    const auto& turns = Field("turns");
+    if (!turns.is_array()) throw Damaged("turns", "a list of AIM[:DOWN[:UP]] texts");
+    std::vector<std::string> out;
+    for (size_t i = 0; i < turns.size(); ++i) {
+      if (!turns[i].is_string()) throw Damaged("turns[" + std::to_string(i) + "]", "text");
+      out.push_back(turns[i].get<std::string>());
+    }
+    return out;
   }
-  const auto& then = field("then");
-  if (!then.is_string() || (then != "" && then != "next" && then != "retry"))
-    throw damaged("then", "\"\", \"next\" or \"retry\"");
-  r.then = then.get<std::string>();
-  if (!field("json").is_boolean()) throw damaged("json", "true or false");
-  r.json = j["json"].get<bool>();
-  if (!field("clock_start").is_number_integer()) throw damaged("clock_start", "whole seconds");
-  r.clockStart = j["clock_start"].get<std::int64_t>();
-  if (!field("seed").is_number_unsigned()) throw damaged("seed", "a whole number of 0 or more");
-  r.seed = j["seed"].get<std::uint64_t>();
-  const auto& profile = field("profile");
-  if (!profile.is_object()) throw damaged("profile", "an object of files");
-  for (auto it = profile.begin(); it != profile.end(); ++it) {
-    const auto bytes = it.value().is_string() ? Base64Decode(it.value().get<std::string>()) : std::nullopt;
-    if (!SafeFileName(it.key()) || !bytes) throw damaged("profile." + it.key(), "a file name and its Base64 bytes");
-    r.profile[it.key()] = *bytes;
+
+  std::string Then() const {
+    const auto& then = Field("then");
+    if (!then.is_string() || (then != "" && then != "next" && then != "retry"))
+      throw Damaged("then", "\"\", \"next\" or \"retry\"");
+    return then.get<std::string>();
   }
-  const auto& inputs = field("inputs");
-  if (!inputs.is_array()) throw damaged("inputs", "a list of inputs");
-  std::int64_t last = 0;
-  for (size_t i = 0; i < inputs.size(); ++i) {
-    const auto& entry = inputs[i];
-    const std::string at = "inputs[" + std::to_string(i) + "]";
+
+  bool Boolean(const char* key) const {
+    if (!Field(key).is_boolean()) throw Damaged(key, "true or false");
+    return j_[key].get<bool>();
+  }
+  std::int64_t WholeSeconds(const char* key) const {
+    if (!Field(key).is_number_integer()) throw Damaged(key, "whole seconds");
+    return j_[key].get<std::int64_t>();
+  }
+  std::uint64_t Unsigned(const char* key) const {
+    if (!Field(key).is_number_unsigned()) throw Damaged(key, "a whole number of 0 or more");
+    return j_[key].get<std::uint64_t>();
+  }
+  std::string Text(const char* key) const {
+    if (!Field(key).is_string()) throw Damaged(key, "text");
+    return j_[key].get<std::string>();
+  }
+
+  std::map<std::string, std::string> Profile() const {
+    const auto& profile = Field("profile");
+    if (!profile.is_object()) throw Damaged("profile", "an object of files");
+    std::map<std::string, std::string> files;
+    for (auto it = profile.begin(); it != profile.end(); ++it) {
+      const auto bytes = it.value().is_string() ? Base64Decode(it.value().get<std::string>()) : std::nullopt;
+      if (!SafeFileName(it.key()) || !bytes) throw Damaged("profile." + it.key(), "a file name and its Base64 bytes");
+      files[it.key()] = *bytes;
+    }
+    return files;
+  }
+
+  // The inputs, frames in order, each of a kind the player makes.
+  std::vector<PlayerInput> Inputs() const {
+    const auto& inputs = Field("inputs");
+    if (!inputs.is_array()) throw Damaged("inputs", "a list of inputs");
+    std::vector<PlayerInput> out;
+    std::int64_t last = 0;
+    for (size_t i = 0; i < inputs.size(); ++i) {
+      PlayerInput p = Input(inputs[i], "inputs[" + std::to_string(i) + "]");
+      if (p.frame < last) throw Damaged("inputs[" + std::to_string(i) + "].frame", "frames in order");
+      last = p.frame;
+      out.push_back(p);
+    }
+    return out;
+  }
+
+ private:
+  PlayerInput Input(const nlohmann::json& entry, const std::string& at) const {
     if (!entry.is_object() || !entry.contains("frame") || !entry["frame"].is_number_integer() ||
         !entry.contains("kind") || !entry["kind"].is_string())
-      throw damaged(at, "{\"frame\": N, \"kind\": K}");
+      throw Damaged(at, "{\"frame\": N, \"kind\": K}");
     PlayerInput p{entry["frame"].get<std::int64_t>(), entry["kind"].get<std::string>()};
     if (entry.contains("at")) {
-      if (!entry["at"].is_number()) throw damaged(at + ".at", "a number");
+      if (!entry["at"].is_number()) throw Damaged(at + ".at", "a number");
       p.at = entry["at"].get<double>();
     }
     static const char* kinds[] = {"start", "swing", "down", "up", "next", "retry"};
     if (std::find(std::begin(kinds), std::end(kinds), p.kind) == std::end(kinds))
-      throw damaged(at + ".kind", "an input kind");
-    if (p.frame < last) throw damaged(at + ".frame", "frames in order");
-    last = p.frame;
-    r.inputs.push_back(p);
+      throw Damaged(at + ".kind", "an input kind");
+    return p;
   }
-  if (!field("printed").is_string()) throw damaged("printed", "text");
-  r.printed = j["printed"].get<std::string>();
+  const nlohmann::json& Field(const char* key) const {
+    if (!j_.contains(key)) throw Fail(std::string("damaged: ") + key + ": missing");
+    return j_[key];
+  }
+  std::runtime_error Fail(const std::string& what) const { return std::runtime_error(name_ + ": " + what); }
+  std::runtime_error Damaged(const std::string& key, const char* expected) const {
+    return Fail("damaged: " + key + ": expected " + expected);
+  }
+
+  const std::string name_;
+  const nlohmann::json& j_;
+};
+
+}  // namespace
+
+ReplayFile ReadReplay(const fs::path& path) {
+  const nlohmann::json j = ParseReplayFile(path);
+  const ReplayFields fields(path.string(), j);
+  ReplayFile r;
+  r.version = fields.Version();
+  r.level = fields.Level();
+  r.turns = fields.Turns();
+  r.then = fields.Then();
+  r.json = fields.Boolean("json");
+  r.clockStart = fields.WholeSeconds("clock_start");
+  r.seed = fields.Unsigned("seed");
+  r.profile = fields.Profile();
+  r.inputs = fields.Inputs();
+  r.printed = fields.Text("printed");
   return r;
 }
 

@@ -73,6 +73,16 @@ std::string ParseTurn(const std::string& text, TurnScript& out) {
   return "";
 }
 
+std::vector<TurnScript> ParseTurns(const std::vector<std::string>& texts) {
+  std::vector<TurnScript> script;
+  for (const auto& text : texts) {
+    TurnScript t;
+    if (const std::string error = ParseTurn(text, t); !error.empty()) throw std::runtime_error(error);
+    script.push_back(t);
+  }
+  return script;
+}
+
 CLI::Option* AddTurnOption(CLI::App& cmd, std::vector<std::string>& turns, const std::string& description) {
   return cmd.add_option("--turn", turns, description)
       ->expected(1)
@@ -200,12 +210,7 @@ void AddSimCommand(CLI::App& app, CommonOptions& common, std::function<int()>& r
 
 int PlaySim(const CommonOptions& common, const SimRun& what, std::string* printed, std::vector<PlayerInput>* inputs,
             const std::vector<PlayerInput>* recorded) {
-  std::vector<TurnScript> script;
-  for (const auto& text : what.turns) {
-    TurnScript t;
-    if (const std::string error = ParseTurn(text, t); !error.empty()) throw std::runtime_error(error);
-    script.push_back(t);
-  }
+  const std::vector<TurnScript> script = ParseTurns(what.turns);
   // Game lines would mix with the report: only errors reach the console.
   // A failed save is reported once, at the end, by the command's exit.
   const ConsoleErrors errors;

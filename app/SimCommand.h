@@ -13,6 +13,8 @@
 namespace strikeline::app {
 // "AIM[:DOWN[:UP]]" of `--turn` (sim, film, play); the error text when it is not one.
 std::string ParseTurn(const std::string& text, TurnScript& out);
+// Every `--turn` in order; throws the first one's error.
+std::vector<TurnScript> ParseTurns(const std::vector<std::string>& texts);
 // Adds `--turn AIM[:DOWN[:UP]]`, one a turn in order, to `cmd`; a bad one fails parsing.
 CLI::Option* AddTurnOption(CLI::App& cmd, std::vector<std::string>& turns, const std::string& description);
 

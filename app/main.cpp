@@ -4,6 +4,7 @@
 #include <cstring>
 #include <functional>
 #include <iostream>
+#include <optional>
 
 #include "AchievementsCommand.h"
 #include "AdsCommand.h"
@@ -31,24 +32,13 @@
 
 using namespace strikeline;
 
-int main(int argc, char** argv) {
-#if STRIKELINE_WINDOW_HANDOFF
-  app::HandOffToWindow(argc, argv);
-#endif
-  const std::string version = Application::productName() + " " + Application::version();
-  // Asked for the version alone: answered as the parser would, before the
-  // commands and their options are built (an eighth of such a run's CPU).
-  if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
-    std::cout << version << "\n";
-    return 0;
-  }
-  CLI::App app{"Strikeline: a physics bowling game"};
-  app.set_version_flag("--version", version);
-  app::CommonOptions common;
+namespace {
+
+// The common options and the command table; each command sets `run` when it is the one asked for.
+void AddCommands(CLI::App& app, app::CommonOptions& common, std::function<int()>& run) {
   app.add_option("--data-dir", common.dataDir, "Folder of the saved profile");
   app::AddNowOption(app, common.now);
   app.require_subcommand(1);
-  std::function<int()> run;
   app::AddAchievementsCommand(app, common, run);
   app::AddAdsCommand(app, common, run);
   app::AddBotCommand(app, common, run);
@@ -75,7 +65,10 @@ int main(int argc, char** argv) {
   };
   fallthrough(&app);
   app::AddArgumentChecks(app);
+}
 
+// The exit code when parsing ends the run (help, version, a bad argument); none to go on.
+std::optional<int> Parse(CLI::App& app, int argc, char** argv) {
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -88,7 +81,12 @@ int main(int argc, char** argv) {
     std::cerr << "error: " << e.what() << " (see --help)\n";
     return 2;
   }
-  if (!run) return 0;
+  return std::nullopt;
+}
+
+// Runs the command: an error is one line and exit 1, and so is a save that did not reach
+// the disk, which is never reported as success.
+int RunCommand(const std::function<int()>& run) {
   int code = 0;
   try {
     code = run();
@@ -100,10 +98,31 @@ int main(int argc, char** argv) {
     std::cerr << "error: " << e.what() << "\n";
     return 1;
   }
-  // A save that did not reach the disk is never reported as success.
   if (const std::optional<std::string> failure = LocalData::SaveFailure()) {
     std::cerr << "error: " << *failure << "\n";
     return 1;
   }
   return code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+#if STRIKELINE_WINDOW_HANDOFF
+  app::HandOffToWindow(argc, argv);
+#endif
+  const std::string version = Application::productName() + " " + Application::version();
+  // Asked for the version alone: answered as the parser would, before the
+  // commands and their options are built (an eighth of such a run's CPU).
+  if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+    std::cout << version << "\n";
+    return 0;
+  }
+  CLI::App app{"Strikeline: a physics bowling game"};
+  app.set_version_flag("--version", version);
+  app::CommonOptions common;
+  std::function<int()> run;
+  AddCommands(app, common, run);
+  if (const std::optional<int> code = Parse(app, argc, argv)) return *code;
+  return run ? RunCommand(run) : 0;
 }

@@ -36,13 +36,10 @@ MeshRenderer& AddBox(const std::string& name, Vector3 center, Vector3 size, Colo
   return r;
 }
 
-}  // namespace
+constexpr float kLaneLength = 14;  // metres, from z = -1
+constexpr float kLaneWidth = 1.2f;
 
-DemoScene BuildDemoScene() {
-  DemoScene scene;
-  constexpr float kLaneLength = 14;  // metres, from z = -1
-  constexpr float kLaneWidth = 1.2f;
-
+void AddLane() {
   AddBox("Ground", {0, -0.35f, 20}, {60, 0.2f, 90}, Hex(0x56607a), "noise").material.tiling = {12, 18};
   MeshRenderer& lane =
       AddBox("Lane", {0, -0.05f, kLaneLength / 2 - 1}, {kLaneWidth, 0.1f, kLaneLength}, Hex(0xffffff), "lane");
@@ -53,8 +50,10 @@ DemoScene BuildDemoScene() {
     AddBox(side < 0 ? "CurbLeft" : "CurbRight", {side * (kLaneWidth / 2 + 0.3f), -0.02f, kLaneLength / 2 - 1},
            {0.12f, 0.26f, kLaneLength}, Hex(0x7a4b3a));
   }
+}
 
-  // The zones of the run-up: tap, release and the speed-up strip's glow.
+// The zones of the run-up: tap, release and the speed-up strip's glow.
+void AddZones() {
   MeshRenderer& tap = Add("TapZone", MeshShape::Plane, {0, 0.004f, 2.4f}, Hex(0x4cd964, 0.38f));
   tap.size = {kLaneWidth, 1, 1.2f};
   tap.castsShadow = false;
@@ -66,29 +65,39 @@ DemoScene BuildDemoScene() {
                                  {0.7f, 0.01f, 0.14f}, Hex(0x5ac8fa));
     strip.material.emission = 0.8f;
   }
+}
 
-  // Ten pins in the usual triangle: 0.3048 m apart across, 0.2638 m between rows.
+// Ten pins in the usual triangle: 0.3048 m apart across, 0.2638 m between rows; the head pin.
+GameObject* AddPins() {
+  GameObject* headPin = nullptr;
   for (int row = 0; row < 4; ++row)
     for (int k = 0; k <= row; ++k) {
       const float x = (static_cast<float>(k) - static_cast<float>(row) / 2) * 0.3048f;
       MeshRenderer& pin =
           Add("Pin", MeshShape::Pin, {x, 0, 10 + 0.2638f * static_cast<float>(row)}, Hex(0xffffff), "pin");
-      if (row == 0) scene.headPin = &pin.gameObject();
+      if (row == 0) headPin = &pin.gameObject();
     }
+  return headPin;
+}
 
+// The ball with its trail behind it, near the boards.
+GameObject* AddBall() {
   MeshRenderer& ball = Add("Ball", MeshShape::Sphere, {0.05f, 0.16f, 1.7f}, Hex(0xe0384f));
   ball.radius = 0.16f;
-  scene.ball = &ball.gameObject();
   GameObject* trail = GameObject::Create("Trail");
-  trail->transform().SetParent(&scene.ball->transform(), false);
-  trail->transform().SetLocalPosition({0, -0.08f, -0.2f});  // behind the ball, near the boards
+  trail->transform().SetParent(&ball.transform(), false);
+  trail->transform().SetLocalPosition({0, -0.08f, -0.2f});
   auto* effect = trail->AddComponent<ParticleSystem>();
   effect->emissionRate = 60;
   effect->lifetime = 0.7f;
   effect->startSize = 0.07f;
   effect->startSpeed = 0.3f;
   effect->startColor = Hex(0xffd166, 0.9f);
+  return &ball.gameObject();
+}
 
+// The diamonds, the water beside the lane and the end of the lane.
+void AddPickupsAndSurroundings() {
   const Vector3 diamonds[] = {{-0.3f, 0.28f, 6.3f}, {0.25f, 0.28f, 7.4f}, {0, 0.28f, 8.5f}};
   for (const Vector3& p : diamonds) {
     MeshRenderer& d = Add("Diamond", MeshShape::Diamond, p, Hex(0x38e1ff));
@@ -97,18 +106,31 @@ DemoScene BuildDemoScene() {
     d.material.emission = 0.3f;
     d.transform().SetEulerAngles({0, 22, 0});
   }
-
   MeshRenderer& water = AddBox("Water", {2.4f, -0.12f, 7}, {2.6f, 0.3f, 8}, Hex(0x2f8fd8, 0.55f), "water");
   water.material.tiling = {2, 6};
   AddBox("EndArea", {0, -0.1f, kLaneLength - 0.1f}, {kLaneWidth + 0.6f, 0.12f, 2.2f}, Hex(0x20202a));
   AddBox("EndWall", {0, 0.6f, kLaneLength + 1.1f}, {kLaneWidth + 0.8f, 1.4f, 0.2f}, Hex(0x8e2b3a)).material.emission =
       0.15f;
+}
 
+GameObject* AddCamera() {
   GameObject* cam = GameObject::Create("Main Camera");
   cam->transform().SetPosition({0, 1.45f, -1.3f});
   cam->transform().LookAt({0, 0, 7});
   cam->AddComponent<Camera>()->fieldOfView = 50;
-  scene.camera = cam;
+  return cam;
+}
+
+}  // namespace
+
+DemoScene BuildDemoScene() {
+  DemoScene scene;
+  AddLane();
+  AddZones();
+  scene.headPin = AddPins();
+  scene.ball = AddBall();
+  AddPickupsAndSurroundings();
+  scene.camera = AddCamera();
   return scene;
 }
 

@@ -352,68 +352,79 @@ void Runtime::DestroyNow(std::vector<Object*> roots) {
   for (auto& ref : refs) {
     Object* object = ref.get();
     if (!object) continue;
-    if (auto* g = dynamic_cast<GameObject*>(object)) {
-      g->destroyRequested_ = true;
-      std::vector<GameObject*> tree;
-      g->VisitHierarchy(true, [&](const GameObject& o) {
-        tree.push_back(const_cast<GameObject*>(&o));
-        return true;
-      });
-      for (GameObject* o : tree) o->destroyRequested_ = true;
-      for (GameObject* o : tree)
-        for (Behaviour* b : o->GetComponents<Behaviour>()) {
-          routines_.StopAll(b);
-          if (b->enabledCalled_) {
-            b->enabledCalled_ = false;
-            SafeCall(*b, "OnDisable", [&] { b->OnDisable(); });
-          }
-        }
-      for (GameObject* o : tree)
-        for (Behaviour* b : o->GetComponents<Behaviour>())
-          if (b->awoken_) SafeCall(*b, "OnDestroy", [&] { b->OnDestroy(); });
-      if (Transform* p = g->transform().parent()) std::erase(p->children_, &g->transform());
-      g->transform().parent_ = nullptr;
-      GameObject::HierarchyChanged();
-      // One pass over the run's lists, not one per component or object (a
-      // scene change destroys hundreds of objects at once).
-      std::unordered_set<const Behaviour*> goneBehaviours;
-      for (GameObject* o : tree)
-        for (auto& c : o->components_)
-          if (auto* b = dynamic_cast<Behaviour*>(c.get())) goneBehaviours.insert(b);
-      for (Behaviour*& b : behaviours_)
-        if (b && goneBehaviours.count(b)) b = nullptr;
-      std::unordered_map<const GameObject*, std::unique_ptr<GameObject>> released;
-      const std::unordered_set<const GameObject*> doomed(tree.begin(), tree.end());
-      std::erase_if(objects_, [&](std::unique_ptr<GameObject>& u) {
-        if (!doomed.count(u.get())) return false;
-        const GameObject* key = u.get();
-        released.emplace(key, std::move(u));
-        return true;
-      });
-      // Children first, so a child never outlives its parent's memory.
-      for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
-        auto owned = released.find(*it);
-        if (owned == released.end()) continue;
-        GameObject* o = owned->second.get();
-        // Release components in reverse order of addition, the transform last.
-        while (!o->components_.empty()) o->components_.pop_back();
-        owned->second.reset();
-      }
-    } else if (auto* c = dynamic_cast<Component*>(object)) {
-      GameObject& owner = c->gameObject();
-      if (c == &owner.transform()) continue;  // a transform goes only with its object
-      if (auto* b = dynamic_cast<Behaviour*>(c)) {
-        routines_.StopAll(b);
-        if (b->enabledCalled_) {
-          b->enabledCalled_ = false;
-          SafeCall(*b, "OnDisable", [&] { b->OnDisable(); });
-        }
-        if (b->awoken_) SafeCall(*b, "OnDestroy", [&] { b->OnDestroy(); });
-        std::replace(behaviours_.begin(), behaviours_.end(), b, (Behaviour*)nullptr);
-      }
-      std::erase_if(owner.components_, [c](auto& u) { return u.get() == c; });
-    }
+    if (auto* g = dynamic_cast<GameObject*>(object))
+      DestroyTreeNow(*g);
+    else if (auto* c = dynamic_cast<Component*>(object))
+      DestroyComponentNow(*c);
   }
+}
+
+void Runtime::DestroyTreeNow(GameObject& g) {
+  g.destroyRequested_ = true;
+  std::vector<GameObject*> tree;
+  g.VisitHierarchy(true, [&](const GameObject& o) {
+    tree.push_back(const_cast<GameObject*>(&o));
+    return true;
+  });
+  for (GameObject* o : tree) o->destroyRequested_ = true;
+  for (GameObject* o : tree)
+    for (Behaviour* b : o->GetComponents<Behaviour>()) {
+      routines_.StopAll(b);
+      if (b->enabledCalled_) {
+        b->enabledCalled_ = false;
+        SafeCall(*b, "OnDisable", [&] { b->OnDisable(); });
+      }
+    }
+  for (GameObject* o : tree)
+    for (Behaviour* b : o->GetComponents<Behaviour>())
+      if (b->awoken_) SafeCall(*b, "OnDestroy", [&] { b->OnDestroy(); });
+  if (Transform* p = g.transform().parent()) std::erase(p->children_, &g.transform());
+  g.transform().parent_ = nullptr;
+  GameObject::HierarchyChanged();
+  ReleaseTree(tree);
+}
+
+void Runtime::ReleaseTree(const std::vector<GameObject*>& tree) {
+  // One pass over the run's lists, not one per component or object (a
+  // scene change destroys hundreds of objects at once).
+  std::unordered_set<const Behaviour*> goneBehaviours;
+  for (GameObject* o : tree)
+    for (auto& c : o->components_)
+      if (auto* b = dynamic_cast<Behaviour*>(c.get())) goneBehaviours.insert(b);
+  for (Behaviour*& b : behaviours_)
+    if (b && goneBehaviours.count(b)) b = nullptr;
+  std::unordered_map<const GameObject*, std::unique_ptr<GameObject>> released;
+  const std::unordered_set<const GameObject*> doomed(tree.begin(), tree.end());
+  std::erase_if(objects_, [&](std::unique_ptr<GameObject>& u) {
+    if (!doomed.count(u.get())) return false;
+    const GameObject* key = u.get();
+    released.emplace(key, std::move(u));
+    return true;
+  });
+  // Children first, so a child never outlives its parent's memory.
+  for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
+    auto owned = released.find(*it);
+    if (owned == released.end()) continue;
+    GameObject* o = owned->second.get();
+    // Release components in reverse order of addition, the transform last.
+    while (!o->components_.empty()) o->components_.pop_back();
+    owned->second.reset();
+  }
+}
+
+void Runtime::DestroyComponentNow(Component& c) {
+  GameObject& owner = c.gameObject();
+  if (&c == &owner.transform()) return;  // a transform goes only with its object
+  if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+    routines_.StopAll(b);
+    if (b->enabledCalled_) {
+      b->enabledCalled_ = false;
+      SafeCall(*b, "OnDisable", [&] { b->OnDisable(); });
+    }
+    if (b->awoken_) SafeCall(*b, "OnDestroy", [&] { b->OnDestroy(); });
+    std::replace(behaviours_.begin(), behaviours_.end(), b, (Behaviour*)nullptr);
+  }
+  std::erase_if(owner.components_, [&c](auto& u) { return u.get() == &c; });
 }
 
 }  // namespace strikeline

@@ -134,6 +134,11 @@ class Runtime {
   // The frame's physics steps, those up to `until` (physics game time) only.
   void RunFixedSteps(double until = 1e300);
   void DestroyNow(std::vector<Object*> roots);
+  // An object with its children: OnDisable, then OnDestroy of every behaviour, then
+  // the memory, children first.
+  void DestroyTreeNow(GameObject& root);
+  void ReleaseTree(const std::vector<GameObject*>& tree);
+  void DestroyComponentNow(Component& component);
   // One per-step hook (a Behaviour member) on every started, active and
   // enabled behaviour that overrides it.
   void RunHook(void (Behaviour::*hook)(), unsigned char unusedFlag, const char* name);

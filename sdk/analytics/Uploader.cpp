@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 
 #include "engine/core/Log.h"
@@ -25,6 +26,62 @@ std::vector<std::string> Lines(const std::string& text) {
   return out;
 }
 
+// The first `maxLines` lines of the service's outbox file (none when there is no file).
+std::vector<std::string> ReadBatch(const std::string& service, size_t maxLines) {
+  std::lock_guard g(AnalyticsOutbox::FileLock(service));
+  const auto text = ReadFile(AnalyticsOutbox::PathOf(service));
+  if (!text) return {};
+  std::vector<std::string> lines = Lines(*text);
+  if (lines.size() > maxLines) lines.resize(maxLines);
+  return lines;
+}
+
+std::string BatchBody(const std::string& service, const std::vector<std::string>& batch) {
+  nlohmann::json events = nlohmann::json::array();
+  for (const std::string& line : batch) {
+    nlohmann::json j = nlohmann::json::parse(line, nullptr, false);
+    // A damaged line goes up as text rather than holding back every line behind it.
+    events.push_back(j.is_discarded() ? nlohmann::json(line) : std::move(j));
+  }
+  const nlohmann::json body = {{"service", service}, {"events", std::move(events)}};
+  return body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+// How many lines of the batch the server took: all of them unless its answer counts
+// fewer; none, with `error` set, when the answer is not a success.
+std::optional<size_t> AcceptedLines(const HttpResult& r, size_t sent, std::string& error) {
+  if (!r.error.empty()) {
+    error = r.error;
+    return std::nullopt;
+  }
+  if (r.status < 200 || r.status > 299) {
+    error = "HTTP status " + std::to_string(r.status);
+    return std::nullopt;
+  }
+  const nlohmann::json answer = nlohmann::json::parse(r.body, nullptr, false);
+  if (!answer.is_object() || !answer.contains("accepted")) return sent;
+  if (!answer["accepted"].is_number_unsigned() || answer["accepted"].get<uint64_t>() > sent) {
+    error = "the answer's \"accepted\" is not a count of the lines sent";
+    return std::nullopt;
+  }
+  return answer["accepted"].get<size_t>();
+}
+
+// Takes the accepted lines off the front of the outbox file; lines appended meanwhile
+// stay behind them. The number taken off.
+size_t DropAccepted(const std::string& service, const std::vector<std::string>& batch, size_t accepted) {
+  const std::filesystem::path path = AnalyticsOutbox::PathOf(service);
+  std::lock_guard g(AnalyticsOutbox::FileLock(service));
+  const auto text = ReadFile(path);
+  std::vector<std::string> lines = text ? Lines(*text) : std::vector<std::string>{};
+  size_t drop = 0;
+  while (drop < accepted && drop < lines.size() && lines[drop] == batch[drop]) ++drop;
+  std::string rest;
+  for (size_t i = drop; i < lines.size(); ++i) rest += lines[i] + "\n";
+  WriteFileAtomically(path, rest);
+  return drop;
+}
+
 }  // namespace
 
 AnalyticsUploader& AnalyticsUploader::Get() { return Runtime::Current().Module<AnalyticsUploader>(); }
@@ -39,59 +96,20 @@ void AnalyticsUploader::Start(const std::string& endpoint) {
 UploadReport AnalyticsUploader::UploadBatch(const std::string& endpoint, const std::string& service, size_t maxLines) {
   UploadReport report;
   report.service = service;
-  const std::filesystem::path path = AnalyticsOutbox::PathOf(service);
   std::vector<std::string> batch;
   try {
-    std::lock_guard g(AnalyticsOutbox::FileLock(service));
-    const auto text = ReadFile(path);
-    if (!text) return report;
-    std::vector<std::string> lines = Lines(*text);
-    if (lines.size() > maxLines) lines.resize(maxLines);
-    batch = std::move(lines);
+    batch = ReadBatch(service, maxLines);
   } catch (const std::exception& e) {
     report.error = e.what();
     return report;
   }
   if (batch.empty()) return report;
-
-  nlohmann::json events = nlohmann::json::array();
-  for (const std::string& line : batch) {
-    nlohmann::json j = nlohmann::json::parse(line, nullptr, false);
-    // A damaged line goes up as text rather than holding back every line behind it.
-    events.push_back(j.is_discarded() ? nlohmann::json(line) : std::move(j));
-  }
-  const nlohmann::json body = {{"service", service}, {"events", std::move(events)}};
   report.sent = batch.size();
-  const HttpResult r =
-      HttpPost(endpoint, body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), "application/json");
-  if (!r.error.empty()) {
-    report.error = r.error;
-    return report;
-  }
-  if (r.status < 200 || r.status > 299) {
-    report.error = "HTTP status " + std::to_string(r.status);
-    return report;
-  }
-  size_t accepted = batch.size();
-  const nlohmann::json answer = nlohmann::json::parse(r.body, nullptr, false);
-  if (answer.is_object() && answer.contains("accepted")) {
-    if (!answer["accepted"].is_number_unsigned() || answer["accepted"].get<uint64_t>() > batch.size()) {
-      report.error = "the answer's \"accepted\" is not a count of the lines sent";
-      return report;
-    }
-    accepted = answer["accepted"].get<size_t>();
-  }
-  // Take the accepted lines off the front; lines appended meanwhile stay behind them.
+  const HttpResult r = HttpPost(endpoint, BatchBody(service, batch), "application/json");
+  const std::optional<size_t> accepted = AcceptedLines(r, batch.size(), report.error);
+  if (!accepted) return report;
   try {
-    std::lock_guard g(AnalyticsOutbox::FileLock(service));
-    const auto text = ReadFile(path);
-    std::vector<std::string> lines = text ? Lines(*text) : std::vector<std::string>{};
-    size_t drop = 0;
-    while (drop < accepted && drop < lines.size() && lines[drop] == batch[drop]) ++drop;
-    std::string rest;
-    for (size_t i = drop; i < lines.size(); ++i) rest += lines[i] + "\n";
-    WriteFileAtomically(path, rest);
-    report.accepted = drop;
+    report.accepted = DropAccepted(service, batch, *accepted);
   } catch (const std::exception& e) {
     report.error = e.what();
   }

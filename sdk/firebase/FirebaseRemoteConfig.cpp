@@ -122,6 +122,57 @@ VoidTask FirebaseRemoteConfig::SetDefaultsAsync(const std::map<std::string, std:
   return VoidTask::Done(TaskStatus::Completed);
 }
 
+namespace {
+
+// On the worker: the server's answer read into the task's outcome.
+void FetchFromServer(const std::string& url, const HttpLimits& limits, Task<FetchOutcome>::Inner& t) {
+  t.status = TaskStatus::Faulted;
+  FetchOutcome& o = t.result;
+  if (url.empty()) {
+    o.error = "no remote configuration address is set";
+    return;
+  }
+  const HttpResult r = HttpGet(url, limits);
+  o.retryAfterSeconds = r.retryAfterSeconds;
+  if (!r.error.empty()) {
+    o.error = r.error;
+  } else if (r.status == 429) {
+    o.reason = FetchFailureReason::Throttled;
+    o.error = "throttled by the server";
+  } else if (r.status != 200) {
+    o.error = "HTTP status " + std::to_string(r.status);
+  } else if (!ParseRemoteConfigAnswer(r.body, o.values, o.error)) {
+    o.error = "the answer is " + o.error;
+  } else {
+    t.status = TaskStatus::Completed;
+  }
+}
+
+// On the main thread: a fetch that came is stored; one that failed keeps the values
+// fetched before and, when throttled, waits as long as the server asked (an hour unsaid).
+void RecordFetch(const std::string& url, const Task<FetchOutcome>& done) {
+  RemoteState& st = State();
+  const FetchOutcome& o = done.Result();
+  if (done.IsCompletedSuccessfully()) {
+    st.fetched = o.values;
+    st.hasFetch = true;
+    st.fetchTime = Clock::UtcNow();
+    st.info.LastFetchStatus = FetchStatus::Success;
+    st.info.FetchTime = st.fetchTime;
+    Store(st);
+    return;
+  }
+  Log::Warning("remote config: fetch from " + (url.empty() ? std::string("(no address)") : url) +
+               " failed: " + o.error + "; the values fetched before stay");
+  st.info.LastFetchStatus = FetchStatus::Failure;
+  st.info.LastFetchFailureReason = o.reason;
+  if (o.reason == FetchFailureReason::Throttled)
+    st.info.ThrottledEndTime =
+        Clock::UtcNow() + std::chrono::seconds(o.retryAfterSeconds > 0 ? o.retryAfterSeconds : 3600);
+}
+
+}  // namespace
+
 Task<FetchOutcome> FirebaseRemoteConfig::FetchAsync(std::chrono::seconds cacheExpiration) {
   RemoteState& s = State();
   const WallTime now = Clock::UtcNow();
@@ -145,49 +196,10 @@ Task<FetchOutcome> FirebaseRemoteConfig::FetchAsync(std::chrono::seconds cacheEx
   const std::string url = ServiceSettings::Current().remoteConfigUrl;
   s.info.LastFetchStatus = FetchStatus::Pending;
   const HttpLimits limits = FetchLimits();
-  Task<FetchOutcome> task = Task<FetchOutcome>::Start([url, limits](Task<FetchOutcome>::Inner& t) {
-    t.status = TaskStatus::Faulted;
-    FetchOutcome& o = t.result;
-    if (url.empty()) {
-      o.error = "no remote configuration address is set";
-      return;
-    }
-    const HttpResult r = HttpGet(url, limits);
-    o.retryAfterSeconds = r.retryAfterSeconds;
-    if (!r.error.empty()) {
-      o.error = r.error;
-    } else if (r.status == 429) {
-      o.reason = FetchFailureReason::Throttled;
-      o.error = "throttled by the server";
-    } else if (r.status != 200) {
-      o.error = "HTTP status " + std::to_string(r.status);
-    } else if (!ParseRemoteConfigAnswer(r.body, o.values, o.error)) {
-      o.error = "the answer is " + o.error;
-    } else {
-      t.status = TaskStatus::Completed;
-    }
-  });
+  Task<FetchOutcome> task =
+      Task<FetchOutcome>::Start([url, limits](Task<FetchOutcome>::Inner& t) { FetchFromServer(url, limits, t); });
   // The service's own bookkeeping runs before any continuation of the caller.
-  task.ContinueWithOnMainThread([url](const Task<FetchOutcome>& done) {
-    RemoteState& st = State();
-    const FetchOutcome& o = done.Result();
-    if (done.IsCompletedSuccessfully()) {
-      st.fetched = o.values;
-      st.hasFetch = true;
-      st.fetchTime = Clock::UtcNow();
-      st.info.LastFetchStatus = FetchStatus::Success;
-      st.info.FetchTime = st.fetchTime;
-      Store(st);
-      return;
-    }
-    Log::Warning("remote config: fetch from " + (url.empty() ? std::string("(no address)") : url) +
-                 " failed: " + o.error + "; the values fetched before stay");
-    st.info.LastFetchStatus = FetchStatus::Failure;
-    st.info.LastFetchFailureReason = o.reason;
-    if (o.reason == FetchFailureReason::Throttled)
-      st.info.ThrottledEndTime =
-          Clock::UtcNow() + std::chrono::seconds(o.retryAfterSeconds > 0 ? o.retryAfterSeconds : 3600);
-  });
+  task.ContinueWithOnMainThread([url](const Task<FetchOutcome>& done) { RecordFetch(url, done); });
   return task;
 }
 

@@ -55,12 +55,26 @@ void GameManager::LoadLevel() {
   diamondCount_ = 0;
   shouldPlayIntro_ = true;
 
+  if (!PickLevelConfig()) return;
+  BuildLevelMap();
+  SetCameraActive(gameCamera.get(), nullptr);
+  CreateCharacter();
+  TurnUpdated();
+  BowlingUpdated();
+  GameBroker::InsOrThrow().onControlUpdated(controlUsed_);
+  if (levelConfig->level == 1) {
+    UserSaveData::InsOrThrow().haveTutorial = true;
+    UserSaveData::InsOrThrow().tutorialStep = 1;
+  }
+}
+
+bool GameManager::PickLevelConfig() {
   GameConfig* config = nullptr;
   try {
     config = GameConfig::Ins();
   } catch (const std::exception& e) {
     Log::Error(e.what());
-    return;
+    return false;
   }
   const int saved = UserSaveData::InsOrThrow().level;
   levelConfig = config->GetLevel(saved);
@@ -69,19 +83,22 @@ void GameManager::LoadLevel() {
     // rather than leaving the player with no lane at all.
     Log::Error("GameConfig has no level for the saved level number " + std::to_string(saved) + "; playing level 1");
     levelConfig = config->GetLevel(1);
-    if (!levelConfig) return;
+    if (!levelConfig) return false;
   }
   if (!levelConfig->mapTemplate) {
     Log::Error("GameConfig.json: level " + std::to_string(levelConfig->level) + " has no map template");
-    return;
+    return false;
   }
   try {
     config->ValidateMap(*levelConfig);
   } catch (const std::exception& e) {
     Log::Error(e.what());
-    return;
+    return false;
   }
+  return true;
+}
 
+void GameManager::BuildLevelMap() {
   levelMap = Instantiate(*levelConfig->mapTemplate);
   LaneMarkings::Dress(*levelMap);
   startPoint = levelMap->GetComponentInChildren<::StartPoint>();
@@ -100,16 +117,6 @@ void GameManager::LoadLevel() {
   }
   bowlingCount_ = static_cast<int>(bowlings.size());
   if (swingBoundaries_ && startPoint) swingBoundaries_->SetStartPoint(&startPoint->transform());
-
-  SetCameraActive(gameCamera.get(), nullptr);
-  CreateCharacter();
-  TurnUpdated();
-  BowlingUpdated();
-  GameBroker::InsOrThrow().onControlUpdated(controlUsed_);
-  if (levelConfig->level == 1) {
-    UserSaveData::InsOrThrow().haveTutorial = true;
-    UserSaveData::InsOrThrow().tutorialStep = 1;
-  }
 }
 
 void GameManager::ClearLevelMap() {

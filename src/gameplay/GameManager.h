@@ -104,6 +104,11 @@ class GameManager : public strikeline::Behaviour {
   static void Reflect(strikeline::TypeBuilder<GameManager>& t);
 
  private:
+  // The saved level's configuration into levelConfig (level 1 for a number without
+  // one); false, with the error logged, when there is none to play.
+  bool PickLevelConfig();
+  // The level's map, its marks, zones and pins.
+  void BuildLevelMap();
   void Dress(::MainCharacter& character);
 
   bool win_ = false;
