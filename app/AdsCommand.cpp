@@ -91,13 +91,15 @@ constexpr int kMaxRequests = 1000;
 
 double Rounded(double v) { return std::round(v * 10000.0) / 10000.0; }
 
-int RunAds(const CommonOptions& common, const AdsRunOptions& o) {
+// The networks' settings file with the command's overrides; none, with the line
+// printed, when the file is bad.
+std::optional<sdk::ads::AdNetworksSettings> NetworkSettings(const AdsRunOptions& o) {
   sdk::ads::AdNetworksSettings settings;
   try {
     settings = sdk::ads::LoadAdNetworksSettings(sdk::ads::AdNetworksFilePath());
   } catch (const sdk::ads::AdSettingsError& e) {
     std::cerr << "error: " << e.what() << "\n";
-    return 1;
+    return std::nullopt;
   }
   Apply(o.fill, 0, 1, settings, [](NetworkBehaviour& b, double v) { b.fill = v; });
   Apply(o.latency, 0, 3600, settings, [](NetworkBehaviour& b, double v) { b.latency = v; });
@@ -106,39 +108,58 @@ int RunAds(const CommonOptions& common, const AdsRunOptions& o) {
   Apply(o.adSeconds, 0, 3600, settings, [](NetworkBehaviour& b, double v) { b.adSeconds = v; });
   Apply(o.reward, 0, 1, settings, [](NetworkBehaviour& b, double v) { b.grantsReward = v >= 0.5; });
   if (o.seed) settings.seed = *o.seed;
+  return settings;
+}
 
-  // Game lines would mix with the report: only errors reach the console.
-  std::optional<ConsoleErrors> errors(std::in_place);
-  HeadlessGame game(common);
-  Runtime& rt = game.runtime();
-  sdk::ads::AdsSimulation::Get().Configure(settings);
-  AdsManager* ads = AdsManager::Ins();
-  ads->InitAds();
+// Waits in game time; while an ad keeps the game paused the clock of the networks
+// still runs, so a pause longer than the longest ad and two minutes ends the run
+// instead of hanging it.
+class GameClock {
+ public:
+  GameClock(Runtime& rt, const sdk::ads::AdNetworksSettings& settings) : rt_(rt) {
+    double longestAd = 0;
+    for (const auto* n : {&settings.admob, &settings.applovin, &settings.unity})
+      longestAd = std::max(longestAd, n->behaviour.adSeconds + n->behaviour.latency);
+    stallLimit_ = longestAd + 120;
+  }
 
-  // Waits in game time; while an ad keeps the game paused the clock of the
-  // networks still runs, so a stuck pause ends the run instead of hanging it.
-  double longestAd = 0;
-  for (const auto* n : {&settings.admob, &settings.applovin, &settings.unity})
-    longestAd = std::max(longestAd, n->behaviour.adSeconds + n->behaviour.latency);
-  const double stallLimit = longestAd + 120;
-  auto waitUntil = [&](double gameTime) {
+  // False when the game stayed paused too long on the way.
+  bool WaitUntil(double gameTime) {
     double stalled = 0;
     while (Time::time() + 1e-9 < gameTime) {
       const double before = Time::time();
-      rt.Step();
+      rt_.Step();
       stalled = Time::time() > before ? 0 : stalled + Runtime::kHeadlessFrame;
-      if (stalled > stallLimit) return false;
+      if (stalled > stallLimit_) return false;
     }
     return true;
-  };
+  }
 
-  std::vector<Request> requests;
+  // Lets the last ad run to its end (as long as a stall may last), then a tenth of a second.
+  void LetTheLastAdEnd(const AdsManager& ads) {
+    double waited = 0;
+    while (waited < stallLimit_ &&
+           (sdk::ads::AdsSimulation::Get().Showing() || ads.Trace().IsShowingRewardAds() || Time::timeScale() == 0)) {
+      rt_.Step();
+      waited += Runtime::kHeadlessFrame;
+    }
+  }
+
+  double stallLimit() const { return stallLimit_; }
+
+ private:
+  Runtime& rt_;
+  double stallLimit_ = 0;
+};
+
+// The interstitials, then the rewarded ads, GAP seconds apart after the warm-up; each
+// request's answers are counted into `requests` as they come. False when the game got stuck.
+bool MakeRequests(AdsManager& ads, const AdsRunOptions& o, GameClock& clock, std::vector<Request>& requests) {
+  if (!clock.WaitUntil(o.warmup)) return false;
   const int total = o.interstitials + o.rewarded;
-  bool stuck = !waitUntil(o.warmup);
-  for (int i = 0; i < total && !stuck; ++i) {
+  for (int i = 0; i < total; ++i) {
     if (i > 0) {
-      stuck = !waitUntil(o.warmup + o.gap * i);
-      if (stuck) break;
+      if (!clock.WaitUntil(o.warmup + o.gap * i)) return false;
       requests.back().timeScaleAfter = Time::timeScale();
     }
     requests.push_back({});
@@ -147,30 +168,19 @@ int RunAds(const CommonOptions& common, const AdsRunOptions& o) {
     r.rewarded = i >= o.interstitials;
     r.t = Time::time();
     if (!r.rewarded) {
-      ads->ShowInterstitial(o.force, [&requests, index] { ++requests[index].answers; });
+      ads.ShowInterstitial(o.force, [&requests, index] { ++requests[index].answers; });
     } else {
-      ads->ShowRewardedAds([&requests, index](bool ok, AdsManager::AdError e) {
+      ads.ShowRewardedAds([&requests, index](bool ok, AdsManager::AdError e) {
         ++requests[index].answers;
         requests[index].result = std::make_pair(ok, e);
       });
     }
-    r.network = ads->Trace().LastRequestNetwork();
+    r.network = ads.Trace().LastRequestNetwork();
   }
-  // The last ad runs to its end.
-  double waited = 0;
-  while (!stuck && waited < stallLimit &&
-         (sdk::ads::AdsSimulation::Get().Showing() || ads->Trace().IsShowingRewardAds() || Time::timeScale() == 0)) {
-    rt.Step();
-    waited += Runtime::kHeadlessFrame;
-  }
-  rt.StepSeconds(0.1);
-  if (!requests.empty()) requests.back().timeScaleAfter = Time::timeScale();
-  errors.reset();
-  if (stuck) {
-    std::cerr << "error: the game stayed paused for " << stallLimit << " seconds while an ad was up\n";
-    return 1;
-  }
+  return true;
+}
 
+nlohmann::ordered_json RequestsJson(const std::vector<Request>& requests) {
   nlohmann::ordered_json list = nlohmann::ordered_json::array();
   for (const Request& r : requests) {
     nlohmann::ordered_json result = nullptr;
@@ -184,11 +194,10 @@ int RunAds(const CommonOptions& common, const AdsRunOptions& o) {
          {"result", result},
          {"time_scale_after", Rounded(r.timeScaleAfter)}});
   }
-  if (o.json) {
-    std::cout << nlohmann::ordered_json{{"requests", list}, {"free_pass_inter", ads->Trace().FreePassInter()}}.dump()
-              << "\n";
-    return 0;
-  }
+  return list;
+}
+
+void PrintRequests(const nlohmann::ordered_json& list, int freePasses) {
   for (const auto& r : list) {
     std::cout << r["kind"].get<std::string>() << " at " << r["t"].dump()
               << " s: " << (r["network"].is_null() ? std::string("no ad") : r["network"].get<std::string>()) << ", "
@@ -198,7 +207,38 @@ int RunAds(const CommonOptions& common, const AdsRunOptions& o) {
                 << r["result"][1].get<std::string>() << ")";
     std::cout << ", time scale after " << r["time_scale_after"].dump() << "\n";
   }
-  std::cout << "free passes: " << ads->Trace().FreePassInter() << "\n";
+  std::cout << "free passes: " << freePasses << "\n";
+}
+
+int RunAds(const CommonOptions& common, const AdsRunOptions& o) {
+  const std::optional<sdk::ads::AdNetworksSettings> settings = NetworkSettings(o);
+  if (!settings) return 1;
+
+  // Game lines would mix with the report: only errors reach the console.
+  std::optional<ConsoleErrors> errors(std::in_place);
+  HeadlessGame game(common);
+  sdk::ads::AdsSimulation::Get().Configure(*settings);
+  AdsManager& ads = AdsManager::InsOrThrow();
+  ads.InitAds();
+
+  GameClock clock(game.runtime(), *settings);
+  std::vector<Request> requests;
+  const bool stuck = !MakeRequests(ads, o, clock, requests);
+  if (!stuck) clock.LetTheLastAdEnd(ads);
+  game.runtime().StepSeconds(0.1);
+  if (!requests.empty()) requests.back().timeScaleAfter = Time::timeScale();
+  errors.reset();
+  if (stuck) {
+    std::cerr << "error: the game stayed paused for " << clock.stallLimit() << " seconds while an ad was up\n";
+    return 1;
+  }
+
+  const nlohmann::ordered_json list = RequestsJson(requests);
+  if (o.json)
+    std::cout << nlohmann::ordered_json{{"requests", list}, {"free_pass_inter", ads.Trace().FreePassInter()}}.dump()
+              << "\n";
+  else
+    PrintRequests(list, ads.Trace().FreePassInter());
   return 0;
 }
 

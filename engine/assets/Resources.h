@@ -6,7 +6,7 @@
 // or an object template (a tree of objects with components):
 //   { "name": "Pin", "position": [0,0,0], "rotation": [0,0,0], "scale": [1,1,1],
 //     "active": true, "layer": 0, "tag": "Untagged",
-//     "components": [ { "type": "Bowling", "enabled": true, "fallAngle": 30 } ],
+//     "components": [ { "type": "Rigidbody", "mass": 40 }, { "type": "Bowling", "enabled": true } ],
 //     "children": [ { "name": "Head", ... }, { "template": "Pins/Pin", "position": [...] } ] }
 // A child with "template" is a copy of that template (name, pose, active,
 // components and children given beside it apply on top). Field values that
