@@ -22,6 +22,7 @@
 
 #include "ConsoleErrors.h"
 #include "SweetSpotPicture.h"
+#include "WorkerProgress.h"
 #include "_Core/Scripts/UserData/LocalData.h"
 #include "_Core/Scripts/UserData/ProfileTools.h"
 #include "engine/core/Log.h"
@@ -384,65 +385,6 @@ void PrintMap(const LevelBot::SweetSpotMap& m, const LevelBot::Solution& s) {
   }
 }
 
-// While the workers run, on a terminal: the levels done and a guess at the
-// time left, on one line of stderr that goes when they are done.
-class Progress {
- public:
-  Progress(int levels, const fs::path& results) : levels_(levels), results_(results), shown_(isatty(STDERR_FILENO)) {}
-  ~Progress() {
-    if (drawn_) std::cerr << "\r\033[K" << std::flush;
-  }
-  void Update() {
-    if (!shown_) return;
-    int done = 0;
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(results_, ec)) {
-      std::ifstream in(entry.path());
-      done += static_cast<int>(std::count(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>(), '\n'));
-    }
-    const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
-    std::string left = "time left unknown";
-    if (done > 0) {
-      const double seconds = elapsed / done * (levels_ - done);
-      char text[64];
-      if (seconds >= 90)
-        std::snprintf(text, sizeof text, "about %.0f min left", seconds / 60);
-      else
-        std::snprintf(text, sizeof text, "about %.0f s left", seconds);
-      left = text;
-    }
-    std::cerr << "\r\033[Kbot: " << done << " of " << levels_ << " levels done, " << left << std::flush;
-    drawn_ = true;
-  }
-
- private:
-  int levels_;
-  fs::path results_;
-  bool shown_;
-  bool drawn_ = false;
-  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
-};
-
-// Waits for the workers, showing the progress meanwhile; false when one failed.
-bool WaitFor(std::vector<pid_t> workers, Progress& progress) {
-  bool failed = false;
-  while (!workers.empty()) {
-    progress.Update();
-    for (auto it = workers.begin(); it != workers.end();) {
-      int status = 0;
-      const pid_t done = waitpid(*it, &status, WNOHANG);
-      if (done == 0) {
-        ++it;
-        continue;
-      }
-      failed = failed || done < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0;
-      it = workers.erase(it);
-    }
-    if (!workers.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  }
-  return !failed;
-}
-
 int RunMap(const CommonOptions& common, const BotOptions& o, const fs::path& profile) {
   const Trials trials(common, profile);
   const LevelBot::Trial trial = TrialOf(trials);
@@ -513,8 +455,8 @@ int Run(const CommonOptions& common, const BotOptions& o) {
     workers.push_back(pid);
   }
   {
-    Progress progress(to - from + 1, results.path());
-    if (!WaitFor(workers, progress)) throw std::runtime_error("a bot worker failed");
+    WorkerProgress progress("bot", "levels", to - from + 1, results.path());
+    if (!WaitForWorkers(workers, progress)) throw std::runtime_error("a bot worker failed");
   }
 
   std::vector<nlohmann::ordered_json> rows;

@@ -24,6 +24,7 @@
 #include "EconomyPlot.h"
 #include "EconomyReport.h"
 #include "SettingsOverlay.h"
+#include "WorkerProgress.h"
 #include "engine/core/Paths.h"
 #include "engine/util/TempFolder.h"
 
@@ -79,65 +80,6 @@ void Work(PlayerQueue& queue, const EconomyRun& run, const fs::path& out) {
   }
 }
 
-int CountLines(const fs::path& folder) {
-  int lines = 0;
-  std::error_code ec;
-  for (const auto& entry : fs::directory_iterator(folder, ec)) {
-    std::ifstream in(entry.path());
-    lines += static_cast<int>(std::count(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>(), '\n'));
-  }
-  return lines;
-}
-
-// On a terminal, the players done and a guess at the time left on one line of
-// stderr, gone when the run ends; nothing when stderr is not a terminal.
-class Progress {
- public:
-  Progress(int players, fs::path results) : players_(players), results_(std::move(results)) {}
-  ~Progress() {
-    if (drawn_) std::cerr << "\r\033[K" << std::flush;
-  }
-  void Update() {
-    if (!shown_) return;
-    const int done = CountLines(results_);
-    const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
-    std::string left = "time left unknown";
-    if (done > 0) {
-      const double seconds = elapsed / done * (players_ - done);
-      left = seconds >= 90 ? "about " + std::to_string(static_cast<int>(seconds / 60 + 0.5)) + " min left"
-                           : "about " + std::to_string(static_cast<int>(seconds + 0.5)) + " s left";
-    }
-    std::cerr << "\r\033[Keconomy: " << done << " of " << players_ << " players done, " << left << std::flush;
-    drawn_ = true;
-  }
-
- private:
-  int players_;
-  fs::path results_;
-  bool shown_ = isatty(STDERR_FILENO) != 0;
-  bool drawn_ = false;
-  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
-};
-
-bool WaitFor(std::vector<pid_t> workers, Progress& progress) {
-  bool failed = false;
-  while (!workers.empty()) {
-    progress.Update();
-    for (auto it = workers.begin(); it != workers.end();) {
-      int status = 0;
-      const pid_t done = waitpid(*it, &status, WNOHANG);
-      if (done == 0) {
-        ++it;
-        continue;
-      }
-      failed = failed || done < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0;
-      it = workers.erase(it);
-    }
-    if (!workers.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  }
-  return !failed;
-}
-
 // Every player of the run, played by worker processes (the runtime is one per
 // process); the tallies in the players' order.
 std::vector<PlayerTally> PlayAll(EconomyRun run, int players, int jobs) {
@@ -167,8 +109,8 @@ std::vector<PlayerTally> PlayAll(EconomyRun run, int players, int jobs) {
     workers.push_back(pid);
   }
   {
-    Progress progress(players, results.path());
-    if (!WaitFor(workers, progress)) throw std::runtime_error("an economy worker failed");
+    WorkerProgress progress("economy", "players", players, results.path());
+    if (!WaitForWorkers(workers, progress)) throw std::runtime_error("an economy worker failed");
   }
   std::vector<PlayerTally> tallies;
   for (int w = 0; w < jobs; ++w) {
