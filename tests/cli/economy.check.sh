@@ -5,6 +5,8 @@ for bad in "" "--players 2" "--days 1" "--players 0 --days 1" "--players x --day
   check "economy bad '$bad'" 2 "$exe" economy $bad --data-dir "$data/economy"
   [ "$(wc -l <"$data/err")" = 1 ] || { echo "FAIL economy bad '$bad': one error line"; cat "$data/err"; fails=$((fails + 1)); }
 done
+# A long playthrough, left out under the sanitizers (scripts/sanitize says why).
+if [ -z "${STRIKELINE_SANITIZED:-}" ]; then
 # The same seed gives the same report whichever worker plays which player;
 # the players' profiles are gone afterwards.
 mkdir -p "$data/economy-tmp"
@@ -31,6 +33,7 @@ assert r["overrides"][1] == {"path": "SpinSetting/spins/Cash Wheel/premiumCost/v
 spun = [w for k, w in r["wheels"].items() if k in ("cash", "premium")]
 assert sum(w["spins"] for w in spun) > 0 and all(w["charged"] == 70 * w["spins"] for w in spun), r["wheels"]
 PY
+fi  # the playthrough
 for bad in '{"SpinSetting/spins/Cash Wheel/premiumCost/price": 1}' '{"SpinSetting/spins/9/cost/value": 1}' \
   '{"NoSuchSetting/x": 1}' '{"../assets/Resources/SpinSetting/seed": 1}' '{"SpinSetting/spins": 1}' '[1]'; do
   printf '%s\n' "$bad" >"$data/economy-bad.json"

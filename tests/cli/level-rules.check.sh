@@ -3,6 +3,8 @@
 # Every level's widest strike window is at least 0.06 s of aim, at a let-go short of the last
 # that launches; no level but a breather clears a larger share than the one before by more
 # than 10 points, and the breather clears more than the level before it.
+# A long playthrough, left out under the sanitizers (scripts/sanitize says why).
+if [ -z "${STRIKELINE_SANITIZED:-}" ]; then
 check "level rules table" 0 "$exe" bot --data-dir "$data/rules" --levels 48-51 --jobs 2 --table --json
 cp "$data/out" "$data/rules-table.json"
 for level in 48 49 50 51; do
@@ -35,3 +37,4 @@ for line in bad:
     print("FAIL level rules: " + line)
 sys.exit(1 if bad else 0)
 PY
+fi  # the playthrough
