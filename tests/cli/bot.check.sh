@@ -25,6 +25,9 @@ args=()
 for t in $plan; do args+=(--turn "$t"); done
 check "bot as-is plan in sim" 0 "$exe" sim --data-dir "$data/bot-fresh-sim" --level 2 "${args[@]}" --json
 grep -q "\"result\":\"win\",\"stars\":$stars," "$data/out" || { echo "FAIL bot as-is plan replays differently"; cat "$data/out"; fails=$((fails + 1)); }
+# The table, the map and the queue run the bot over whole levels many times: left out under
+# the sanitizers (scripts/sanitize says why).
+if [ -z "${STRIKELINE_SANITIZED:-}" ]; then
 # The table: the widest window's let-go, and levels 1-3 also on a fresh profile.
 check "bot table json" 0 "$exe" bot --data-dir "$data/bot" --levels 3-4 --jobs 2 --table --json
 for key in '"strike_window":0\.[0-9]*,"strike_let_go":[1-9]' '"level":3,[^]]*\],"trials":[0-9]*,"difficulty":{.*"fresh_profile":{"cleared":true,'; do
@@ -51,6 +54,7 @@ check "bot one worker" 0 "$exe" bot --data-dir "$data/bot" --levels 1-3 --jobs 1
 cp "$data/out" "$data/bot-one"
 check "bot three workers" 0 "$exe" bot --data-dir "$data/bot" --levels 1-3 --jobs 3 --json
 cmp -s "$data/out" "$data/bot-one" || { echo "FAIL bot answers differ with --jobs"; cat "$data/bot-one" "$data/out"; fails=$((fails + 1)); }
+fi  # the long runs
 for bad in "--levels 0" "--levels 3-2" "--levels x" "--levels 1-999999" "--jobs 0" "" "--map 0" "--map 1 --levels 1" \
   "--levels 1 --png x.png" "--map 999"; do
   # shellcheck disable=SC2086
