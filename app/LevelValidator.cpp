@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 
 #include "LevelDesignRules.h"
@@ -156,99 +157,129 @@ class Checker {
 
   void Run() {
     sweep_ = SceneSweep();
-    const fs::path configPath = Resources::FileFor("GameConfig");
-    std::ifstream in(configPath);
-    if (!in) return Problem(kConfigFile, "/", "missing: no such asset file");
-    nlohmann::json config;
-    try {
-      config = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& e) {
-      return Problem(kConfigFile, "/", std::string("not valid JSON (") + e.what() + ")");
-    }
-    if (!config.is_object()) return Problem(kConfigFile, "/", "expected an object");
+    const std::optional<nlohmann::json> config = ReadConfig();
+    if (!config) return;
+    CheckCharacter(*config);
+    const nlohmann::json* list = config->contains("levelConfigs") ? &(*config)["levelConfigs"] : nullptr;
+    if (!list || !list->is_array() || list->empty())
+      return Problem(kConfigFile, "levelConfigs", "expected a list of at least one level");
+    for (size_t i = 0; i < list->size(); ++i) CheckLevel((*list)[i], i);
+    CheckNoGaps();
+    CheckFakeLevelStart(*config);
+  }
 
+ private:
+  std::map<int, size_t> seen_;  // level number -> first index in levelConfigs
+  int largest_ = 0;             // the largest level number read
+
+  // The configuration as an object, or none (its problem noted).
+  std::optional<nlohmann::json> ReadConfig() {
+    std::ifstream in(Resources::FileFor("GameConfig"));
+    std::string problem;
+    nlohmann::json config;
+    if (!in) {
+      problem = "missing: no such asset file";
+    } else {
+      try {
+        config = nlohmann::json::parse(in);
+        if (!config.is_object()) problem = "expected an object";
+      } catch (const nlohmann::json::parse_error& e) {
+        problem = std::string("not valid JSON (") + e.what() + ")";
+      }
+    }
+    if (problem.empty()) return config;
+    Problem(kConfigFile, "/", problem);
+    return std::nullopt;
+  }
+
+  void CheckCharacter(const nlohmann::json& config) {
     if (!config.contains("mainCharacter") || !config["mainCharacter"].is_string())
       Problem(kConfigFile, "mainCharacter", "expected the character template's path");
     else
       LoadTemplate(config["mainCharacter"].get<std::string>(), kConfigFile, "mainCharacter");
+  }
 
-    const nlohmann::json* list = config.contains("levelConfigs") ? &config["levelConfigs"] : nullptr;
-    if (!list || !list->is_array() || list->empty())
-      return Problem(kConfigFile, "levelConfigs", "expected a list of at least one level");
+  // Entry `i` of levelConfigs: its numbers, then its map and what the map lets it pay.
+  void CheckLevel(const nlohmann::json& entry, size_t i) {
+    const std::string at = "levelConfigs[" + std::to_string(i) + "]";
+    ++result.levels;
+    if (!entry.is_object()) return Problem(kConfigFile, at, "expected a level object");
+    CheckNumbers(entry, at, i);
+    if (!entry.contains("mapTemplate") || !entry["mapTemplate"].is_string())
+      return Problem(kConfigFile, at + ".mapTemplate", "expected the level map's template path");
+    const std::string map = entry["mapTemplate"].get<std::string>();
+    GameObject* root = LoadTemplate(map, kConfigFile, at + ".mapTemplate");
+    if (!root) return;
+    CheckMap(*root, map + ".json");
+    CheckPays(entry, at, *root);
+  }
 
-    std::map<int, size_t> seen;  // level number -> first index
-    int largest = 0;
-    for (size_t i = 0; i < list->size(); ++i) {
-      const nlohmann::json& entry = (*list)[i];
-      const std::string at = "levelConfigs[" + std::to_string(i) + "]";
-      ++result.levels;
-      if (!entry.is_object()) {
-        Problem(kConfigFile, at, "expected a level object");
-        continue;
-      }
-      auto whole = [&](const char* key, int fallback, bool required) -> std::optional<int> {
-        if (!entry.contains(key)) {
-          if (required) Problem(kConfigFile, at + "." + key, "missing");
-          return required ? std::nullopt : std::optional<int>(fallback);
-        }
-        const nlohmann::json& v = entry[key];
-        if (!v.is_number_integer()) {
-          Problem(kConfigFile, at + "." + key, "expected a whole number, found " + v.dump());
-          return std::nullopt;
-        }
-        return v.get<int>();
-      };
-      const auto level = whole("level", 0, true);
-      if (level) {
-        if (*level < 1) {
-          Problem(kConfigFile, at + ".level", "expected 1 or more, found " + std::to_string(*level));
-        } else if (auto [it, fresh] = seen.emplace(*level, i); !fresh) {
-          Problem(kConfigFile, at + ".level",
-                  "level " + std::to_string(*level) + " is also levelConfigs[" + std::to_string(it->second) + "]");
-        }
-        largest = std::max(largest, *level);
-      }
-      if (const auto reward = whole("reward", 0, true); reward && *reward <= 0)
-        Problem(kConfigFile, at + ".reward", "expected a positive reward, found " + std::to_string(*reward));
-      if (const auto turns = whole("maxTurn", 4, false); turns && *turns <= 0)
-        Problem(kConfigFile, at + ".maxTurn", "expected a positive number of turns, found " + std::to_string(*turns));
-      for (const char* key : {"twoStarTurn", "threeStarTurn", "oneStarTurn"})
-        if (const auto t = whole(key, 0, false); t && *t < 0)
-          Problem(kConfigFile, at + "." + key, "expected 0 or more, found " + std::to_string(*t));
-      if (!entry.contains("mapTemplate") || !entry["mapTemplate"].is_string()) {
-        Problem(kConfigFile, at + ".mapTemplate", "expected the level map's template path");
-        continue;
-      }
-      const std::string map = entry["mapTemplate"].get<std::string>();
-      GameObject* root = LoadTemplate(map, kConfigFile, at + ".mapTemplate");
-      if (!root) continue;
-      CheckMap(*root, map + ".json");
-      LevelPay pay;
-      auto number = [&](const char* key, auto& into) {
-        if (entry.contains(key) && entry[key].is_number()) into = entry[key].get<std::decay_t<decltype(into)>>();
-      };
-      number("reward", pay.reward);
-      number("maxTurn", pay.maxTurn);
-      number("threeStarTurn", pay.threeStarTurn);
-      number("twoStarTurn", pay.twoStarTurn);
-      number("twoStarRewardPercent", pay.twoStarRewardPercent);
-      number("oneStarRewardPercent", pay.oneStarRewardPercent);
-      if (const std::string why = MissingOnPurposePays(pay, static_cast<int>(All<Diamond>(*root).size())); !why.empty())
-        Problem(kConfigFile, at + ".threeStarTurn", why);
+  // The entry's whole number `key`: `fallback` when absent and not required,
+  // none (its problem noted) when it is missing or not whole.
+  std::optional<int> Whole(const nlohmann::json& entry, const std::string& at, const char* key, int fallback,
+                           bool required) {
+    if (!entry.contains(key)) {
+      if (required) Problem(kConfigFile, at + "." + key, "missing");
+      return required ? std::nullopt : std::optional<int>(fallback);
     }
-    for (int n = 1; n < largest; ++n)
-      if (!seen.count(n))
+    const nlohmann::json& v = entry[key];
+    if (!v.is_number_integer()) {
+      Problem(kConfigFile, at + "." + key, "expected a whole number, found " + v.dump());
+      return std::nullopt;
+    }
+    return v.get<int>();
+  }
+
+  void CheckNumbers(const nlohmann::json& entry, const std::string& at, size_t i) {
+    if (const auto level = Whole(entry, at, "level", 0, true)) {
+      if (*level < 1) {
+        Problem(kConfigFile, at + ".level", "expected 1 or more, found " + std::to_string(*level));
+      } else if (auto [it, fresh] = seen_.emplace(*level, i); !fresh) {
+        Problem(kConfigFile, at + ".level",
+                "level " + std::to_string(*level) + " is also levelConfigs[" + std::to_string(it->second) + "]");
+      }
+      largest_ = std::max(largest_, *level);
+    }
+    if (const auto reward = Whole(entry, at, "reward", 0, true); reward && *reward <= 0)
+      Problem(kConfigFile, at + ".reward", "expected a positive reward, found " + std::to_string(*reward));
+    if (const auto turns = Whole(entry, at, "maxTurn", 4, false); turns && *turns <= 0)
+      Problem(kConfigFile, at + ".maxTurn", "expected a positive number of turns, found " + std::to_string(*turns));
+    for (const char* key : {"twoStarTurn", "threeStarTurn", "oneStarTurn"})
+      if (const auto t = Whole(entry, at, key, 0, false); t && *t < 0)
+        Problem(kConfigFile, at + "." + key, "expected 0 or more, found " + std::to_string(*t));
+  }
+
+  // What the level pays against the pickups its map holds.
+  void CheckPays(const nlohmann::json& entry, const std::string& at, GameObject& map) {
+    LevelPay pay;
+    auto number = [&](const char* key, auto& into) {
+      if (entry.contains(key) && entry[key].is_number()) into = entry[key].get<std::decay_t<decltype(into)>>();
+    };
+    number("reward", pay.reward);
+    number("maxTurn", pay.maxTurn);
+    number("threeStarTurn", pay.threeStarTurn);
+    number("twoStarTurn", pay.twoStarTurn);
+    number("twoStarRewardPercent", pay.twoStarRewardPercent);
+    number("oneStarRewardPercent", pay.oneStarRewardPercent);
+    if (const std::string why = MissingOnPurposePays(pay, static_cast<int>(All<Diamond>(map).size())); !why.empty())
+      Problem(kConfigFile, at + ".threeStarTurn", why);
+  }
+
+  void CheckNoGaps() {
+    for (int n = 1; n < largest_; ++n)
+      if (!seen_.count(n))
         Problem(kConfigFile, "levelConfigs",
-                "level " + std::to_string(n) + " is missing (levels run 1 to " + std::to_string(largest) +
+                "level " + std::to_string(n) + " is missing (levels run 1 to " + std::to_string(largest_) +
                     " without gaps)");
-    if (!config.contains("fakeLevelStartAt") || !config["fakeLevelStartAt"].is_number_integer()) {
-      Problem(kConfigFile, "fakeLevelStartAt", "expected a whole number from 1 to the largest level");
-    } else {
-      const int start = config["fakeLevelStartAt"].get<int>();
-      if (start < 1 || start > largest)
-        Problem(kConfigFile, "fakeLevelStartAt",
-                std::to_string(start) + " is outside 1 to " + std::to_string(largest) + ", the configured levels");
-    }
+  }
+
+  void CheckFakeLevelStart(const nlohmann::json& config) {
+    if (!config.contains("fakeLevelStartAt") || !config["fakeLevelStartAt"].is_number_integer())
+      return Problem(kConfigFile, "fakeLevelStartAt", "expected a whole number from 1 to the largest level");
+    const int start = config["fakeLevelStartAt"].get<int>();
+    if (start < 1 || start > largest_)
+      Problem(kConfigFile, "fakeLevelStartAt",
+              std::to_string(start) + " is outside 1 to " + std::to_string(largest_) + ", the configured levels");
   }
 };
 

@@ -94,33 +94,39 @@ void AdsAdmobNative::LoadDataFromAds(const NativeAd& ad) {
   if (!ad) return;  // the panel keeps what it showed
   if (m_unifiedNativeAd && m_unifiedNativeAd != ad) m_unifiedNativeAd->Destroy();
   m_unifiedNativeAd = ad;
+  ShowPicture(*ad);
+  ShowBodyOrRating(*ad);
+  ShowAdvertiser(*ad);
+  ShowAlwaysShownParts(*ad);
+}
 
-  const strikeline::sdk::admob::AdTexture* icon = ad->GetIconTexture();
-  const auto& images = ad->GetImageTextures();
+// The icon, else the first large image (an ad with neither shows no picture).
+void AdsAdmobNative::ShowPicture(strikeline::sdk::admob::UnifiedNativeAd& ad) {
+  const strikeline::sdk::admob::AdTexture* icon = ad.GetIconTexture();
+  const auto& images = ad.GetImageTextures();
   const strikeline::sdk::admob::AdTexture* image = images.empty() ? nullptr : &images.front();
-  const strikeline::sdk::admob::AdTexture& choices = ad->GetAdChoicesLogoTexture();
-  const double rating = ad->GetStarRating();
-
-  // Picture: the icon, else the first large image (an ad with neither shows no picture).
   if (icon) {
     SetActive(adImage.get(), true);
     if (adImage) adImage->sprite = PictureFor(0, icon->texture, icon->color);
-    Registered(ad->RegisterIconImageGameObject(ObjectOf(adImage.get())), "icon");
+    Registered(ad.RegisterIconImageGameObject(ObjectOf(adImage.get())), "icon");
     FadeIn(adImage.get());
     SetActive(adImageAlt.get(), false);
   } else {
     SetActive(adImageAlt.get(), image != nullptr);
     if (adImageAlt && image) adImageAlt->sprite = PictureFor(1, image->texture, image->color);
-    if (image) ad->RegisterImageGameObjects({ObjectOf(adImageAlt.get())});
+    if (image) ad.RegisterImageGameObjects({ObjectOf(adImageAlt.get())});
     FadeIn(adImageAlt.get());
     SetActive(adImage.get(), false);
   }
+}
 
-  // Body or rating.
+// The body text, or the star rating when the ad has one.
+void AdsAdmobNative::ShowBodyOrRating(strikeline::sdk::admob::UnifiedNativeAd& ad) {
+  const double rating = ad.GetStarRating();
   if (rating <= 0) {
     SetActive(adBodyText.get(), true);
-    if (adBodyText) adBodyText->text = ad->GetBodyText();
-    Registered(ad->RegisterBodyTextGameObject(ObjectOf(adBodyText.get())), "body");
+    if (adBodyText) adBodyText->text = ad.GetBodyText();
+    Registered(ad.RegisterBodyTextGameObject(ObjectOf(adBodyText.get())), "body");
     FadeIn(adBodyText.get());
     SetActive(adRatingOn.get(), false);
     SetActive(adRatingOff.get(), false);
@@ -134,27 +140,29 @@ void AdsAdmobNative::LoadDataFromAds(const NativeAd& ad) {
     Log::Info("ZORVA LoadDataFromAds Rating " + Number(rating));
     SetActive(adBodyText.get(), false);
   }
+}
 
-  // Advertiser.
-  if (!ad->GetAdvertiserText().empty()) {
-    SetActive(adAdvertiser.get(), true);
-    if (adAdvertiser) adAdvertiser->text = ad->GetAdvertiserText();
-    Registered(ad->RegisterAdvertiserTextGameObject(ObjectOf(adAdvertiser.get())), "advertiser");
-    FadeIn(adAdvertiser.get());
-  } else {
-    SetActive(adAdvertiser.get(), false);
-  }
+void AdsAdmobNative::ShowAdvertiser(strikeline::sdk::admob::UnifiedNativeAd& ad) {
+  if (ad.GetAdvertiserText().empty()) return SetActive(adAdvertiser.get(), false);
+  SetActive(adAdvertiser.get(), true);
+  if (adAdvertiser) adAdvertiser->text = ad.GetAdvertiserText();
+  Registered(ad.RegisterAdvertiserTextGameObject(ObjectOf(adAdvertiser.get())), "advertiser");
+  FadeIn(adAdvertiser.get());
+}
 
-  if (adCallToAction) adCallToAction->text = ad->GetCallToActionText();
-  Registered(ad->RegisterCallToActionGameObject(ObjectOf(adCallToAction.get())), "call to action");
+// The call to action, the AdChoices logo and the headline.
+void AdsAdmobNative::ShowAlwaysShownParts(strikeline::sdk::admob::UnifiedNativeAd& ad) {
+  if (adCallToAction) adCallToAction->text = ad.GetCallToActionText();
+  Registered(ad.RegisterCallToActionGameObject(ObjectOf(adCallToAction.get())), "call to action");
   FadeIn(adCallToAction.get());
 
+  const strikeline::sdk::admob::AdTexture& choices = ad.GetAdChoicesLogoTexture();
   if (adChoices) adChoices->sprite = PictureFor(2, choices.texture, choices.color);
-  Registered(ad->RegisterAdChoicesLogoGameObject(ObjectOf(adChoices.get())), "AdChoices logo");
+  Registered(ad.RegisterAdChoicesLogoGameObject(ObjectOf(adChoices.get())), "AdChoices logo");
   FadeIn(adChoices.get());
 
-  if (adHeadline) adHeadline->text = ad->GetHeadlineText();
-  Registered(ad->RegisterHeadlineTextGameObject(ObjectOf(adHeadline.get())), "headline");
+  if (adHeadline) adHeadline->text = ad.GetHeadlineText();
+  Registered(ad.RegisterHeadlineTextGameObject(ObjectOf(adHeadline.get())), "headline");
   FadeIn(adHeadline.get());
 }
 

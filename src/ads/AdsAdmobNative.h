@@ -51,6 +51,11 @@ class AdsAdmobNative : public strikeline::Behaviour {
  private:
   // A picture of the ad as an image asset of this panel.
   strikeline::Sprite* PictureFor(size_t slot, const std::string& texture, strikeline::Color color);
+  // The parts of the panel LoadDataFromAds fills, in order.
+  void ShowPicture(strikeline::sdk::admob::UnifiedNativeAd& ad);
+  void ShowBodyOrRating(strikeline::sdk::admob::UnifiedNativeAd& ad);
+  void ShowAdvertiser(strikeline::sdk::admob::UnifiedNativeAd& ad);
+  void ShowAlwaysShownParts(strikeline::sdk::admob::UnifiedNativeAd& ad);
   NativeAd m_unifiedNativeAd;
   std::vector<std::unique_ptr<strikeline::Sprite>> pictures_;
 };

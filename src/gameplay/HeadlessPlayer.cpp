@@ -289,6 +289,80 @@ void PlayTurns(const std::vector<TurnScript>& script, GameManager* gm, SwingCont
   }
 }
 
+// Boots when asked, with the level to play saved first, and waits for the main menu.
+void ReachMainMenu(const PlayOptions& options, UserSaveData* save) {
+  if (options.level && save) {
+    save->level = *options.level;
+    save->SaveAndNotify();
+  }
+  if (options.boot && !SceneManager::LoadScene("Boot")) throw std::runtime_error("the boot scene could not be loaded");
+  if (!StepRealTime([] { return Showing("MainMenu") && !FindObjectOfType<SceneLoader>(); }, HeadlessPlayer::kBootLimit))
+    throw std::runtime_error(options.boot ? "the main menu did not come up after the boot"
+                                          : "the main menu is not shown");
+}
+
+// The game scene's manager, once it holds a level that can be played.
+GameManager* LevelToPlay() {
+  GameManager* gm = FindObjectOfType<GameManager>();
+  if (!gm || !gm->levelConfig) throw std::runtime_error("the game scene has no level to play");
+  // Its error names the file; playing on would report a level of no pins as played.
+  if (!gm->levelMap)
+    throw std::runtime_error("level " + std::to_string(gm->levelConfig->level) +
+                             " cannot be played: its map did not load");
+  return gm;
+}
+
+// Waits until the press of that kind is due (a replay: its recorded frame) and gives it.
+void GivePress(Inputs& inputs, const char* kind) {
+  if (!inputs.WaitFor(
+          kind, [] { return true; }, [] { return false; }, HeadlessPlayer::kScreenLimit))
+    throw std::runtime_error(std::string("the recorded ") + kind + " press never came");
+  inputs.Given(kind);
+}
+
+// Presses start on the main menu; the swing control of the in-game view that comes up.
+SwingController* StartLevel(ViewManager* views, Inputs& inputs) {
+  auto* menu = views->FindView<MainMenuView>("MainMenu");
+  if (!menu) throw std::runtime_error("the main menu is not a MainMenuView");
+  GivePress(inputs, "start");
+  PressOrFail(menu->startBtn.get(), "start");
+  if (!StepRealTime([] { return Showing("Ingame"); }, HeadlessPlayer::kScreenLimit))
+    throw std::runtime_error("the in-game view did not come up after start");
+  auto* ingame = views->FindView<IngameView>("Ingame");
+  SwingController* swing = ingame ? ingame->swingController.get() : nullptr;
+  if (!swing) throw std::runtime_error("the in-game view has no swing control");
+  return swing;
+}
+
+PlayReport StartReport(const GameManager* gm, const UserSaveData* save) {
+  PlayReport report;
+  report.level = save ? save->level : 0;
+  report.configLevel = gm->levelConfig->level;
+  report.pinsTotal = gm->BowlingCount();
+  report.look = EquippedLook(save);
+  return report;
+}
+
+// Presses the end-of-level button `asked` names (Onward: next after a win,
+// retry after a loss) and waits for the main menu.
+void PressEndButton(EndGameView* end, EndButton asked, Inputs& inputs, PlayReport& report, const UserSaveData* save) {
+  if (!end) throw FlowError("the end-of-level view is not shown: the level did not end");
+  const bool won = end->winNode && end->winNode->activeSelf();
+  const EndButton then = asked != EndButton::Onward ? asked : won ? EndButton::Next : EndButton::Retry;
+  AdsManager* ads = AdsManager::Ins();
+  const size_t before = ads ? ads->Trace().InterstitialRequests().size() : 0;
+  const char* kind = then == EndButton::Next ? "next" : "retry";
+  if (then == EndButton::Next && !won)
+    throw FlowError("the end-of-level view offers no next button: the level was lost");
+  if (then == EndButton::Retry && (!end->loseNode || !end->loseNode->activeSelf()))
+    throw FlowError("the end-of-level view offers no retry button: the level was won");
+  GivePress(inputs, kind);
+  PressOrFail(then == EndButton::Next ? end->nextBtn.get() : end->retryBtn.get(), kind);
+  StepRealTime([] { return Showing("MainMenu"); }, HeadlessPlayer::kScreenLimit);
+  report.savedLevelAfter = save ? save->level : 0;
+  report.interstitialRequested = ads && ads->Trace().InterstitialRequests().size() > before;
+}
+
 }  // namespace
 
 Look EquippedLook(const UserSaveData* save) {
@@ -306,42 +380,13 @@ PlayReport HeadlessPlayer::Play(const std::vector<TurnScript>& script, const Pla
       g_frameSeconds = Runtime::kHeadlessFrame;
     }
   } unhook;
-  const std::optional<int>& level = options.level;
   UserSaveData* save = UserSaveData::Ins();
-  if (level && save) {
-    save->level = *level;
-    save->SaveAndNotify();
-  }
-  if (options.boot && !SceneManager::LoadScene("Boot")) throw std::runtime_error("the boot scene could not be loaded");
-  if (!StepRealTime([] { return Showing("MainMenu") && !FindObjectOfType<SceneLoader>(); }, kBootLimit))
-    throw std::runtime_error(options.boot ? "the main menu did not come up after the boot"
-                                          : "the main menu is not shown");
-
-  GameManager* gm = FindObjectOfType<GameManager>();
-  if (!gm || !gm->levelConfig) throw std::runtime_error("the game scene has no level to play");
-  // Its error names the file; playing on would report a level of no pins as played.
-  if (!gm->levelMap)
-    throw std::runtime_error("level " + std::to_string(gm->levelConfig->level) +
-                             " cannot be played: its map did not load");
+  ReachMainMenu(options, save);
+  GameManager* gm = LevelToPlay();
   ViewManager* views = Views();
-  auto* menu = views->FindView<MainMenuView>("MainMenu");
-  if (!menu) throw std::runtime_error("the main menu is not a MainMenuView");
-  if (!inputs.WaitFor(
-          "start", [] { return true; }, [] { return false; }, kScreenLimit))
-    throw std::runtime_error("the recorded start press never came");
-  inputs.Given("start");
-  PressOrFail(menu->startBtn.get(), "start");
-  if (!StepRealTime([] { return Showing("Ingame"); }, kScreenLimit))
-    throw std::runtime_error("the in-game view did not come up after start");
-  auto* ingame = views->FindView<IngameView>("Ingame");
-  SwingController* swing = ingame ? ingame->swingController.get() : nullptr;
-  if (!swing) throw std::runtime_error("the in-game view has no swing control");
+  SwingController* swing = StartLevel(views, inputs);
 
-  PlayReport report;
-  report.level = save ? save->level : 0;
-  report.configLevel = gm->levelConfig->level;
-  report.pinsTotal = gm->BowlingCount();
-  report.look = EquippedLook(save);
+  PlayReport report = StartReport(gm, save);
   PlayTurns(script, gm, swing, report, inputs, options.stopAfterPress);
   if (options.stopAfterPress) return report;
 
@@ -349,27 +394,7 @@ PlayReport HeadlessPlayer::Play(const std::vector<TurnScript>& script, const Pla
   if (report.result != "unfinished" && StepRealTime([] { return Showing("EndGame"); }, kScreenLimit))
     end = views->FindView<EndGameView>("EndGame");
   if (end) report.coins = end->PaidCoins();
-
-  if (options.then != EndButton::None) {
-    if (!end) throw FlowError("the end-of-level view is not shown: the level did not end");
-    const bool won = end->winNode && end->winNode->activeSelf();
-    const EndButton then = options.then != EndButton::Onward ? options.then : won ? EndButton::Next : EndButton::Retry;
-    AdsManager* ads = AdsManager::Ins();
-    const size_t before = ads ? ads->Trace().InterstitialRequests().size() : 0;
-    const char* kind = then == EndButton::Next ? "next" : "retry";
-    if (then == EndButton::Next && !won)
-      throw FlowError("the end-of-level view offers no next button: the level was lost");
-    if (then == EndButton::Retry && (!end->loseNode || !end->loseNode->activeSelf()))
-      throw FlowError("the end-of-level view offers no retry button: the level was won");
-    if (!inputs.WaitFor(
-            kind, [] { return true; }, [] { return false; }, kScreenLimit))
-      throw std::runtime_error(std::string("the recorded ") + kind + " press never came");
-    inputs.Given(kind);
-    PressOrFail(then == EndButton::Next ? end->nextBtn.get() : end->retryBtn.get(), kind);
-    StepRealTime([] { return Showing("MainMenu"); }, kScreenLimit);
-    report.savedLevelAfter = save ? save->level : 0;
-    report.interstitialRequested = ads && ads->Trace().InterstitialRequests().size() > before;
-  }
+  if (options.then != EndButton::None) PressEndButton(end, options.then, inputs, report, save);
 
   if (auto* currencies = UserCurrency::Ins())
     if (Currency* cash = currencies->Cash()) report.cashAfter = cash->Value();
