@@ -1,7 +1,7 @@
 // The physics floor of a won level 1, process start included: a program that
 // links only Bullet, builds level 1's bodies (the lane, the catch floor, the two
 // touch zones, six pins standing asleep, the character's capsule) under the
-// game's contact rules (several contact points for flat faces, mean friction,
+// game's contact rules (several contact points for flat faces but one between two pins, mean friction,
 // rolling resistance), drives the character into the rack when the game's does and takes as many
 // fixed steps as `sim` of that level does (368), then exits. `scripts/bench
 // startup` runs it beside `strikeline sim --level 1`: their ratio is what the
@@ -21,7 +21,7 @@ constexpr int kSteps = 368;  // the physics steps of `sim --level 1 --turn 0.5:1
 constexpr float kDt = 0.02f;
 constexpr int kRunFrom = 170;  // the step the character starts its run
 
-// Several contact points for pairs without a ball or capsule.
+// Several contact points for pairs without a ball or capsule, but one between two cylinders.
 class Rules : public btDefaultCollisionConfiguration {
  public:
   Rules() : multipoint_(m_pdSolver) {
@@ -31,7 +31,8 @@ class Rules : public btDefaultCollisionConfiguration {
   btCollisionAlgorithmCreateFunc* getCollisionAlgorithmCreateFunc(int a, int b) override {
     btCollisionAlgorithmCreateFunc* made = btDefaultCollisionConfiguration::getCollisionAlgorithmCreateFunc(a, b);
     const auto round = [](int t) { return t == SPHERE_SHAPE_PROXYTYPE || t == CAPSULE_SHAPE_PROXYTYPE; };
-    return made == m_convexConvexCreateFunc && !round(a) && !round(b) ? &multipoint_ : made;
+    const bool twoCylinders = a == CYLINDER_SHAPE_PROXYTYPE && b == CYLINDER_SHAPE_PROXYTYPE;
+    return made == m_convexConvexCreateFunc && !round(a) && !round(b) && !twoCylinders ? &multipoint_ : made;
   }
 
  private:

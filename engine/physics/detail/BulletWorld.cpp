@@ -12,7 +12,9 @@ namespace strikeline::detail {
 // A cylinder landing on its flat face gets a single contact point from the
 // general convex test, and the first impulse tips it over; for pairs without
 // a ball or capsule (whose contacts are single points anyway, and which the
-// extra points would set spinning) it gathers several.
+// extra points would set spinning) it gathers several. Two cylinders keep the
+// single point: they meet in passing blows, never resting face to face, and
+// the extra points between them were a quarter of a turn's physics.
 class CollisionConfiguration : public btDefaultCollisionConfiguration {
  public:
   CollisionConfiguration() : multipoint_(m_pdSolver) {
@@ -23,7 +25,8 @@ class CollisionConfiguration : public btDefaultCollisionConfiguration {
   btCollisionAlgorithmCreateFunc* getCollisionAlgorithmCreateFunc(int type0, int type1) override {
     btCollisionAlgorithmCreateFunc* made =
         btDefaultCollisionConfiguration::getCollisionAlgorithmCreateFunc(type0, type1);
-    if (made == m_convexConvexCreateFunc && !IsRound(type0) && !IsRound(type1)) return &multipoint_;
+    const bool twoCylinders = type0 == CYLINDER_SHAPE_PROXYTYPE && type1 == CYLINDER_SHAPE_PROXYTYPE;
+    if (made == m_convexConvexCreateFunc && !IsRound(type0) && !IsRound(type1) && !twoCylinders) return &multipoint_;
     return made;
   }
 
