@@ -6,6 +6,7 @@
 #include "ads/AdmobAdapter.h"
 #include "ads/AdsLog.h"
 #include "ads/AdsManager.h"
+#include "ads/AdsSetting.h"
 #include "ads/ApplovinAdapter.h"
 #include "ads/UnityAdapter.h"
 #include "engine/core/Application.h"
@@ -29,11 +30,12 @@ TrackingManager* Tracking() { return TrackingManager::Ins(); }
 
 bool AdsManager::CanShowInter(bool force) const {
   if (force) return true;
+  const AdsSetting& pacing = *AdsSetting::Ins();
   const auto now = Clock::UtcNow();
   if (m_showedAdsAtLeastOnce)
-    return m_lastShowInter + std::chrono::seconds(AD_INTERSTITIAL_INTERVAL) < now &&
-           m_freePassInter >= AD_INTERSTITIAL_FREE;
-  return m_lastShowInter + std::chrono::seconds(AD_INTERSTITIAL_INIT) < now;
+    return m_lastShowInter + std::chrono::seconds(pacing.AD_INTERSTITIAL_INTERVAL) < now &&
+           m_freePassInter >= pacing.AD_INTERSTITIAL_FREE;
+  return m_lastShowInter + std::chrono::seconds(pacing.AD_INTERSTITIAL_INIT) < now;
 }
 
 void AdsManager::ShowInterstitial(bool force, std::function<void()> callback) {

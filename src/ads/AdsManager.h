@@ -1,7 +1,7 @@
 // The one manager through which the game asks for ads: priority lists of
 // display objects per ad type (lowest key first; a show pushes that network
 // back by a penalty for 15 minutes, so the networks take turns), pacing of
-// interstitials, pausing the game while a full-screen ad runs, banners that
+// interstitials (by AdsSetting), pausing the game while a full-screen ad runs, banners that
 // move away from failing networks, and native ads for the native-ad panel.
 //
 // Its code, by concern: AdsManager.cpp (start-up, the frame hooks, what the
@@ -44,9 +44,6 @@ class AdsManager : public SingletonMono<AdsManager>, public AdsEnums {
   static constexpr int AD_BANNER_LOAD_FAILED_MAX = 3;
   static constexpr int AD_BANNER_ROTATION_FAILED_MAX = 999;
   static constexpr AdsDisplayBannerPosition AD_BANNER_POSITION = AdsDisplayBannerPosition::BOTTOM;
-  static constexpr int AD_INTERSTITIAL_INTERVAL = 90;
-  static constexpr int AD_INTERSTITIAL_FREE = 0;
-  static constexpr int AD_INTERSTITIAL_INIT = 60;
   static constexpr bool AD_SHOW_BANNER = true;
   static constexpr int AD_INTERSTITIAL_RESUME_DELAY = 60;
 
@@ -64,6 +61,8 @@ class AdsManager : public SingletonMono<AdsManager>, public AdsEnums {
   bool AdsStarted() const { return started_; }
   // `callback` (may be empty) is answered once: when the ad has closed, or at once when none is shown.
   void ShowInterstitial(bool force, std::function<void()> callback);
+  // The pacing test of ShowInterstitial: forced requests pass; others wait as
+  // AdsSetting says (AdsSetting.h).
   bool CanShowInter(bool force) const;
   // `cb` gets (true, error) when the reward is to be granted.
   void ShowRewardedAds(RewardCallback cb);

@@ -22,14 +22,16 @@ check "economy tiny run again" 0 economy_tiny 2 --plot "$data/economy.png"
 [ "$(head -c 4 "$data/economy.png" | tail -c 3)" = PNG ] || { echo "FAIL economy --plot: a PNG"; fails=$((fails + 1)); }
 cmp -s "$data/out" "$data/economy-first" || { echo "FAIL economy: same seed, same report"; diff "$data/out" "$data/economy-first"; fails=$((fails + 1)); }
 [ -z "$(ls -A "$data/economy-tmp")" ] || { echo "FAIL economy: throw-away profiles left"; ls "$data/economy-tmp"; fails=$((fails + 1)); }
-# --set: a price changed for the run is what the wheel charges; a path that names nothing is refused.
-printf '{"SpinSetting/spins/Cash Wheel/cost/value": 70, "SpinSetting/spins/Cash Wheel/premiumCost/value": 70}\n' >"$data/economy-set.json"
+# --set: a price changed for the run is what the wheel charges, an ad gap is a setting too; a path that names
+# nothing is refused.
+printf '{"SpinSetting/spins/Cash Wheel/cost/value": 70, "SpinSetting/spins/Cash Wheel/premiumCost/value": 70, "AdsSetting/AD_INTERSTITIAL_INTERVAL": 30}\n' >"$data/economy-set.json"
 check "economy --set a price" 0 "$exe" --now 2027-01-04T09:00 economy --players 2 --days 1 --seed 7 --jobs 2 --json \
   --set "$data/economy-set.json"
 python3 - "$data/out" <<'PY' || { echo "FAIL economy --set: every cash wheel spin charged 70"; cat "$data/out"; fails=$((fails + 1)); }
 import json, sys
 r = json.load(open(sys.argv[1]))
 assert r["overrides"][1] == {"path": "SpinSetting/spins/Cash Wheel/premiumCost/value", "was": 150, "now": 70}, r["overrides"]
+assert r["overrides"][2] == {"path": "AdsSetting/AD_INTERSTITIAL_INTERVAL", "was": 90, "now": 30}, r["overrides"]
 spun = [w for k, w in r["wheels"].items() if k in ("cash", "premium")]
 assert sum(w["spins"] for w in spun) > 0 and all(w["charged"] == 70 * w["spins"] for w in spun), r["wheels"]
 PY

@@ -2,6 +2,7 @@
 // they call.
 #include "ads/AdsAdmobNative.h"
 #include "ads/AdsManager.h"
+#include "ads/AdsSetting.h"
 #include "engine/core/Reflection.h"
 #include "gameplay/screens/BowlingCountDisplay.h"
 #include "gameplay/screens/CoinUpdator.h"
@@ -25,6 +26,7 @@
 void RegisterScreenTypes() {
   using strikeline::RegisterType;
   RegisterType<AdsManager>();
+  RegisterType<AdsSetting>();
   RegisterType<AdsAdmobNative>();
   RegisterType<TrackingManager>();
   RegisterType<FirebaseManager>();

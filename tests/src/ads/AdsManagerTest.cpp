@@ -3,17 +3,23 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "ads/AdsManager.h"
+#include "ads/AdsSetting.h"
 #include "ads/AdsTestSupport.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "engine/core/ReadContext.h"
 #include "engine/core/Time.h"
+#include "engine/util/TempFolder.h"
 #include "sdk/analytics/Outbox.h"
 #include "services/TrackingManager.h"
 
@@ -129,6 +135,49 @@ TEST_F(AdsCore, UnforcedInterstitialsWaitSixtySecondsFirstThenNinetyBetweenShows
   EXPECT_FALSE(Ads().CanShowInter(false));
   run->wallClock.Advance(2);
   EXPECT_TRUE(Ads().CanShowInter(false));
+}
+
+TEST_F(AdsCore, ThePacingIsTheAuthoredSettingsAndAForcedRequestIgnoresIt) {
+  AdsSetting& pacing = *AdsSetting::Ins();
+  pacing.AD_INTERSTITIAL_INIT = 10;
+  pacing.AD_INTERSTITIAL_INTERVAL = 30;
+  pacing.AD_INTERSTITIAL_FREE = 1;
+  Ads();
+  run->wallClock.Advance(9);
+  EXPECT_FALSE(Ads().CanShowInter(false));
+  run->wallClock.Advance(2);
+  EXPECT_TRUE(Ads().CanShowInter(false));
+
+  std::vector<std::string> calls;
+  Ads().AddAdsDisplayObj(Type::INTER, Probe(Type::INTER, Net::UNITY, 1, calls));
+  Ads().ShowInterstitial(true, {});
+  Ads().ShowVideoAdsDoneCallback(true, Err::NONE);
+  run->wallClock.Advance(31);
+  EXPECT_FALSE(Ads().CanShowInter(false)) << "no request has been answered without an ad yet";
+  EXPECT_TRUE(Ads().CanShowInter(true));
+  Ads().ShowInterstitial(false, {});  // refused by the free-pass count, which it raises
+  EXPECT_EQ(Ads().Trace().FreePassInter(), 1);
+  EXPECT_TRUE(Ads().CanShowInter(false));
+}
+
+TEST(AdsSettingFile, ANegativePacingIsRefusedNamingTheField) {
+  const std::filesystem::path authored = Paths::AssetDir();
+  for (const char* field : {"AD_INTERSTITIAL_INTERVAL", "AD_INTERSTITIAL_FREE", "AD_INTERSTITIAL_INIT"}) {
+    SCOPED_TRACE(field);
+    TempFolder assets("strikeline-ads-setting");
+    std::ofstream(assets.path() / "AdsSetting.json") << nlohmann::json{{"type", "AdsSetting"}, {field, -1}}.dump();
+    Paths::SetAssetDir(assets.path());
+    RegisterGameTypes();
+    Runtime run;
+    try {
+      AdsSetting::Ins();
+      ADD_FAILURE() << "accepted";
+    } catch (const AssetError& e) {
+      EXPECT_EQ(e.file, "AdsSetting.json");
+      EXPECT_EQ(e.jsonPath, std::string("/") + field);
+    }
+    Paths::SetAssetDir(authored);
+  }
 }
 
 TEST_F(AdsCore, AForcedInterstitialWithNothingLoadedIsAnsweredAtOnceThenReportedAsNoFill) {
