@@ -38,6 +38,86 @@ std::string Number(double v, const char* format = "%.1f") {
   return text;
 }
 
+void AddWheels(const std::map<std::string, WheelTally>& from, std::map<std::string, WheelTally>& into) {
+  for (const auto& [kind, w] : from) {
+    WheelTally& sum = into[kind];
+    sum.spins += w.spins;
+    sum.charged += w.charged;
+    sum.paid += w.paid;
+  }
+}
+
+Json WheelsJson(const std::map<std::string, WheelTally>& wheels) {
+  Json out = Json::object();
+  for (const auto& [kind, w] : wheels) out[kind] = WheelJson(w);
+  return out;
+}
+
+// One day of the report: every player's tally of that day added up.
+struct DaySums {
+  std::vector<int> inBand = std::vector<int>(kBands.size(), 0);  // players by saved level at the day's end
+  CashFlow cash;
+  double sessions = 0, plays = 0, wins = 0, interstitials = 0, rewarded = 0;
+  int stuck = 0;               // players who gained no level
+  std::map<int, int> stuckAt;  // level -> players stuck there
+  std::map<std::string, WheelTally> wheels;
+
+  void Add(const DayTally& day) {
+    for (size_t b = 0; b < kBands.size(); ++b)
+      if (day.levelAtEnd >= kBands[b].from && (kBands[b].to == 0 || day.levelAtEnd <= kBands[b].to)) ++inBand[b];
+    cash.levels += day.cash.levels;
+    cash.wheel += day.cash.wheel;
+    cash.achievements += day.cash.achievements;
+    cash.shop += day.cash.shop;
+    cash.wheelSpent += day.cash.wheelSpent;
+    sessions += day.sessions;
+    plays += day.plays;
+    wins += day.wins;
+    interstitials += day.interstitials;
+    rewarded += day.rewarded;
+    if (day.levelAtEnd == day.levelAtStart) {
+      ++stuck;
+      ++stuckAt[day.levelAtEnd];
+    }
+    AddWheels(day.wheels, wheels);
+  }
+
+  Json ToJson(int dayNumber, double players) const {
+    Json bands = Json::object();
+    for (size_t b = 0; b < kBands.size(); ++b) bands[kBands[b].Name()] = Share(inBand[b], players);
+    Json at = Json::object();
+    for (const auto& [level, count] : stuckAt) at[std::to_string(level)] = count;
+    const double n = std::max(players, 1.0);
+    auto perPlayer = [n](double v) { return Round(v / n, 0.1); };
+    auto perSession = [this](double v) { return sessions > 0 ? Round(v / sessions, 0.001) : 0; };
+    return {{"day", dayNumber},
+            {"players_in_level_band", bands},
+            {"cash_per_player",
+             {{"earned",
+               {{"levels", perPlayer(cash.levels)},
+                {"wheel", perPlayer(cash.wheel)},
+                {"achievements", perPlayer(cash.achievements)}}},
+              {"spent", {{"shop", perPlayer(cash.shop)}, {"wheel", perPlayer(cash.wheelSpent)}}}}},
+            {"sessions_per_player", Round(sessions / n)},
+            {"levels_played_per_player", Round(plays / n)},
+            {"levels_won_per_player", Round(wins / n)},
+            {"interstitials_per_session", perSession(interstitials)},
+            {"rewarded_per_session", perSession(rewarded)},
+            {"stuck", {{"players", stuck}, {"share", Share(stuck, players)}, {"at_level", at}}},
+            {"wheels", WheelsJson(wheels)}};
+  }
+};
+
+// The share of players who bought a look, and the median day of their first.
+Json FirstLookJson(const std::vector<PlayerTally>& tallies) {
+  std::vector<int> firstLook;
+  for (const PlayerTally& t : tallies)
+    if (t.firstLookDay) firstLook.push_back(*t.firstLookDay);
+  std::sort(firstLook.begin(), firstLook.end());
+  return {{"bought_share", Share(static_cast<double>(firstLook.size()), static_cast<double>(tallies.size()))},
+          {"median_day", firstLook.empty() ? Json() : Json(firstLook[(firstLook.size() - 1) / 2])}};
+}
+
 }  // namespace
 
 Json EconomyReport(std::vector<PlayerTally> tallies, int days) {
@@ -46,74 +126,16 @@ Json EconomyReport(std::vector<PlayerTally> tallies, int days) {
   Json perDay = Json::array();
   std::map<std::string, WheelTally> runWheels;
   for (int d = 0; d < days; ++d) {
-    std::vector<int> inBand(kBands.size(), 0);
-    CashFlow cash;
-    double sessions = 0, plays = 0, wins = 0, inters = 0, rewarded = 0;
-    int stuck = 0;
-    std::map<int, int> stuckAt;
-    std::map<std::string, WheelTally> wheels;
-    for (const PlayerTally& t : tallies) {
-      if (d >= static_cast<int>(t.days.size())) continue;
-      const DayTally& day = t.days[static_cast<size_t>(d)];
-      for (size_t b = 0; b < kBands.size(); ++b)
-        if (day.levelAtEnd >= kBands[b].from && (kBands[b].to == 0 || day.levelAtEnd <= kBands[b].to)) ++inBand[b];
-      cash.levels += day.cash.levels;
-      cash.wheel += day.cash.wheel;
-      cash.achievements += day.cash.achievements;
-      cash.shop += day.cash.shop;
-      cash.wheelSpent += day.cash.wheelSpent;
-      sessions += day.sessions;
-      plays += day.plays;
-      wins += day.wins;
-      inters += day.interstitials;
-      rewarded += day.rewarded;
-      if (day.levelAtEnd == day.levelAtStart) {
-        ++stuck;
-        ++stuckAt[day.levelAtEnd];
-      }
-      for (const auto& [kind, w] : day.wheels) {
-        for (auto* into : {&wheels[kind], &runWheels[kind]}) {
-          into->spins += w.spins;
-          into->charged += w.charged;
-          into->paid += w.paid;
-        }
-      }
-    }
-    Json bands = Json::object();
-    for (size_t b = 0; b < kBands.size(); ++b) bands[kBands[b].Name()] = Share(inBand[b], players);
-    Json at = Json::object();
-    for (const auto& [level, n] : stuckAt) at[std::to_string(level)] = n;
-    Json wheelJson = Json::object();
-    for (const auto& [kind, w] : wheels) wheelJson[kind] = WheelJson(w);
-    const double n = std::max(players, 1.0);
-    perDay.push_back({{"day", d + 1},
-                      {"players_in_level_band", bands},
-                      {"cash_per_player",
-                       {{"earned",
-                         {{"levels", Round(cash.levels / n, 0.1)},
-                          {"wheel", Round(cash.wheel / n, 0.1)},
-                          {"achievements", Round(cash.achievements / n, 0.1)}}},
-                        {"spent", {{"shop", Round(cash.shop / n, 0.1)}, {"wheel", Round(cash.wheelSpent / n, 0.1)}}}}},
-                      {"sessions_per_player", Round(sessions / n)},
-                      {"levels_played_per_player", Round(plays / n)},
-                      {"levels_won_per_player", Round(wins / n)},
-                      {"interstitials_per_session", sessions > 0 ? Round(inters / sessions, 0.001) : 0},
-                      {"rewarded_per_session", sessions > 0 ? Round(rewarded / sessions, 0.001) : 0},
-                      {"stuck", {{"players", stuck}, {"share", Share(stuck, players)}, {"at_level", at}}},
-                      {"wheels", wheelJson}});
+    DaySums sums;
+    for (const PlayerTally& t : tallies)
+      if (d < static_cast<int>(t.days.size())) sums.Add(t.days[static_cast<size_t>(d)]);
+    AddWheels(sums.wheels, runWheels);
+    perDay.push_back(sums.ToJson(d + 1, players));
   }
-  std::vector<int> firstLook;
-  for (const PlayerTally& t : tallies)
-    if (t.firstLookDay) firstLook.push_back(*t.firstLookDay);
-  std::sort(firstLook.begin(), firstLook.end());
-  Json wheels = Json::object();
-  for (const auto& [kind, w] : runWheels) wheels[kind] = WheelJson(w);
   return {{"players", tallies.size()},
           {"by_day", perDay},
-          {"wheels", wheels},
-          {"first_look",
-           {{"bought_share", Share(static_cast<double>(firstLook.size()), players)},
-            {"median_day", firstLook.empty() ? Json() : Json(firstLook[(firstLook.size() - 1) / 2])}}}};
+          {"wheels", WheelsJson(runWheels)},
+          {"first_look", FirstLookJson(tallies)}};
 }
 
 std::string EconomyText(const Json& r) {
