@@ -168,6 +168,8 @@ class Player {
     options.dataDir = profile_.path().string();
     options.now = at;
     HeadlessGame game(options);
+    // The menus, the wheels and the ads wait on the game in the levels' frames.
+    game.runtime().SetHeadlessFrame(kFrameSeconds);
     Random::InitState(key);
     sdk::ads::AdNetworksSettings ads = sdk::ads::LoadAdNetworksSettings(sdk::ads::AdNetworksFilePath());
     ads.seed = key;

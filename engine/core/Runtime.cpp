@@ -100,19 +100,19 @@ void Runtime::Step(float unscaledDelta) {
 }
 
 void Runtime::StepFrames(int frames) {
-  for (int i = 0; i < frames; ++i) Step(kHeadlessFrame);
+  for (int i = 0; i < frames; ++i) Step(headlessFrame_);
 }
 
 void Runtime::StepSeconds(double seconds) {
   const double end = time.unscaledTime + seconds - 1e-9;
-  while (time.unscaledTime < end) Step(kHeadlessFrame);
+  while (time.unscaledTime < end) Step(headlessFrame_);
 }
 
 bool Runtime::StepUntil(const std::function<bool()>& done, double maxSeconds) {
   const double end = time.unscaledTime + maxSeconds;
   while (!done()) {
     if (time.unscaledTime >= end) return false;
-    Step(kHeadlessFrame);
+    Step(headlessFrame_);
   }
   return true;
 }

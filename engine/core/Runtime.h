@@ -48,8 +48,14 @@ class Runtime {
 
   static constexpr float kHeadlessFrame = 1.0f / 60.0f;
 
-  // One frame of `unscaledDelta` real seconds.
-  void Step(float unscaledDelta = kHeadlessFrame);
+  // One frame of `unscaledDelta` real seconds; without it, a headless frame.
+  void Step(float unscaledDelta);
+  void Step() { Step(headlessFrame_); }
+  // The length of a headless frame (real seconds, kHeadlessFrame unless set):
+  // Step(), StepFrames, StepSeconds and StepUntil step it. Play ends alike at
+  // any frame rate, so a driver that only waits on the game steps longer ones.
+  void SetHeadlessFrame(float seconds) { headlessFrame_ = seconds; }
+  float headlessFrame() const { return headlessFrame_; }
   void StepFrames(int frames);
   // Headless frames until at least `seconds` of unscaled time have passed.
   void StepSeconds(double seconds);
@@ -145,6 +151,7 @@ class Runtime {
   void ForEachModule(const std::function<void(RuntimeModule&)>& f);
 
   RuntimeSettings settings_;
+  float headlessFrame_ = kHeadlessFrame;
   Runtime* previous_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Behaviour*> behaviours_;  // creation order; null slots compacted at frame end
