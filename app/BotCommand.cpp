@@ -25,6 +25,7 @@
 #include "WorkerProgress.h"
 #include "_Core/Scripts/UserData/LocalData.h"
 #include "_Core/Scripts/UserData/ProfileTools.h"
+#include "engine/core/DataDirLock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/save/SaveSettings.h"
@@ -106,6 +107,7 @@ class Trials {
     struct Remove {
       fs::path p;
       ~Remove() {
+        DataDirLock::Release(p);  // a table plays tens of thousands of trials in one worker
         std::error_code ec;
         fs::remove_all(p, ec);
       }

@@ -1,7 +1,7 @@
 #include "engine/core/DataDirLock.h"
 
+#include <map>
 #include <mutex>
-#include <set>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -21,6 +21,7 @@ namespace strikeline {
 #if defined(__EMSCRIPTEN__)
 
 void DataDirLock::Acquire(const std::filesystem::path&, std::chrono::milliseconds) {}
+void DataDirLock::Release(const std::filesystem::path&) {}
 
 #else
 
@@ -28,7 +29,7 @@ namespace {
 std::mutex mutex;
 // Folders this process holds. Their descriptors stay open until the process
 // ends: closing any descriptor of the file would drop the process's lock.
-std::set<std::filesystem::path> held;
+std::map<std::filesystem::path, int> held;  // folder, descriptor of its lock file
 
 // Who holds the lock: its pid and, where the system shows it, its command line.
 std::string Holder(int fd) {
@@ -74,7 +75,17 @@ void DataDirLock::Acquire(const std::filesystem::path& dir, std::chrono::millise
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
-  held.insert(folder);
+  held.emplace(folder, fd);
+}
+
+void DataDirLock::Release(const std::filesystem::path& dir) {
+  std::error_code ec;
+  const std::filesystem::path folder = std::filesystem::weakly_canonical(dir, ec);
+  std::lock_guard lock(mutex);
+  const auto it = held.find(folder);
+  if (it == held.end()) return;
+  ::close(it->second);
+  held.erase(it);
 }
 
 #endif

@@ -22,6 +22,10 @@ class DataDirLock {
   // `wait` while another process holds it; then throws std::runtime_error, one
   // line naming the holder. A folder this process holds already: nothing to do.
   static void Acquire(const std::filesystem::path& dir, std::chrono::milliseconds wait = kWait);
+  // Lets go of `dir` before the process ends (a throw-away folder whose run is
+  // over: a process that plays many would run out of descriptors). A folder
+  // not held: nothing to do.
+  static void Release(const std::filesystem::path& dir);
 };
 
 }  // namespace strikeline
