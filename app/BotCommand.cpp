@@ -32,6 +32,7 @@
 #include "engine/util/TempFolder.h"
 #include "gameplay/GameConfig.h"
 #include "gameplay/LevelBot.h"
+#include "gameplay/LevelRules.h"
 #include "gameplay/UserSaveData.h"
 
 namespace strikeline::app {
@@ -46,6 +47,7 @@ struct BotOptions {
   std::string png;  // with --map: also write the map here
   int jobs = 0;     // 0: one per core
   bool table = false;
+  bool rules = false;  // with the table: exit 1 on a broken level rule
   bool json = false;
   bool asIs = false;  // the trials on the profile as it is, not as a returning player's
   int repeat = 0;     // 0: no soak
@@ -133,11 +135,51 @@ nlohmann::ordered_json DifficultyJson(const LevelBot::Difficulty& d) {
   nlohmann::ordered_json byError = nlohmann::ordered_json::array();
   for (const auto& [err, stars] : d.starsByAimError)
     byError.push_back({{"aim_error", err}, {"stars", std::round(stars * 100) / 100}});
+  auto milli = [](std::optional<double> v) {
+    return v ? nlohmann::ordered_json(std::round(*v * 1000) / 1000) : nlohmann::ordered_json(nullptr);
+  };
+  std::optional<double> margin;
+  if (d.heldTooLongAt) margin = double(*d.heldTooLongAt) - double(d.strikeLetGo);
   return {{"clear_fraction", std::round(d.clearFraction * 1000) / 1000},
           {"strike_window", std::round(d.strikeWindow * 1000) / 1000},
           {"strike_let_go", std::round(static_cast<double>(d.strikeLetGo) * 1000) / 1000},
           {"samples", d.samples},
-          {"stars_by_aim_error", byError}};
+          {"stars_by_aim_error", byError},
+          {"strike_aim", milli(d.strikeAim)},
+          {"held_too_long_at", milli(d.heldTooLongAt)},
+          {"held_too_long_margin", milli(margin)},
+          {"second_turn_share", milli(d.secondTurnShare)},
+          {"second_turn_first_turns", d.secondTurnFirsts},
+          {"second_turn_cells", d.secondTurnCells}};
+}
+
+// What the level rules take of a row of the table.
+LevelRules::Figures FiguresOf(const nlohmann::ordered_json& row) {
+  const auto& d = row["difficulty"];
+  auto optional = [&](const char* key) {
+    return d.contains(key) && d[key].is_number() ? std::optional<double>(double(d[key])) : std::nullopt;
+  };
+  return {int(row["level"]),
+          bool(row["cleared"]),
+          double(d["clear_fraction"]),
+          double(d["strike_window"]),
+          optional("strike_aim"),
+          optional("held_too_long_margin"),
+          optional("second_turn_share")};
+}
+
+// The rules the rows break; each row also lists those that name it ("broken_rules").
+std::vector<LevelRules::Broken> CheckRules(std::vector<nlohmann::ordered_json>& rows) {
+  std::vector<LevelRules::Figures> figures;
+  for (const auto& r : rows) figures.push_back(FiguresOf(r));
+  const std::vector<LevelRules::Broken> broken = LevelRules::Check(figures);
+  for (auto& r : rows) {
+    nlohmann::ordered_json names = nlohmann::ordered_json::array();
+    for (const LevelRules::Broken& b : broken)
+      if (std::find(b.levels.begin(), b.levels.end(), int(r["level"])) != b.levels.end()) names.push_back(b.text);
+    r["broken_rules"] = names;
+  }
+  return broken;
 }
 
 nlohmann::ordered_json MapJson(const LevelBot::SweetSpotMap& m, const LevelBot::Solution& s) {
@@ -311,12 +353,30 @@ std::string Seconds(double s) {
   return cell;
 }
 
+// A cell of a figure that may be missing ("-").
+std::string Maybe(const nlohmann::ordered_json& d, const char* key, std::string (*cell)(double)) {
+  return d.contains(key) && d[key].is_number() ? cell(double(d[key])) : "-";
+}
+
+// Under the table: the rules the levels break, or that they hold.
+void PrintRules(const std::vector<LevelRules::Broken>& broken, const std::vector<nlohmann::ordered_json>& rows) {
+  const std::string levels =
+      "levels " + std::to_string(int(rows.front()["level"])) + "-" + std::to_string(int(rows.back()["level"]));
+  if (broken.empty()) {
+    std::cout << "\nThe level rules hold on " << levels << ".\n";
+    return;
+  }
+  std::cout << "\nThe level rules broken on " << levels << " (" << broken.size() << "):\n\n";
+  for (const LevelRules::Broken& b : broken) std::cout << "- " << b.rule << ": " << b.text << "\n";
+}
+
 void PrintTable(const std::vector<nlohmann::ordered_json>& rows) {
   const bool fresh = std::any_of(rows.begin(), rows.end(), [](const auto& r) { return r.contains("fresh_profile"); });
-  std::cout << "| level | best stars | turns | sampled plans that clear | strike window (s) | at let-go (s) | mean "
-               "stars, every aim off by 0 / 0.05 / 0.1 / 0.2 / 0.3 s |"
+  std::cout << "| level | best stars | turns | sampled plans that clear | strike window (s) | at let-go (s) | at aim "
+               "(s) | let-go short of held too long (s) | second turns that clear | mean stars, every aim off by 0 / "
+               "0.05 / 0.1 / 0.2 / 0.3 s |"
             << (fresh ? " fresh profile: stars, turns, clear, window |" : "") << "\n";
-  std::cout << "|---:|:---:|---:|---:|---:|---:|:---|" << (fresh ? ":---|" : "") << "\n";
+  std::cout << "|---:|:---:|---:|---:|---:|---:|---:|---:|---:|:---|" << (fresh ? ":---|" : "") << "\n";
   for (const auto& r : rows) {
     const auto& d = r["difficulty"];
     std::string byError;
@@ -327,7 +387,9 @@ void PrintTable(const std::vector<nlohmann::ordered_json>& rows) {
     }
     std::cout << "| " << int(r["level"]) << " | " << Stars(r["stars"]) << " | " << int(r["turns_used"]) << " | "
               << Percent(d["clear_fraction"]) << " | " << Seconds(d["strike_window"]) << " | "
-              << Seconds(d.value("strike_let_go", 0.0)) << " | " << byError << " |";
+              << Seconds(d.value("strike_let_go", 0.0)) << " | " << Maybe(d, "strike_aim", Seconds) << " | "
+              << Maybe(d, "held_too_long_margin", Seconds) << " | " << Maybe(d, "second_turn_share", Percent) << " | "
+              << byError << " |";
     if (fresh && r.contains("fresh_profile")) {
       const auto& f = r["fresh_profile"];
       const auto& fd = f["difficulty"];
@@ -352,7 +414,7 @@ void PrintTable(const std::vector<nlohmann::ordered_json>& rows) {
   }
   const double n = static_cast<double>(rows.size());
   char line[128];
-  std::snprintf(line, sizeof line, "| mean | | | %.0f%% | %.2f | | ", fraction / n * 100, window / n);
+  std::snprintf(line, sizeof line, "| mean | | | %.0f%% | %.2f | | | | | ", fraction / n * 100, window / n);
   std::cout << line;
   for (size_t i = 0; i < stars.size(); ++i) {
     std::snprintf(line, sizeof line, "%s%.2f", i ? " / " : "", stars[i] / n);
@@ -404,32 +466,29 @@ int RunMap(const CommonOptions& common, const BotOptions& o, const fs::path& pro
   return 0;
 }
 
-int Run(const CommonOptions& common, const BotOptions& o) {
-  int from = 0, to = 0;
+// The levels asked for (from, to), checked against the configured ones: exit 2
+// when they run past the last; and the given profile's folder.
+std::optional<int> CheckLevels(const CommonOptions& common, const BotOptions& o, int& from, int& to, fs::path& given) {
   if (o.map > 0)
     from = to = o.map;
   else
     ParseRange(o.levels, from, to);  // checked when parsed
-  const ConsoleErrors errors;        // the game's lines would bury the answer
   int maxLevel = 0;
-  fs::path given;
   {
     HeadlessGame game(common);
     maxLevel = GameConfig::Ins()->MaxLevel();
     given = Paths::DataDir();
   }
-  if (to > maxLevel) {
-    std::cerr << "error: " << (o.map > 0 ? "--map " + std::to_string(o.map) : "--levels " + o.levels)
-              << ": the configured levels are 1 to " << maxLevel << "\n";
-    return 2;
-  }
-  TempFolder returning("strikeline-bot-profile");
-  fs::path profile = given;
-  if (!o.asIs) {
-    MakeReturning(common, given, returning.path());
-    profile = returning.path();
-  }
-  if (o.map > 0) return RunMap(common, o, profile);
+  if (to <= maxLevel) return std::nullopt;
+  std::cerr << "error: " << (o.map > 0 ? "--map " + std::to_string(o.map) : "--levels " + o.levels)
+            << ": the configured levels are 1 to " << maxLevel << "\n";
+  return 2;
+}
+
+// Levels from to to solved (and with the table, measured) by worker processes,
+// one row each, by level.
+std::vector<nlohmann::ordered_json> SolveInWorkers(const CommonOptions& common, const BotOptions& o,
+                                                   const fs::path& profile, int from, int to) {
   const int jobs =
       std::clamp(o.jobs > 0 ? o.jobs : static_cast<int>(std::thread::hardware_concurrency()), 1, to - from + 1);
   TempFolder results("strikeline-bot-results");
@@ -460,7 +519,6 @@ int Run(const CommonOptions& common, const BotOptions& o) {
     WorkerProgress progress("bot", "levels", to - from + 1, results.path());
     if (!WaitForWorkers(workers, progress)) throw std::runtime_error("a bot worker failed");
   }
-
   std::vector<nlohmann::ordered_json> rows;
   for (int w = 0; w < jobs; ++w) {
     std::ifstream in(results.path() / ("worker" + std::to_string(w) + ".jsonl"));
@@ -469,27 +527,48 @@ int Run(const CommonOptions& common, const BotOptions& o) {
       if (!line.empty()) rows.push_back(nlohmann::ordered_json::parse(line));
   }
   std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return int(a["level"]) < int(b["level"]); });
+  return rows;
+}
+
+void PrintSolutions(const std::vector<nlohmann::ordered_json>& rows) {
+  for (const auto& r : rows) {
+    std::cout << "level " << int(r["level"]) << ": " << (bool(r["cleared"]) ? "cleared" : "not cleared") << " in "
+              << int(r["turns_used"]) << " turns, " << int(r["stars"]) << " stars, plan";
+    for (const auto& t : r["plan"]) std::cout << " " << std::string(t);
+    std::cout << " (" << int(r["trials"]) << " trials)\n";
+  }
+}
+
+int Run(const CommonOptions& common, const BotOptions& o) {
+  const ConsoleErrors errors;  // the game's lines would bury the answer
+  int from = 0, to = 0;
+  fs::path given;
+  if (const std::optional<int> bad = CheckLevels(common, o, from, to, given)) return *bad;
+  TempFolder returning("strikeline-bot-profile");
+  fs::path profile = given;
+  if (!o.asIs) {
+    MakeReturning(common, given, returning.path());
+    profile = returning.path();
+  }
+  if (o.map > 0) return RunMap(common, o, profile);
+  std::vector<nlohmann::ordered_json> rows = SolveInWorkers(common, o, profile, from, to);
+  std::vector<LevelRules::Broken> broken;
+  if (o.table) broken = CheckRules(rows);
   std::optional<SoakReport> soak;
   if (o.repeat > 0) soak = Soak(common, profile, rows, o.repeat);
   if (o.json) {
-    nlohmann::ordered_json all = nlohmann::ordered_json::array();
-    for (auto& r : rows) all.push_back(r);
-    if (soak)
-      std::cout << nlohmann::ordered_json{{"levels", all}, {"soak", SoakJson(*soak)}}.dump() << "\n";
-    else
-      std::cout << all.dump() << "\n";
+    nlohmann::ordered_json all(rows);
+    std::cout << (soak ? nlohmann::ordered_json{{"levels", all}, {"soak", SoakJson(*soak)}} : all).dump() << "\n";
   } else if (o.table) {
     PrintTable(rows);
+    if (!rows.empty()) PrintRules(broken, rows);
   } else {
-    for (const auto& r : rows) {
-      std::cout << "level " << int(r["level"]) << ": " << (bool(r["cleared"]) ? "cleared" : "not cleared") << " in "
-                << int(r["turns_used"]) << " turns, " << int(r["stars"]) << " stars, plan";
-      for (const auto& t : r["plan"]) std::cout << " " << std::string(t);
-      std::cout << " (" << int(r["trials"]) << " trials)\n";
-    }
+    PrintSolutions(rows);
   }
   if (soak && !o.json) PrintSoak(*soak);
-  return soak && !soak->records.Good() ? 1 : 0;
+  if (o.rules)
+    for (const LevelRules::Broken& b : broken) std::cerr << "rule broken: " << b.rule << ": " << b.text << "\n";
+  return (soak && !soak->records.Good()) || (o.rules && !broken.empty()) ? 1 : 0;
 }
 
 }  // namespace
@@ -515,9 +594,14 @@ void AddBotCommand(CLI::App& app, CommonOptions& common, std::function<int()>& r
                 "Play the trials on the profile exactly as it is (by default on a copy as a returning player's, "
                 "the tutorial done; a fresh profile shows it on every level)");
   bot->add_option("--jobs", options->jobs, "Worker processes (default: one per core)")->check(CLI::Range(1, 256));
-  bot->add_flag("--table", options->table,
-                "Also sample plans per level: the share that clears, the widest strike window and its let-go, stars "
-                "as the aim worsens; levels 1-3 also on a fresh profile (a Markdown table without --json)");
+  CLI::Option* table = bot->add_flag(
+      "--table", options->table,
+      "Also sample plans per level: the share that clears, the widest strike window and its let-go, stars "
+      "as the aim worsens, the window's aim and margin to holding too long, second turns that clear, and the "
+      "level rules they break; levels 1-3 also on a fresh profile (a Markdown table without --json)");
+  bot->add_flag("--rules", options->rules,
+                "With --table: exit 1 when the levels break a level rule, each broken rule one line on stderr")
+      ->needs(table);
   bot->add_flag("--json", options->json, "Print one JSON array (with --repeat: {\"levels\": [...], \"soak\": {...}})");
   bot->add_option("--repeat", options->repeat,
                   "A soak: then play the levels' plans N times over in this one process on a copy of the profile, "

@@ -45,6 +45,13 @@ struct Timing {
   }
 };
 
+// The aims around one that clear at a touch and let-go.
+struct Window {
+  double width = 0;  // s of aim that clear, added up
+  // The longest run of clearing aims, its first and last and their middle.
+  std::optional<float> from, to, centre;
+};
+
 class Search {
  public:
   // `knownDown`: a touch known to work on this level, tried first.
@@ -162,6 +169,53 @@ class Search {
     return {best, bestOutcome};
   }
 
+  // The aims within 0.3 s of `turn`'s, by 0.02 s, that clear the level in
+  // one turn at its touch and let-go.
+  Window WindowAround(const TurnScript& turn) {
+    constexpr int kReach = 15;
+    constexpr float kStep = 0.02f;
+    Window w;
+    int bestLength = 0, runLength = 0;
+    float bestDistance = 0;
+    for (int a = -kReach; a <= kReach + 1; ++a) {
+      const float aim = turn.aim + kStep * static_cast<float>(a);
+      const bool clears = a <= kReach && aim >= 0 && Try({}, {aim, turn.down, turn.up}).cleared;
+      if (clears) {
+        w.width += kStep;
+        ++runLength;
+        continue;
+      }
+      if (runLength > 0) {
+        // The longest run; of two as long, the one nearer the turn's aim.
+        const int from = a - runLength;
+        const float distance = std::fabs(static_cast<float>(from + a - 1) * 0.5f) * kStep;
+        if (runLength > bestLength || (runLength == bestLength && distance < bestDistance)) {
+          bestLength = runLength;
+          bestDistance = distance;
+          w.from = Round(turn.aim + kStep * static_cast<float>(from));
+          w.to = Round(turn.aim + kStep * static_cast<float>(a - 1));
+        }
+      }
+      runLength = 0;
+    }
+    if (bestLength > 0) w.centre = Round((*w.from + *w.to) / 2);
+    return w;
+  }
+
+  // The last let-go after `from` (which launches) that still launches `turn`'s
+  // aim: by 0.05 s to the first that does not, then halved down to 2 ms.
+  std::optional<float> LastLaunch(const TurnScript& turn, float from) {
+    auto launches = [&](float up) { return Try({}, {turn.aim, turn.down, up}).launched; };
+    float low = from, high = from;
+    for (int k = 0; k < 40 && launches(high); ++k) low = high, high = Round(high + 0.05);
+    if (low == high) return std::nullopt;
+    while (high - low > 0.0025f) {
+      const float middle = Round((low + high) / 2);
+      (launches(middle) ? low : high) = middle;
+    }
+    return low;
+  }
+
   static float Round(double v) { return static_cast<float>(std::round(v * 1000.0) / 1000.0); }
 
  private:
@@ -204,25 +258,50 @@ TurnScript Parse(const std::string& text) {
   return t;
 }
 
+namespace {
+
+// The turns of `search`'s level, each the best for what the turns before
+// left, until the level ends or the turns run out.
+void PlayBestTurns(Search& search, const Timing& timing, Solution& s, std::vector<TurnScript>& plan) {
+  for (;;) {
+    auto [turn, outcome] = search.BestTurn(plan, timing);
+    plan.push_back(turn);
+    const PlayReport& r = outcome.report;
+    if (r.result != "unfinished" || r.turns.size() < plan.size()) {
+      s.cleared = r.result == "win";
+      s.stars = r.stars;
+      s.turnsUsed = static_cast<int>(r.turns.size());
+      plan.resize(r.turns.size());
+      return;
+    }
+  }
+}
+
+// A first turn that clears, moved to the middle of the aims that clear at its
+// let-go (or, should the middle itself not clear, the middle aim tried).
+void CentreStrike(Search& search, Solution& s, TurnScript& strike) {
+  const Window w = search.WindowAround(strike);
+  if (!w.centre) return;
+  const float middle = Search::Round(*w.from + 0.02f * std::round((*w.to - *w.from) / 0.04f));
+  for (float aim : {*w.centre, middle}) {
+    Outcome o = search.Try({}, {aim, strike.down, strike.up});
+    if (!o.cleared) continue;
+    strike.aim = aim;
+    s.stars = o.report.stars;
+    return;
+  }
+}
+
+}  // namespace
+
 Solution Solve(int level, const Trial& trial) {
   Search search(level, trial);
   Solution s;
   s.level = level;
-  const std::optional<Timing> timing = search.FindTiming();
-  if (timing) {
+  if (const std::optional<Timing> timing = search.FindTiming()) {
     std::vector<TurnScript> plan;
-    for (;;) {
-      auto [turn, outcome] = search.BestTurn(plan, *timing);
-      plan.push_back(turn);
-      const PlayReport& r = outcome.report;
-      if (r.result != "unfinished" || r.turns.size() < plan.size()) {
-        s.cleared = r.result == "win";
-        s.stars = r.stars;
-        s.turnsUsed = static_cast<int>(r.turns.size());
-        plan.resize(r.turns.size());
-        break;
-      }
-    }
+    PlayBestTurns(search, *timing, s, plan);
+    if (s.cleared && plan.size() == 1) CentreStrike(search, s, plan.front());
     for (const TurnScript& t : plan) s.plan.push_back(Format(t));
   }
   s.trials = search.trials;
@@ -279,35 +358,25 @@ SweetSpotMap Map(const Solution& best, const Trial& trial) {
   return m;
 }
 
-Difficulty Measure(const Solution& best, const Trial& trial) {
-  Difficulty d;
-  d.level = best.level;
-  d.bestStars = best.stars;
-  d.map = Map(best, trial);
-  d.samples = d.map.samples;
-  if (d.map.letGos.empty()) return d;
-  const TurnScript first = Parse(best.plan.front());
-  const SweetSpotMap& map = d.map;
-  // The map's cells within 0.1 s of the bot's let-go: 5 let-goes by 17 aims
-  // (a let-go before the touch counts as not clearing).
+namespace {
+
+bool NearLetGo(float letGo, float own) { return std::fabs(letGo - own) <= 0.1f + 1e-4f; }
+
+// The share of the map's cells within 0.1 s of the bot's let-go (`own`) that
+// clear: 5 let-goes by 17 aims (a let-go before the touch counts as not clearing).
+double ClearShare(const SweetSpotMap& map, float own) {
   int cleared = 0;
   for (size_t r = 0; r < map.letGos.size(); ++r)
-    if (std::fabs(map.letGos[r] - *first.up) <= 0.1 + 1e-4)
+    if (NearLetGo(map.letGos[r], own))
       cleared += static_cast<int>(std::count(map.pins[r].begin(), map.pins[r].end(), 0));
-  d.clearFraction = static_cast<double>(cleared) / static_cast<double>(5 * map.aims.size());
-  // The strike window: aims within 0.3 s of the best, by 0.02, at each let-go
-  // of the map where an aim clears (and the bot's own); the widest counts, the
-  // let-go nearest the bot's on a tie.
-  auto window = [&](float up) {
-    int inWindow = 0;
-    for (int a = -15; a <= 15; ++a) {
-      const float aim = first.aim + 0.02f * static_cast<float>(a);
-      if (aim < 0) continue;
-      ++d.samples;
-      if (trial(best.level, {Parse(Format({aim, first.down, up}))}).result == "win") ++inWindow;
-    }
-    return inWindow * 0.02;
-  };
+  return static_cast<double>(cleared) / static_cast<double>(5 * map.aims.size());
+}
+
+// The strike window at each let-go of the map where an aim clears (and the
+// bot's own); the widest counts, the let-go nearest the bot's on a tie. Then
+// the held-too-long edge at its aim.
+void MeasureWindow(Difficulty& d, const TurnScript& first, Search& search) {
+  const SweetSpotMap& map = d.map;
   std::vector<size_t> order(map.letGos.size());
   for (size_t r = 0; r < order.size(); ++r) order[r] = r;
   std::stable_sort(order.begin(), order.end(), [&](size_t x, size_t y) {
@@ -317,23 +386,61 @@ Difficulty Measure(const Solution& best, const Trial& trial) {
   for (size_t r : order) {
     const bool own = std::fabs(map.letGos[r] - *first.up) < 1e-4;
     if (!own && std::count(map.pins[r].begin(), map.pins[r].end(), 0) == 0) continue;
-    const double w = window(map.letGos[r]);
-    if (!measured || w > d.strikeWindow) d.strikeWindow = w, d.strikeLetGo = map.letGos[r];
+    const Window w = search.WindowAround({first.aim, first.down, map.letGos[r]});
+    if (!measured || w.width > d.strikeWindow) {
+      d.strikeWindow = w.width;
+      d.strikeLetGo = map.letGos[r];
+      d.strikeAim = w.centre;
+    }
     measured = true;
   }
-  // A player whose every aim is off by `err`: on each turn the bot's best
-  // turn for the pins still standing (the first turn: the bot's own), played
-  // that far early or late, by turns. The first turn is tried early and late
-  // and a frame of the sweep either side of `err` (a finger is never off by
-  // exactly one time), so a single lucky or unlucky bounce does not decide.
+  if (d.strikeAim) d.heldTooLongAt = search.LastLaunch({*d.strikeAim, first.down, d.strikeLetGo}, d.strikeLetGo);
+}
+
+// Second turns after first turns that leave pins: up to four of the map's
+// cells near the bot's let-go, spread from the fewest pins left to the most,
+// each followed by aims 0.30-0.70 s by 0.05 at the bot's let-go and 0.05 s
+// either side.
+void MeasureSecondTurns(Difficulty& d, const TurnScript& first, const Trial& trial) {
+  constexpr size_t kFirsts = 4;
+  const SweetSpotMap& map = d.map;
+  struct Cell {
+    int pins;
+    TurnScript turn;
+  };
+  std::vector<Cell> leaving;
+  for (size_t r = 0; r < map.letGos.size(); ++r)
+    for (size_t c = 0; c < map.aims.size() && NearLetGo(map.letGos[r], *first.up); ++c)
+      if (map.pins[r][c] > 0) leaving.push_back({map.pins[r][c], {map.aims[c], first.down, map.letGos[r]}});
+  if (leaving.empty()) return;
+  std::stable_sort(leaving.begin(), leaving.end(), [](const Cell& x, const Cell& y) { return x.pins < y.pins; });
+  const size_t firsts = std::min(kFirsts, leaving.size());
+  std::vector<TurnScript> seconds;
+  for (double late : {-0.05, 0.0, 0.05})
+    for (int a = 0; a <= 8; ++a) seconds.push_back(Parse(Format({0.30f + 0.05f * a, first.down, *first.up + late})));
+  int cleared = 0;
+  for (size_t i = 0; i < firsts; ++i) {
+    const TurnScript& opening = leaving[firsts == 1 ? 0 : i * (leaving.size() - 1) / (firsts - 1)].turn;
+    for (const TurnScript& second : seconds) cleared += trial(d.level, {opening, second}).result == "win" ? 1 : 0;
+  }
+  d.secondTurnFirsts = static_cast<int>(firsts);
+  d.secondTurnCells = static_cast<int>(seconds.size());
+  d.secondTurnShare = static_cast<double>(cleared) / static_cast<double>(firsts * seconds.size());
+}
+
+// A player whose every aim is off by `err`: on each turn the bot's best
+// turn for the pins still standing (the first turn: the bot's own), played
+// that far early or late, by turns. The first turn is tried early and late
+// and a frame of the sweep either side of `err` (a finger is never off by
+// exactly one time), so a single lucky or unlucky bounce does not decide.
+std::vector<std::pair<double, double>> StarsByAimError(int level, const TurnScript& first, const Trial& trial,
+                                                       Search& search) {
   std::optional<Timing> timing;
   bool timed = false;
-  Search search(best.level, trial, *first.down);
   auto shaky = [&](float off) {
     std::vector<TurnScript> plan{Parse(Format({first.aim + off, first.down, first.up}))};
     for (;;) {
-      ++d.samples;
-      const PlayReport r = trial(best.level, plan);
+      const PlayReport r = trial(level, plan);
       if (r.result != "unfinished" || r.turns.size() < plan.size()) return r.stars;
       if (!timed) timing = search.FindTiming(), timed = true;
       if (!timing) return r.stars;
@@ -343,6 +450,7 @@ Difficulty Measure(const Solution& best, const Trial& trial) {
       plan.push_back(next);
     }
   };
+  std::vector<std::pair<double, double>> byError;
   for (double err : {0.0, 0.05, 0.1, 0.2, 0.3}) {
     std::vector<float> offsets;
     if (err == 0) {
@@ -353,9 +461,31 @@ Difficulty Measure(const Solution& best, const Trial& trial) {
     }
     double stars = 0;
     for (float off : offsets) stars += shaky(off);
-    d.starsByAimError.emplace_back(err, stars / static_cast<double>(offsets.size()));
+    byError.emplace_back(err, stars / static_cast<double>(offsets.size()));
   }
-  d.samples += search.trials;
+  return byError;
+}
+
+}  // namespace
+
+Difficulty Measure(const Solution& best, const Trial& trial) {
+  Difficulty d;
+  d.level = best.level;
+  d.bestStars = best.stars;
+  d.map = Map(best, trial);
+  d.samples = d.map.samples;
+  if (d.map.letGos.empty()) return d;
+  // Every trial from here on is one of the samples.
+  const Trial counted = [&](int level, const std::vector<TurnScript>& plan) {
+    ++d.samples;
+    return trial(level, plan);
+  };
+  const TurnScript first = Parse(best.plan.front());
+  Search search(best.level, counted, *first.down);
+  d.clearFraction = ClearShare(d.map, *first.up);
+  MeasureWindow(d, first, search);
+  MeasureSecondTurns(d, first, counted);
+  d.starsByAimError = StarsByAimError(best.level, first, counted, search);
   return d;
 }
 

@@ -5,13 +5,15 @@
 // touch timing first (where the tap zone lies in time, and how the launch
 // scale grows with a later let-go), then a grid of aims and scales tried from
 // the middle outwards, then a finer look around the best, then let-goes a
-// little later than the scale line gives.
+// little later than the scale line gives. A first turn that clears is then
+// moved to the middle of its strike window.
 //
 // The trials come from a caller-given function so the bot stays apart from
 // how a run is set up (a fresh game per trial: the same result as `sim`).
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,8 @@ std::string Format(const TurnScript& turn);
 // The turn that text stands for, exactly as `sim` reads it.
 TurnScript Parse(const std::string& text);
 
+// A plan whose first turn clears aims at the middle of the run of aims that
+// clear at its let-go, not at the first aim the search tried.
 Solution Solve(int level, const Trial& trial);
 
 // The sweet spots of a level's first turn: pins left for every aim of the
@@ -66,6 +70,19 @@ struct Difficulty {
   // the let-go of the map where they add up to most (strikeLetGo).
   double strikeWindow = 0;
   float strikeLetGo = 0;
+  // The middle of that window's longest run of clearing aims, s into the sweep
+  // (none without a first-turn clear).
+  std::optional<float> strikeAim;
+  // The last let-go that still launches at strikeAim, to 2 ms; held any longer,
+  // the run fails as held too long.
+  std::optional<float> heldTooLongAt;
+  // Of the second turns after first turns that leave pins, the share that
+  // clears: secondTurnFirsts first turns taken from the map's cells within
+  // 0.1 s of the bot's let-go, spread over how many pins they leave, each
+  // followed by the same coarse grid of second turns (none without such a cell).
+  std::optional<double> secondTurnShare;
+  int secondTurnFirsts = 0;
+  int secondTurnCells = 0;  // second turns played after each
   int samples = 0;
   // Mean stars of a player whose every aim is that far (s, within a frame)
   // from the bot's best turn for the pins still standing, early and late by
@@ -76,8 +93,9 @@ struct Difficulty {
 
 // Maps the first turn, takes the share of cells within 0.1 s of the bot's
 // let-go that clear, looks for the widest strike window at every let-go of the
-// map where some aim clears, and plays the level as the bot would with worse
-// aims. `best` is Solve's answer.
+// map where some aim clears and for the held-too-long edge at its aim, plays
+// second turns after first turns that leave pins, and plays the level as the
+// bot would with worse aims. `best` is Solve's answer.
 Difficulty Measure(const Solution& best, const Trial& trial);
 
 }  // namespace LevelBot

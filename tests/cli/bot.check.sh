@@ -28,9 +28,12 @@ grep -q "\"result\":\"win\",\"stars\":$stars," "$data/out" || { echo "FAIL bot a
 # The table, the map and the queue run the bot over whole levels many times: left out under
 # the sanitizers (scripts/sanitize says why).
 if [ -z "${STRIKELINE_SANITIZED:-}" ]; then
-# The table: the widest window's let-go, and levels 1-3 also on a fresh profile.
+# The table: the widest window's let-go, aim and margin to holding too long, second turns,
+# the rules broken, and levels 1-3 also on a fresh profile.
 check "bot table json" 0 "$exe" bot --data-dir "$data/bot" --levels 3-4 --jobs 2 --table --json
-for key in '"strike_window":0\.[0-9]*,"strike_let_go":[1-9]' '"level":3,[^]]*\],"trials":[0-9]*,"difficulty":{.*"fresh_profile":{"cleared":true,'; do
+for key in '"strike_window":0\.[0-9]*,"strike_let_go":[1-9]' '"level":3,[^]]*\],"trials":[0-9]*,"difficulty":{.*"fresh_profile":{"cleared":true,' \
+  '"strike_aim":0\.[0-9]*,"held_too_long_at":[1-9][.0-9]*,"held_too_long_margin":0\.[0-9]*,"second_turn_share":[.0-9]*,"second_turn_first_turns":[1-4],"second_turn_cells":27}' \
+  '"broken_rules":\['; do
   grep -q "$key" "$data/out" || { echo "FAIL bot table json $key"; cat "$data/out"; fails=$((fails + 1)); }
 done
 [ "$(grep -o '"fresh_profile"' "$data/out" | wc -l)" = 1 ] || { echo "FAIL bot fresh profile beyond level 3"; cat "$data/out"; fails=$((fails + 1)); }
@@ -56,7 +59,7 @@ check "bot three workers" 0 "$exe" bot --data-dir "$data/bot" --levels 1-3 --job
 cmp -s "$data/out" "$data/bot-one" || { echo "FAIL bot answers differ with --jobs"; cat "$data/bot-one" "$data/out"; fails=$((fails + 1)); }
 fi  # the long runs
 for bad in "--levels 0" "--levels 3-2" "--levels x" "--levels 1-999999" "--jobs 0" "" "--map 0" "--map 1 --levels 1" \
-  "--levels 1 --png x.png" "--map 999"; do
+  "--levels 1 --png x.png" "--map 999" "--levels 1 --rules"; do
   # shellcheck disable=SC2086
   check "bot bad $bad" 2 "$exe" bot --data-dir "$data/bot" $bad
   [ "$(wc -l <"$data/err")" = 1 ] || { echo "FAIL bot bad $bad: one error line"; cat "$data/err"; fails=$((fails + 1)); }

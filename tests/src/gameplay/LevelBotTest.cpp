@@ -184,4 +184,28 @@ TEST(LevelBotTest, TheMapHoldsEveryAimAndLetGoAndTheWindowIsTakenAtTheBestLetGo)
   // Aims 0.52-0.72 s by 0.02 clear at the wide let-go; one or two at the bot's.
   EXPECT_GE(d.strikeLetGo, *level.wideFrom);
   EXPECT_NEAR(d.strikeWindow, 0.22, 0.021);
+  ASSERT_TRUE(d.strikeAim);
+  EXPECT_NEAR(*d.strikeAim, 0.62, 0.011);
+  // Held from 2 s on, the run fails: the edge to within 2 ms.
+  ASSERT_TRUE(d.heldTooLongAt);
+  EXPECT_LT(*d.heldTooLongAt, 2.0f);
+  EXPECT_GT(*d.heldTooLongAt, 1.997f);
+  // After a first turn that leaves pins, only the wide let-go's second turns
+  // within 0.1 s of 0.62 clear: 0.55, 0.60, 0.65 and 0.70 of the 27.
+  EXPECT_EQ(d.secondTurnFirsts, 4);
+  EXPECT_EQ(d.secondTurnCells, 27);
+  ASSERT_TRUE(d.secondTurnShare);
+  EXPECT_NEAR(*d.secondTurnShare, 4.0 / 27, 1e-9);
+}
+
+TEST(LevelBotTest, AFirstTurnThatClearsAimsAtTheMiddleOfItsWindow) {
+  FakeLevel level;
+  level.wideFrom = 0;  // aims 0.52-0.72 s clear at every let-go; the search tries 0.50 first, then 0.45, 0.55
+  const LevelBot::Trial trial = [&level](int n, const std::vector<TurnScript>& plan) { return level(n, plan); };
+  const LevelBot::Solution s = LevelBot::Solve(2, trial);
+  ASSERT_TRUE(s.cleared);
+  ASSERT_EQ(s.plan.size(), 1u);
+  EXPECT_NEAR(LevelBot::Parse(s.plan.front()).aim, 0.62f, 0.011f);
+  EXPECT_EQ(s.stars, 3);
+  EXPECT_EQ(s.trials, level.plays);
 }
