@@ -24,9 +24,16 @@ constexpr int kRunFrom = 170;  // the step the character starts its run
 // Several contact points for pairs without a ball or capsule, but one between two cylinders.
 class Rules : public btDefaultCollisionConfiguration {
  public:
-  Rules() : multipoint_(m_pdSolver) {
+  Rules() : btDefaultCollisionConfiguration(Pools()), multipoint_(m_pdSolver) {
     multipoint_.m_numPerturbationIterations = 3;
     multipoint_.m_minimumPointsPerturbationThreshold = 3;
+  }
+  // The game's pools: 256 pairs before the heap (Bullet's 4,096 cost a world 2 ms to build).
+  static btDefaultCollisionConstructionInfo Pools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return info;
   }
   btCollisionAlgorithmCreateFunc* getCollisionAlgorithmCreateFunc(int a, int b) override {
     btCollisionAlgorithmCreateFunc* made = btDefaultCollisionConfiguration::getCollisionAlgorithmCreateFunc(a, b);

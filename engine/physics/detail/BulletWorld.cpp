@@ -17,7 +17,7 @@ namespace strikeline::detail {
 // the extra points between them were a quarter of a turn's physics.
 class CollisionConfiguration : public btDefaultCollisionConfiguration {
  public:
-  CollisionConfiguration() : multipoint_(m_pdSolver) {
+  CollisionConfiguration() : btDefaultCollisionConfiguration(Pools()), multipoint_(m_pdSolver) {
     multipoint_.m_numPerturbationIterations = 3;
     multipoint_.m_minimumPointsPerturbationThreshold = 3;
   }
@@ -31,6 +31,16 @@ class CollisionConfiguration : public btDefaultCollisionConfiguration {
   }
 
  private:
+  // Room for 256 touching pairs before Bullet takes more from the heap. Its
+  // default of 4,096 each (3.6 MB of manifolds, written through as the pools
+  // are built) cost a new world 2 ms and 1,000 page faults; a level has a few
+  // dozen pairs.
+  static btDefaultCollisionConstructionInfo Pools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return info;
+  }
   static bool IsRound(int type) { return type == SPHERE_SHAPE_PROXYTYPE || type == CAPSULE_SHAPE_PROXYTYPE; }
   btConvexConvexAlgorithm::CreateFunc multipoint_;
 };
