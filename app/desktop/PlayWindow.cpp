@@ -13,6 +13,7 @@
 #include "app/desktop/AudioDevice.h"
 #include "app/desktop/FrameTimeStats.h"
 #include "app/desktop/GlWindow.h"
+#include "app/desktop/PassTimes.h"
 #include "app/desktop/SceneRenderer.h"
 #include "app/desktop/SceneScale.h"
 #include "engine/audio/AudioSystem.h"
@@ -30,6 +31,8 @@ namespace strikeline::desktop {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+// One frame in this many of a --report run is timed pass by pass.
+constexpr int kPassSampleEvery = 10;
 double MillisBetween(Clock::time_point a, Clock::time_point b) {
   return std::chrono::duration<double, std::milli>(b - a).count();
 }
@@ -291,10 +294,12 @@ struct PlaySession::State {
   FramePacer pacer;
   SceneScale sceneScale;
   FrameTimeStats stats;
+  PassTimes passTimes;  // on every kPassSampleEvery-th frame of a --report run
   Clock::time_point last = Clock::now();
   double frameCpu = 0;  // the process's CPU time (ms) at the start of the frame
   bool firstFrame = true;
   int frame = 0;
+  int framesDrawn = 0;  // the others were the frame before, still on the screen
   bool over = false;
 
   Ref<GameObject> pausedPanel;
@@ -306,14 +311,17 @@ struct PlaySession::State {
     if (!pausedPanel) pausedPanel = MakePausedPanel();
     pausedPanel->SetActive(wanted);
     if (wanted) {  // the one frame that shows it: a paused window draws no other
-      Draw();
-      window.Swap();
+      renderer.ForgetShownFrame();
+      if (Draw()) window.Swap();
     }
   }
-  void Draw() {
+  // Draws the frame unless the window already shows it; true when it drew.
+  bool Draw() {
     drawable = window.DrawableSize();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    renderer.Render(static_cast<int>(drawable.x), static_cast<int>(drawable.y));
+    const bool drew = renderer.RenderIfChanged(static_cast<int>(drawable.x), static_cast<int>(drawable.y));
+    framesDrawn += drew ? 1 : 0;
+    return drew;
   }
 };
 
@@ -345,6 +353,8 @@ bool PlaySession::Frame() {
     // the game is paused (the store's pause save runs, the reminders are
     // planned) until the window is both shown and focused again (or pressed in).
     if (s.away.Take(e)) s.UpdatePause();
+    // Shown again, uncovered or resized, the window may have lost its picture.
+    if (e.type == SDL_WINDOWEVENT) s.renderer.ForgetShownFrame();
     s.events.Handle(e);
   }
   if (s.events.quit || rt.quitting()) return !(s.over = true);
@@ -355,6 +365,10 @@ bool PlaySession::Frame() {
   }
   if (options.beforeStep) options.beforeStep();
 
+  // A few frames of a reported run are drawn pass by pass, each waited for.
+  const bool sampled = options.report && s.frame % kPassSampleEvery == 0;
+  s.renderer.SetPassTimes(sampled ? &s.passTimes : nullptr);
+  if (sampled) s.passTimes.Begin();
   const Clock::time_point stepStart = Clock::now();
   s.frameCpu = ProcessCpuMs();
   float delta = s.firstFrame ? Runtime::kHeadlessFrame : static_cast<float>(MillisBetween(s.last, stepStart) / 1000.0);
@@ -363,12 +377,16 @@ bool PlaySession::Frame() {
   s.events.lastStepTicks = SDL_GetTicks();
   s.firstFrame = false;
   rt.Step(delta);
+  if (sampled) s.passTimes.End("step");
   if (rt.quitting()) return !(s.over = true);
 
   const Clock::time_point drawStart = Clock::now();
-  s.Draw();
+  const bool drew = s.Draw();
   const Clock::time_point drawEnd = Clock::now();
-  s.window.Swap();
+  if (drew) {
+    s.window.Swap();
+    if (sampled) s.passTimes.End("swap");
+  }
   s.pacer.Wait(stepStart, ProcessCpuMs() - s.frameCpu);
   // The frame's whole cost: the swap (where a software renderer rasterises) and the pacer's sleep included.
   const double cpuNow = ProcessCpuMs();
@@ -393,8 +411,11 @@ void PlaySession::PrintReport(std::ostream& out) const {
   const auto* glRenderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   out << "renderer: " << (glRenderer ? glRenderer : "unknown") << "\n";
   s.stats.Print(out, static_cast<int>(s.drawable.x), static_cast<int>(s.drawable.y));
+  out << "frames drawn: " << s.framesDrawn << " of " << s.stats.frames()
+      << " (the others had not changed and were left on the screen)\n";
   out << "scene drawn at " << std::lround(s.renderer.sceneScale() * 100)
       << " % of the window's width and height at the end (fewer where frames outlast the refresh)\n";
+  if (s.passTimes.frames() > 0) s.passTimes.Print(out);
 }
 
 int RunPlayWindow(Runtime& rt, const PlayOptions& options) {

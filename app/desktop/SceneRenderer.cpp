@@ -120,34 +120,103 @@ void SceneRenderer::SetFrameUniforms(GlProgram& program, const ViewProjection& v
 }
 
 RenderCounts SceneRenderer::Render(int width, int height) {
+  Frame frame = Gather(width, height);
+  return Draw(frame);
+}
+
+bool SceneRenderer::RenderIfChanged(int width, int height) {
+  Frame frame = Gather(width, height);
+  if (frame.keyed && shownKey_ && *shownKey_ == frame.key) return false;
+  Draw(frame);
+  return true;
+}
+
+SceneRenderer::View SceneRenderer::GatherView(const Camera& camera, const PixelRect& area, bool particles) {
+  View view;
+  view.camera = &camera;
+  view.area = area;
+  view.vp = ViewProjection::For(camera, area.width, area.height);
+  view.list = BuildDrawList(FindObjectsOfType<MeshRenderer>(), view.vp);
+  // The effects keep one track a frame; an inset leaves them to the main picture.
+  if (particles) view.particles = CollectParticles(view.vp);
+  return view;
+}
+
+void SceneRenderer::AddViewKey(PassKey& key, const View& view) {
+  const Camera& camera = *view.camera;
+  key.Add(view.area.x);
+  key.Add(view.area.y);
+  key.Add(view.area.width);
+  key.Add(view.area.height);
+  key.Add(view.vp.view);
+  key.Add(view.vp.projection);
+  key.Add(view.vp.eye);
+  key.Add(camera.fieldOfView);
+  key.Add(camera.nearClipPlane);
+  key.Add(camera.farClipPlane);
+  const RenderSettingsData& rs = RenderSettings::Current();
+  key.Add(rs.fog);
+  key.Add(rs.fogMode);
+  key.Add(rs.fogColor);
+  key.Add(rs.fogDensity);
+  key.Add(rs.fogStartDistance);
+  key.Add(rs.fogEndDistance);
+  key.Add(rs.ambientLight);
+  key.Add(rs.sunDirection);
+  key.Add(rs.sunColor);
+  key.Add(rs.sunIntensity);
+  for (const auto& [name, color] : rs.skybox.colors()) {
+    key.Add(name);
+    key.Add(color);
+  }
+  for (const auto* items : {&view.list.opaque, &view.list.transparent, &view.list.sunCasters}) {
+    key.Add(items->size());
+    for (const DrawItem& item : *items) {
+      key.Add(item.mesh);
+      key.Add(item.model);
+      key.Add(*item.material);
+    }
+  }
+  key.Add(view.list.shadows.size());
+  for (const ContactShadow& s : view.list.shadows) {
+    key.Add(s.center);
+    key.Add(s.halfSize);
+    key.Add(s.strength);
+  }
+  key.Add(view.particles.size());
+  for (const Billboard& b : view.particles) {
+    key.Add(b.position);
+    key.Add(b.size);
+    key.Add(b.color);
+  }
+}
+
+SceneRenderer::Frame SceneRenderer::Gather(int width, int height) {
   ++frame_;
-  RenderCounts counts;
+  Frame frame;
+  frame.width = width;
+  frame.height = height;
   GLint bound = 0;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
-  const auto target = static_cast<GLuint>(bound);
+  frame.target = static_cast<GLuint>(bound);
+  frame.key.Add(width);
+  frame.key.Add(height);
   Camera* camera = Runtime::HasCurrent() ? Camera::main() : nullptr;
-  // The scene's own size: the target's, or fewer pixels to stretch over it.
-  int sceneWidth = width, sceneHeight = height;
-  GLuint sceneFbo = target;
-  drawnScale_ = 1;
-  if (camera && sceneScale_ < 1 && !Multisampled()) {
-    sceneWidth = std::max(1, static_cast<int>(std::lround(width * sceneScale_)));
-    sceneHeight = std::max(1, static_cast<int>(std::lround(height * sceneScale_)));
-    if (!scaledScene_ || scaledScene_->width() != sceneWidth || scaledScene_->height() != sceneHeight)
-      scaledScene_ = std::make_unique<OffscreenTarget>(sceneWidth, sceneHeight, 0);
-    sceneFbo = scaledScene_->framebuffer();
-    drawnScale_ = sceneScale_;
-  }
+  frame.key.Add(camera != nullptr);
   if (camera) {
-    counts = DrawView(*camera, sceneFbo, {0, 0, sceneWidth, sceneHeight}, true);
-  } else {
-    glBindFramebuffer(GL_FRAMEBUFFER, target);
-    glViewport(0, 0, width, height);
-    glClearColor(0.08f, 0.08f, 0.1f, 1);
-    glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // The scene's own size: the target's, or fewer pixels to stretch over it.
+    frame.sceneWidth = width;
+    frame.sceneHeight = height;
+    if (sceneScale_ < 1 && !Multisampled()) {
+      frame.sceneWidth = std::max(1, static_cast<int>(std::lround(width * sceneScale_)));
+      frame.sceneHeight = std::max(1, static_cast<int>(std::lround(height * sceneScale_)));
+    }
+    frame.main = GatherView(*camera, {0, 0, frame.sceneWidth, frame.sceneHeight}, true);
+    AddViewKey(frame.sceneKey, *frame.main);
+    frame.key.Add(frame.sceneWidth);
+    frame.key.Add(frame.sceneHeight);
+    AddViewKey(frame.key, *frame.main);
   }
-  if (sceneFbo != target) scaledScene_->StretchTo(target, width, height);
   if (Runtime::HasCurrent())
     for (Camera* inset : Camera::insets()) {
       // A light frame a few pixels wide, then the inset's own picture inside it.
@@ -156,14 +225,56 @@ RenderCounts SceneRenderer::Render(int width, int height) {
       const int w = static_cast<int>(std::lround(inset->viewportSize.x * static_cast<float>(width)));
       const int h = static_cast<int>(std::lround(inset->viewportSize.y * static_cast<float>(height)));
       if (w <= 2 * kInsetFrame || h <= 2 * kInsetFrame) continue;
-      glBindFramebuffer(GL_FRAMEBUFFER, target);
-      glEnable(GL_SCISSOR_TEST);
-      glScissor(x, y, w, h);
-      glClearColor(0.96f, 0.96f, 0.98f, 1);
-      glClear(GL_COLOR_BUFFER_BIT);
-      glDisable(GL_SCISSOR_TEST);
-      DrawView(*inset, target, {x + kInsetFrame, y + kInsetFrame, w - 2 * kInsetFrame, h - 2 * kInsetFrame}, false);
+      frame.insets.push_back(
+          GatherView(*inset, {x + kInsetFrame, y + kInsetFrame, w - 2 * kInsetFrame, h - 2 * kInsetFrame}, false));
+      AddViewKey(frame.key, frame.insets.back());
     }
+  frame.key.Add(overlays_.size());
+  for (auto& pass : overlays_) frame.keyed = pass->AddKey(frame.key) && frame.keyed;
+  return frame;
+}
+
+RenderCounts SceneRenderer::Draw(Frame& frame) {
+  RenderCounts counts;
+  const GLuint target = frame.target;
+  const int width = frame.width, height = frame.height;
+  drawnScale_ = 1;
+  if (frame.main) {
+    if (frame.sceneWidth == width && frame.sceneHeight == height) {
+      counts = DrawView(*frame.main, target);
+    } else {
+      // A smaller picture stretched over the target; it stays in its own
+      // framebuffer, so a frame whose scene did not change stretches it again.
+      if (!scaledScene_ || scaledScene_->width() != frame.sceneWidth || scaledScene_->height() != frame.sceneHeight) {
+        scaledScene_ = std::make_unique<OffscreenTarget>(frame.sceneWidth, frame.sceneHeight, 0);
+        scaledSceneKey_.reset();
+      }
+      if (!scaledSceneKey_ || !(*scaledSceneKey_ == frame.sceneKey)) {
+        counts = DrawView(*frame.main, scaledScene_->framebuffer());
+        scaledSceneKey_ = std::move(frame.sceneKey);
+      }
+      scaledScene_->StretchTo(target, width, height);
+      EndPass("stretch");
+      drawnScale_ = static_cast<float>(frame.sceneWidth) / static_cast<float>(width);
+    }
+  } else {
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glViewport(0, 0, width, height);
+    glClearColor(0.08f, 0.08f, 0.1f, 1);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+  for (const View& inset : frame.insets) {
+    const PixelRect& a = inset.area;
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(a.x - kInsetFrame, a.y - kInsetFrame, a.width + 2 * kInsetFrame, a.height + 2 * kInsetFrame);
+    glClearColor(0.96f, 0.96f, 0.98f, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+    DrawView(inset, target);
+    EndPass("inset");
+  }
 
   glBindFramebuffer(GL_FRAMEBUFFER, target);
   glViewport(0, 0, width, height);
@@ -173,31 +284,37 @@ RenderCounts SceneRenderer::Render(int width, int height) {
   glDepthMask(GL_TRUE);
   const FrameTarget frameTarget{width, height};
   for (auto& pass : overlays_) pass->Draw(frameTarget);
+  if (!overlays_.empty()) EndPass("overlays");
 
   glBindVertexArray(0);
   glUseProgram(0);
   if (frame_ % kSweepEvery == 0) meshes_.Sweep();
+  if (frame.keyed)
+    shownKey_ = std::move(frame.key);
+  else
+    shownKey_.reset();
   return counts;
 }
 
-RenderCounts SceneRenderer::DrawView(const Camera& camera, GLuint target, const PixelRect& area, bool particles) {
+RenderCounts SceneRenderer::DrawView(const View& view, GLuint target) {
   RenderCounts counts;
-  const ViewProjection vp = ViewProjection::For(camera, area.width, area.height);
-  const DrawList list = BuildDrawList(FindObjectsOfType<MeshRenderer>(), vp);
-  DrawSunShadowMap(list, vp, camera);
+  const ViewProjection& vp = view.vp;
+  const DrawList& list = view.list;
+  const PixelRect& area = view.area;
+  DrawSunShadowMap(view);
+  EndPass("shadow map");
 
   glBindFramebuffer(GL_FRAMEBUFFER, target);
   glViewport(area.x, area.y, area.width, area.height);
   glEnable(GL_SCISSOR_TEST);  // the clear stays inside the area
   glScissor(area.x, area.y, area.width, area.height);
-  const Color clear = camera.backgroundColor;
-  glClearColor(clear.r, clear.g, clear.b, 1);
+  // No colour clear: the sky covers every pixel the opaque surfaces leave.
   glDepthMask(GL_TRUE);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glClear(GL_DEPTH_BUFFER_BIT);
   // Alpha of the target stays 1 so that read-back images are opaque.
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+  EndPass("clear");
 
-  DrawSky(vp);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_TRUE);
@@ -205,13 +322,20 @@ RenderCounts SceneRenderer::DrawView(const Camera& camera, GLuint target, const 
   glCullFace(GL_BACK);
   glDisable(GL_BLEND);
   DrawMeshes(list.opaque, vp);
+  EndPass("opaque");
+  // After the opaque surfaces, at the far plane: only the pixels they left are shaded.
+  DrawSky(vp);
+  EndPass("sky");
 
   glEnable(GL_BLEND);
   glDepthMask(GL_FALSE);
   DrawShadows(list, vp);
+  EndPass("contact shadows");
   DrawMeshes(list.transparent, vp);
-  // The effects keep one track a frame; an inset leaves them to the main picture.
-  if (particles) counts.particles = DrawParticles(vp);
+  EndPass("transparent");
+  DrawParticles(view.particles, vp);
+  EndPass("particles");
+  counts.particles = static_cast<int>(view.particles.size());
   counts.meshes = static_cast<int>(list.opaque.size() + list.transparent.size());
   counts.shadows = static_cast<int>(list.shadows.size());
   glDisable(GL_SCISSOR_TEST);
@@ -251,12 +375,23 @@ void SceneRenderer::RenderLabels(int width, int height, const std::function<int(
   glUseProgram(0);
 }
 
-void SceneRenderer::DrawSunShadowMap(const DrawList& list, const ViewProjection& vp, const Camera& camera) {
+void SceneRenderer::DrawSunShadowMap(const View& view) {
   const RenderSettingsData& rs = RenderSettings::Current();
+  const DrawList& list = view.list;
+  const Camera& camera = *view.camera;
   sunShadowOn_ = !list.sunCasters.empty() && rs.sunIntensity > 0;
   if (!sunShadowOn_) return;
-  sunFrustum_ = FitShadowFrustum(vp, camera.fieldOfView, camera.nearClipPlane, rs.sunDirection,
+  sunFrustum_ = FitShadowFrustum(view.vp, camera.fieldOfView, camera.nearClipPlane, rs.sunDirection,
                                  std::min(kSunShadowDistance, camera.farClipPlane), sunShadow_.size());
+  // The map keeps its depths while the light's box and every caster stay put.
+  PassKey key;
+  key.Add(sunFrustum_.lightViewProjection);
+  for (const DrawItem& item : list.sunCasters) {
+    key.Add(item.mesh);
+    key.Add(item.model);
+  }
+  if (sunShadowKey_ && *sunShadowKey_ == key) return;
+  sunShadowKey_ = std::move(key);
   sunShadow_.BeginDepthPass();
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -278,7 +413,8 @@ void SceneRenderer::DrawSunShadowMap(const DrawList& list, const ViewProjection&
 void SceneRenderer::DrawSky(const ViewProjection& vp) {
   const RenderSettingsData& rs = RenderSettings::Current();
   const Material& sky = rs.skybox;
-  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_DEPTH_TEST);  // at the far plane, where the depth was cleared to
+  glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
@@ -296,6 +432,7 @@ void SceneRenderer::DrawSky(const ViewProjection& vp) {
   glBindVertexArray(emptyVao_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glDepthMask(GL_TRUE);
+  glEnable(GL_CULL_FACE);
 }
 
 void SceneRenderer::DrawMeshes(const std::vector<DrawItem>& items, const ViewProjection& vp) {
@@ -365,7 +502,7 @@ void SceneRenderer::DrawShadows(const DrawList& list, const ViewProjection& vp) 
   glEnable(GL_CULL_FACE);
 }
 
-int SceneRenderer::DrawParticles(const ViewProjection& vp) {
+std::vector<Billboard> SceneRenderer::CollectParticles(const ViewProjection& vp) {
   const float dt = Runtime::Current().time.deltaTime;
   std::vector<Billboard> all;
   for (ParticleSystem* ps : FindObjectsOfType<ParticleSystem>()) {
@@ -399,11 +536,14 @@ int SceneRenderer::DrawParticles(const ViewProjection& vp) {
   }
   // Forget effects that are gone.
   std::erase_if(particleTracks_, [&](const auto& kv) { return kv.second->lastFrame != frame_; });
-  if (all.empty()) return 0;
-
   std::sort(all.begin(), all.end(), [&](const Billboard& a, const Billboard& b) {
     return vp.ViewDepth(a.position) > vp.ViewDepth(b.position);
   });
+  return all;
+}
+
+void SceneRenderer::DrawParticles(const std::vector<Billboard>& all, const ViewProjection& vp) {
+  if (all.empty()) return;
   std::vector<float> data;
   data.reserve(all.size() * 8);
   for (const Billboard& b : all)
@@ -419,7 +559,6 @@ int SceneRenderer::DrawParticles(const ViewProjection& vp) {
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STREAM_DRAW);
   glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(all.size()));
   glEnable(GL_CULL_FACE);
-  return static_cast<int>(all.size());
 }
 
 }  // namespace strikeline::desktop

@@ -6,12 +6,17 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
+#include "app/desktop/DrawList.h"
 #include "app/desktop/GlProgram.h"
 #include "app/desktop/GpuMeshCache.h"
 #include "app/desktop/OffscreenTarget.h"
+#include "app/desktop/ParticleBillboards.h"
+#include "app/desktop/PassKey.h"
+#include "app/desktop/PassTimes.h"
 #include "app/desktop/RenderPass.h"
 #include "app/desktop/ShadowFrustum.h"
 #include "app/desktop/ShadowMap.h"
@@ -25,8 +30,6 @@ class ParticleSystem;
 }  // namespace strikeline
 
 namespace strikeline::desktop {
-
-struct DrawList;
 
 struct RenderCounts {
   int meshes = 0;
@@ -46,6 +49,15 @@ class SceneRenderer {
   // camera's picture, the insets over it (Camera::IsInset, in a light frame),
   // then the overlays.
   RenderCounts Render(int width, int height);
+  // Render, unless the frame would be the last one drawn: every pass gave a
+  // key (PassKey) and all of them equal the last frame's. Then it draws
+  // nothing and returns false; the window still shows that frame, so the
+  // caller does not swap. Passes that did not change keep their last picture
+  // either way (the sun's shadow map, a scaled scene).
+  bool RenderIfChanged(int width, int height);
+  // The window lost its picture (exposed, resized, swapped without a draw):
+  // the next RenderIfChanged draws.
+  void ForgetShownFrame() { shownKey_.reset(); }
 
   // Which object each pixel shows, for checks on renders: every mesh in view
   // drawn flat in its label's colour (red the low byte, green the high one),
@@ -62,19 +74,51 @@ class SceneRenderer {
   // The scale the last frame was drawn at.
   float sceneScale() const { return drawnScale_; }
 
+  // Charges each pass of the coming frames to `times` (waiting for each to
+  // finish), or none: the frames run unwaited. The caller begins the frame.
+  void SetPassTimes(PassTimes* times) { passTimes_ = times; }
+
  private:
   struct ParticleTrack;
   struct PixelRect {
     int x, y, width, height;  // from the bottom-left
   };
-  // One camera's picture into `area` of `target`; the counts of what it drew.
-  RenderCounts DrawView(const Camera& camera, GLuint target, const PixelRect& area, bool particles);
+  // What one camera's picture is drawn from.
+  struct View {
+    const Camera* camera = nullptr;
+    PixelRect area{};
+    ViewProjection vp;
+    DrawList list;
+    std::vector<Billboard> particles;  // far first
+  };
+  // What one frame is drawn from, and its key.
+  struct Frame {
+    int width = 0, height = 0;
+    GLuint target = 0;
+    std::optional<View> main;
+    int sceneWidth = 0, sceneHeight = 0;  // the main picture's own size (stretched when smaller)
+    PassKey sceneKey;                     // of the main picture
+    std::vector<View> insets;
+    PassKey key;        // of everything
+    bool keyed = true;  // every overlay gave its key
+  };
+  Frame Gather(int width, int height);
+  View GatherView(const Camera& camera, const PixelRect& area, bool particles);
+  static void AddViewKey(PassKey& key, const View& view);
+  RenderCounts Draw(Frame& frame);
+  // One camera's picture into its area of `target`; the counts of what it drew.
+  RenderCounts DrawView(const View& view, GLuint target);
   void SetFrameUniforms(GlProgram& program, const ViewProjection& vp);
-  void DrawSunShadowMap(const DrawList& list, const ViewProjection& vp, const Camera& camera);
+  void DrawSunShadowMap(const View& view);
   void DrawSky(const ViewProjection& vp);
   void DrawMeshes(const std::vector<struct DrawItem>& items, const ViewProjection& vp);
   void DrawShadows(const DrawList& list, const ViewProjection& vp);
-  int DrawParticles(const ViewProjection& vp);
+  // Where the effects' particles are this frame (their trails move on once a frame).
+  std::vector<Billboard> CollectParticles(const ViewProjection& vp);
+  void DrawParticles(const std::vector<Billboard>& particles, const ViewProjection& vp);
+  void EndPass(const char* name) {
+    if (passTimes_) passTimes_->End(name);
+  }
 
   GlProgram lit_;
   GlProgram sky_;
@@ -85,6 +129,7 @@ class SceneRenderer {
   ShadowMap sunShadow_;
   ShadowFrustum sunFrustum_;
   bool sunShadowOn_ = false;
+  std::optional<PassKey> sunShadowKey_;  // of what the shadow map holds
   GpuMeshCache meshes_;
   TextureLibrary textures_;
   GLuint emptyVao_ = 0;
@@ -95,7 +140,10 @@ class SceneRenderer {
   float sceneScale_ = 1;
   float drawnScale_ = 1;
   std::unique_ptr<OffscreenTarget> scaledScene_;  // made at the first scaled frame, remade when its size changes
+  std::optional<PassKey> scaledSceneKey_;         // of the picture it holds
+  std::optional<PassKey> shownKey_;               // of the last frame drawn
   uint64_t frame_ = 0;
+  PassTimes* passTimes_ = nullptr;
 };
 
 }  // namespace strikeline::desktop

@@ -9,6 +9,7 @@
 #include "app/desktop/FrameTimeStats.h"
 #include "app/desktop/Gl.h"
 #include "app/desktop/GlWindow.h"
+#include "app/desktop/PassTimes.h"
 #include "app/desktop/SceneRenderer.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
@@ -19,6 +20,8 @@ using Clock = std::chrono::steady_clock;
 double Millis(Clock::time_point a, Clock::time_point b) {
   return std::chrono::duration<double, std::milli>(b - a).count();
 }
+// One frame in this many of a reported run is timed pass by pass.
+constexpr int kPassSampleEvery = 10;
 // Thrown from the player's frame hook to stop the run early.
 struct StopPlaying {};
 }  // namespace
@@ -38,6 +41,7 @@ int PlayScriptedInWindow(Runtime& rt, const std::vector<TurnScript>& script, con
   Camera::SetScreenSize(static_cast<int>(drawable.x), static_cast<int>(drawable.y));
 
   FrameTimeStats stats;
+  PassTimes passTimes;  // every kPassSampleEvery-th frame of a reported run, pass by pass
   int shown = 0;
   Clock::time_point stepStart = Clock::now();
   double stepCpu = ProcessCpuMs();
@@ -50,10 +54,14 @@ int PlayScriptedInWindow(Runtime& rt, const std::vector<TurnScript>& script, con
       if (e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE))
         throw StopPlaying{};
     drawable = window.DrawableSize();
+    const bool sampled = options.report && shown % kPassSampleEvery == kPassSampleEvery - 1;
+    renderer.SetPassTimes(sampled ? &passTimes : nullptr);
+    if (sampled) passTimes.Begin();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     renderer.Render(static_cast<int>(drawable.x), static_cast<int>(drawable.y));
     const Clock::time_point drawEnd = Clock::now();
     window.Swap();
+    if (sampled) passTimes.End("swap");
     const Clock::time_point frameEnd = Clock::now();
     const double cpu = ProcessCpuMs();
     stats.Add(Millis(stepStart, drawStart), Millis(drawStart, drawEnd), cpu - stepCpu, Millis(stepStart, frameEnd));
@@ -75,6 +83,7 @@ int PlayScriptedInWindow(Runtime& rt, const std::vector<TurnScript>& script, con
     else
       std::cout << "played: stopped after " << shown << " frames\n";
     stats.Print(std::cout, static_cast<int>(drawable.x), static_cast<int>(drawable.y));
+    if (passTimes.frames() > 0) passTimes.Print(std::cout);
   }
   return shown;
 }

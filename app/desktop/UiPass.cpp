@@ -3,6 +3,7 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "app/desktop/PassKey.h"
 #include "app/desktop/TextLayout.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
@@ -116,6 +117,57 @@ UiPass::~UiPass() = default;
 
 void UiPass::ReleaseGpu() { gpu_.reset(); }
 
+std::vector<UiPass::Item> UiPass::Prepare() const {
+  const auto owners = StateOwners();
+  std::vector<Item> items;
+  for (const UIDrawItem& item : UIScene::DrawList()) {
+    Color color = item.color;
+    if (auto it = owners.find(item.graphic); it != owners.end())
+      color = ButtonTint(color, it->second->isInteractable(), HeldDown(*it->second, pointer_));
+    items.push_back({item, color});
+  }
+  return items;
+}
+
+bool UiPass::AddKey(PassKey& key) {
+  prepared_ = Prepare();
+  key.Add(prepared_->size());
+  for (const Item& p : *prepared_) {
+    const UIDrawItem& item = p.item;
+    key.Add(item.rect);
+    key.Add(item.rotation);
+    key.Add(item.pivot);
+    key.Add(p.color);
+    key.Add(item.clip.has_value());
+    if (item.clip) key.Add(*item.clip);
+    if (const auto* image = dynamic_cast<const Image*>(item.graphic)) {
+      key.Add(1);
+      const Sprite* sprite = image->sprite.get();
+      key.Add(sprite != nullptr);
+      if (sprite) {
+        key.Add(sprite->texture);
+        key.Add(sprite->color);
+      }
+      key.Add(image->type == Image::Type::Filled);
+      if (image->type == Image::Type::Filled) {
+        key.Add(image->fillMethod);
+        key.Add(image->fillOrigin);
+        key.Add(image->fillAmount());
+        key.Add(image->fillClockwise);
+      }
+    } else if (const auto* text = dynamic_cast<const Text*>(item.graphic)) {
+      key.Add(2);
+      key.Add(text->text);
+      key.Add(LabelPixelSize(*text));
+      key.Add(text->bold);
+      key.Add(text->alignment);
+    } else {
+      key.Add(0);  // drawn as nothing
+    }
+  }
+  return true;
+}
+
 void UiPass::Draw(const FrameTarget& target) {
   if (!gpu_) gpu_ = std::make_unique<Gpu>(fontFiles_);
   glDisable(GL_DEPTH_TEST);
@@ -128,8 +180,10 @@ void UiPass::Draw(const FrameTarget& target) {
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(gpu_->vao);
 
-  const auto owners = StateOwners();
-  for (const UIDrawItem& item : UIScene::DrawList()) {
+  const std::vector<Item> items = prepared_ ? std::move(*prepared_) : Prepare();
+  prepared_.reset();
+  for (const Item& p : items) {
+    const UIDrawItem& item = p.item;
     if (item.clip) {
       // Screen pixels share GL's bottom-left origin.
       glEnable(GL_SCISSOR_TEST);
@@ -138,13 +192,10 @@ void UiPass::Draw(const FrameTarget& target) {
     } else {
       glDisable(GL_SCISSOR_TEST);
     }
-    Color color = item.color;
-    if (auto it = owners.find(item.graphic); it != owners.end())
-      color = ButtonTint(color, it->second->isInteractable(), HeldDown(*it->second, pointer_));
     if (const auto* image = dynamic_cast<const Image*>(item.graphic))
-      DrawImage(*image, item, color, target);
+      DrawImage(*image, item, p.color, target);
     else if (const auto* text = dynamic_cast<const Text*>(item.graphic))
-      DrawText(*text, item, color, target);
+      DrawText(*text, item, p.color, target);
   }
   glDisable(GL_SCISSOR_TEST);
   gpu_->fonts.EndFrame();

@@ -16,11 +16,11 @@
 #include "app/desktop/RenderPass.h"
 #include "app/desktop/TextureLibrary.h"
 #include "app/desktop/UiGeometry.h"
+#include "engine/ui/UIScene.h"
 
 namespace strikeline {
 class Image;
 class Text;
-struct UIDrawItem;
 }  // namespace strikeline
 
 namespace strikeline::desktop {
@@ -40,6 +40,9 @@ class UiPass : public RenderPass {
   ~UiPass() override;
 
   void Draw(const FrameTarget& target) override;
+  // The draw list as it will be drawn: each graphic's rectangle, turn, clip
+  // and shown colour, its sprite or its text.
+  bool AddKey(PassKey& key) override;
   void ReleaseGpu() override;
 
   // Where a pointer is held down (screen pixels), or none: the pressed look.
@@ -47,6 +50,11 @@ class UiPass : public RenderPass {
 
  private:
   struct Gpu;
+  struct Item {
+    UIDrawItem item;
+    Color color;  // with the pressed or unpressable look
+  };
+  std::vector<Item> Prepare() const;
   // Each draws its item's rectangle turned by its rotation about its pivot.
   void DrawImage(const Image& image, const UIDrawItem& item, Color color, const FrameTarget& target);
   void DrawText(const Text& text, const UIDrawItem& item, Color color, const FrameTarget& target);
@@ -56,6 +64,7 @@ class UiPass : public RenderPass {
   FontFiles fontFiles_;
   std::unique_ptr<Gpu> gpu_;
   std::optional<Vector2> pointer_;
+  std::optional<std::vector<Item>> prepared_;  // by AddKey for the Draw that follows
 };
 
 }  // namespace strikeline::desktop

@@ -54,6 +54,9 @@ TEST(WindowSmoke, TheTestAdClosesThroughARealClickOnItsButtonOnceItsTimeIsUp) {
   EXPECT_TRUE(std::filesystem::exists(png));
 
   PlayOptions o = test::TestWindow(3000);
+  // The ad's time runs on the clock: frames at the display's pace, not as fast
+  // as frames that draw nothing new go.
+  o.vsync = true;
   o.overlays.push_back(ui);
   WireGameInput(o, nullptr);  // the window's own input path
   int frame = 0;
