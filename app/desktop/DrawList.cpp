@@ -56,15 +56,15 @@ DrawList BuildDrawList(const std::vector<MeshRenderer*>& renderers, const ViewPr
     if (r->castsShadow && !r->material.transparent) casters.emplace_back(r, bounds);
     for (MeshPiece& piece : pieces) {
       const Material& m = *piece.material;
-      if (r->castsShadow && !m.transparent) list.sunCasters.push_back({r, &m, piece.mesh, piece.model, 0});
-      // Leave out what lies wholly behind the eye.
       const MeshBounds pb = pieces.size() == 1 ? bounds : PieceBounds(*piece.mesh, piece.model);
+      if (r->castsShadow && !m.transparent) list.sunCasters.push_back({r, &m, piece.mesh, piece.model, 0, pb});
+      // Leave out what lies wholly behind the eye.
       const Vector3 half = pb.size() * 0.5f;
       const float reach =
           std::abs(view.forward.x) * half.x + std::abs(view.forward.y) * half.y + std::abs(view.forward.z) * half.z;
       const float depth = view.ViewDepth(pb.center());
       if (depth + reach < 0) continue;
-      DrawItem item{r, &m, std::move(piece.mesh), piece.model, depth};
+      DrawItem item{r, &m, std::move(piece.mesh), piece.model, depth, pb};
       (m.transparent ? list.transparent : list.opaque).push_back(std::move(item));
     }
   }

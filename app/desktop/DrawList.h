@@ -22,6 +22,7 @@ struct DrawItem {
   std::shared_ptr<const Mesh> mesh;
   glm::mat4 model{1};
   float viewDepth = 0;  // of the centre of its world bounds
+  MeshBounds bounds;    // world
 };
 
 // A darkened ellipse lying on the surface under a caster.

@@ -57,6 +57,13 @@ void OffscreenTarget::StretchTo(GLuint framebuffer, int width, int height) const
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
 }
 
+void OffscreenTarget::CopyTo(GLuint framebuffer) const {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, drawFbo_);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+  glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+}
+
 std::vector<uint8_t> OffscreenTarget::ReadRgba() const {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, drawFbo_);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo_);

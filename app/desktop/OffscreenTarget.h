@@ -24,6 +24,8 @@ class OffscreenTarget {
   // Stretches the colour over the whole of `framebuffer`, width x height
   // pixels, filtered; a target made with 0 samples can be stretched.
   void StretchTo(GLuint framebuffer, int width, int height) const;
+  // Copies the colour, pixel for pixel, into the same-sized `framebuffer`.
+  void CopyTo(GLuint framebuffer) const;
   int width() const { return width_; }
   int height() const { return height_; }
 

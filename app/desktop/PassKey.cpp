@@ -34,6 +34,19 @@ void PassKey::Add(const std::shared_ptr<const Mesh>& mesh) {
   if (mesh && (meshes_.empty() || meshes_.back() != mesh)) meshes_.push_back(mesh);
 }
 
+void PassKey::Add(const PassKey& other) {
+  Add(other.bytes_.size());
+  bytes_.insert(bytes_.end(), other.bytes_.begin(), other.bytes_.end());
+  meshes_.insert(meshes_.end(), other.meshes_.begin(), other.meshes_.end());
+}
+
+size_t PassKey::Hash() const {
+  // FNV-1a over the bytes.
+  uint64_t h = 1469598103934665603ull;
+  for (std::byte b : bytes_) h = (h ^ static_cast<uint64_t>(b)) * 1099511628211ull;
+  return static_cast<size_t>(h);
+}
+
 void PassKey::Clear() {
   bytes_.clear();
   meshes_.clear();

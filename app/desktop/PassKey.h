@@ -23,10 +23,7 @@ namespace strikeline::desktop {
 class PassKey {
  public:
   template <class T>
-    requires(std::is_arithmetic_v<T> || std::is_enum_v<T>)
-  void Add(T value) {
-    AddBytes(&value, sizeof value);
-  }
+  requires(std::is_arithmetic_v<T> || std::is_enum_v<T>) void Add(T value) { AddBytes(&value, sizeof value); }
   void Add(std::string_view text);  // its length, then its characters
   void Add(Vector2 v) { AddFloats(&v.x, 2); }
   void Add(Vector3 v) { AddFloats(&v.x, 3); }
@@ -37,9 +34,11 @@ class PassKey {
   // What the lit shaders read of a material.
   void Add(const Material& m);
   void Add(const std::shared_ptr<const Mesh>& mesh);
+  void Add(const PassKey& other);  // its bytes, and its meshes held
 
   void Clear();
   bool operator==(const PassKey& other) const { return bytes_ == other.bytes_; }
+  size_t Hash() const;  // for lookups; equal keys hash alike
 
  private:
   void AddFloats(const float* values, size_t count) { AddBytes(values, count * sizeof(float)); }

@@ -44,7 +44,7 @@ void PassTimes::Print(std::ostream& out) const {
   for (const Pass& p : passes_) {
     // Per sampled frame, so a pass drawn on a few frames shows what it adds on average.
     const double per = frames_ > 0 ? 1.0 / frames_ : 0;
-    out << fmt::format("  {:<14} CPU {:7.3f} ms   wall {:7.3f} ms   drawn {:3.0f} %\n", p.name, p.cpuMs * per,
+    out << fmt::format("  {:<16} CPU {:7.3f} ms   wall {:7.3f} ms   drawn {:3.0f} %\n", p.name, p.cpuMs * per,
                        p.wallMs * per, frames_ > 0 ? 100.0 * p.drawn / frames_ : 0.0);
   }
 }

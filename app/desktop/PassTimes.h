@@ -26,7 +26,7 @@ class PassTimes {
   struct Pass {
     std::string name;
     double cpuMs = 0, wallMs = 0;  // summed over the frames that drew it
-    int drawn = 0;  // sampled frames that ran it
+    int drawn = 0;                 // sampled frames that ran it
   };
   Pass& Find(const std::string& name);
   std::vector<Pass> passes_;

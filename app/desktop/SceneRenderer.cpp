@@ -121,14 +121,15 @@ void SceneRenderer::SetFrameUniforms(GlProgram& program, const ViewProjection& v
 
 RenderCounts SceneRenderer::Render(int width, int height) {
   Frame frame = Gather(width, height);
-  return Draw(frame);
+  RenderCounts counts;
+  Draw(frame, true, counts);
+  return counts;
 }
 
 bool SceneRenderer::RenderIfChanged(int width, int height) {
   Frame frame = Gather(width, height);
-  if (frame.keyed && shownKey_ && *shownKey_ == frame.key) return false;
-  Draw(frame);
-  return true;
+  RenderCounts counts;
+  return Draw(frame, false, counts);
 }
 
 SceneRenderer::View SceneRenderer::GatherView(const Camera& camera, const PixelRect& area, bool particles) {
@@ -139,56 +140,135 @@ SceneRenderer::View SceneRenderer::GatherView(const Camera& camera, const PixelR
   view.list = BuildDrawList(FindObjectsOfType<MeshRenderer>(), view.vp);
   // The effects keep one track a frame; an inset leaves them to the main picture.
   if (particles) view.particles = CollectParticles(view.vp);
-  return view;
-}
-
-void SceneRenderer::AddViewKey(PassKey& key, const View& view) {
-  const Camera& camera = *view.camera;
-  key.Add(view.area.x);
-  key.Add(view.area.y);
-  key.Add(view.area.width);
-  key.Add(view.area.height);
-  key.Add(view.vp.view);
-  key.Add(view.vp.projection);
-  key.Add(view.vp.eye);
-  key.Add(camera.fieldOfView);
-  key.Add(camera.nearClipPlane);
-  key.Add(camera.farClipPlane);
   const RenderSettingsData& rs = RenderSettings::Current();
-  key.Add(rs.fog);
-  key.Add(rs.fogMode);
-  key.Add(rs.fogColor);
-  key.Add(rs.fogDensity);
-  key.Add(rs.fogStartDistance);
-  key.Add(rs.fogEndDistance);
-  key.Add(rs.ambientLight);
-  key.Add(rs.sunDirection);
-  key.Add(rs.sunColor);
-  key.Add(rs.sunIntensity);
+  view.sunOn = !view.list.sunCasters.empty() && rs.sunIntensity > 0;
+  if (view.sunOn)
+    view.sun = FitShadowFrustum(view.vp, camera.fieldOfView, camera.nearClipPlane, rs.sunDirection,
+                                std::min(kSunShadowDistance, camera.farClipPlane), sunShadow_.size());
+
+  PassKey& look = view.look;
+  look.Add(area.width);
+  look.Add(area.height);
+  look.Add(view.vp.view);
+  look.Add(view.vp.projection);
+  look.Add(view.vp.eye);
+  look.Add(camera.fieldOfView);
+  look.Add(camera.nearClipPlane);
+  look.Add(camera.farClipPlane);
+  look.Add(view.sunOn);
+  look.Add(view.sun.lightViewProjection);
+  look.Add(rs.fog);
+  look.Add(rs.fogMode);
+  look.Add(rs.fogColor);
+  look.Add(rs.fogDensity);
+  look.Add(rs.fogStartDistance);
+  look.Add(rs.fogEndDistance);
+  look.Add(rs.ambientLight);
+  look.Add(rs.sunDirection);
+  look.Add(rs.sunColor);
+  look.Add(rs.sunIntensity);
   for (const auto& [name, color] : rs.skybox.colors()) {
-    key.Add(name);
-    key.Add(color);
+    look.Add(name);
+    look.Add(color);
   }
-  for (const auto* items : {&view.list.opaque, &view.list.transparent, &view.list.sunCasters}) {
-    key.Add(items->size());
-    for (const DrawItem& item : *items) {
-      key.Add(item.mesh);
-      key.Add(item.model);
-      key.Add(*item.material);
+
+  // The pieces, in the area's own pixels.
+  const int w = area.width, h = area.height;
+  const glm::mat4& toScreen = view.vp.viewProjection;
+  auto meshPiece = [&](int kind, const DrawItem& item, const PixelBox& box) {
+    FramePiece& piece = view.pieces.emplace_back();
+    piece.key.Add(kind);
+    piece.key.Add(item.mesh);
+    piece.key.Add(item.model);
+    piece.key.Add(*item.material);
+    piece.area = box;
+  };
+  for (const DrawItem& item : view.list.opaque) {
+    view.opaqueBoxes.push_back(BoxOnScreen(item.bounds, toScreen, w, h));
+    meshPiece(1, item, view.opaqueBoxes.back());
+  }
+  for (const DrawItem& item : view.list.transparent) {
+    view.transparentBoxes.push_back(BoxOnScreen(item.bounds, toScreen, w, h));
+    meshPiece(2, item, view.transparentBoxes.back());
+  }
+  if (view.sunOn) {
+    // Where a caster's shadow can fall: on each surface drawn, the part its
+    // box (grown by the texels the filter and the normal offset reach) meets
+    // as it is swept along the light through the surface's heights. A light
+    // from below or level reaches anywhere.
+    const Vector3 dir = Vec3::Normalized(rs.sunDirection);
+    const float reach = 7 * view.sun.texelWorldSize;  // metres
+    const int mapSize = sunShadow_.size();
+    for (const DrawItem& item : view.list.sunCasters) {
+      const MeshBounds caster{item.bounds.min - Vector3(reach), item.bounds.max + Vector3(reach)};
+      PixelBoxes reached;
+      if (dir.y >= -0.05f) reached = PixelBox::Whole(w, h);
+      for (const auto* receivers : {&view.list.opaque, &view.list.transparent}) {
+        if (dir.y >= -0.05f) break;
+        for (const DrawItem& receiver : *receivers) {
+          // The moves t along the light at which the caster's box meets the
+          // receiver's, axis by axis; the boxes it passes through there.
+          const MeshBounds& r = receiver.bounds;
+          float t0 = 0, t1 = 1e30f;
+          for (int k = 0; k < 3 && t0 <= t1; ++k) {
+            if (std::abs(dir[k]) < 1e-6f) {
+              if (caster.max[k] < r.min[k] || caster.min[k] > r.max[k]) t1 = -1;
+              continue;
+            }
+            const float a = (r.min[k] - caster.max[k]) / dir[k], b = (r.max[k] - caster.min[k]) / dir[k];
+            t0 = std::max(t0, std::min(a, b));
+            t1 = std::min(t1, std::max(a, b));
+          }
+          if (t1 < t0) continue;
+          // In steps about the caster's size, so that a long slanting shadow
+          // is held by a few boxes along it rather than one round all of it.
+          const Vector3 extent = item.bounds.size();
+          const float step = std::max(0.25f, std::min({extent.x, extent.y, extent.z}));
+          const int steps = std::clamp(static_cast<int>(std::ceil((t1 - t0) / step)), 1, 16);
+          for (int i = 0; i < steps; ++i) {
+            const float a = t0 + (t1 - t0) * static_cast<float>(i) / static_cast<float>(steps);
+            const float b = t0 + (t1 - t0) * static_cast<float>(i + 1) / static_cast<float>(steps);
+            MeshBounds swept{glm::min(caster.min + dir * a, caster.min + dir * b),
+                             glm::max(caster.max + dir * a, caster.max + dir * b)};
+            swept.min = glm::max(swept.min, r.min - Vector3(reach));
+            swept.max = glm::min(swept.max, r.max + Vector3(reach));
+            if (glm::any(glm::greaterThan(swept.min, swept.max))) continue;
+            reached.Add(BoxOnScreen(swept, toScreen, w, h));
+          }
+        }
+      }
+      FramePiece& piece = view.pieces.emplace_back();
+      piece.key.Add(3);
+      piece.key.Add(item.mesh);
+      piece.key.Add(item.model);
+      piece.area = std::move(reached);
+      FramePiece& texels = view.casters.emplace_back();
+      texels.key.Add(item.mesh);
+      texels.key.Add(item.model);
+      texels.area = BoxOnScreen(item.bounds, view.sun.lightViewProjection, mapSize, mapSize);
     }
   }
-  key.Add(view.list.shadows.size());
-  for (const ContactShadow& s : view.list.shadows) {
-    key.Add(s.center);
-    key.Add(s.halfSize);
-    key.Add(s.strength);
+  constexpr float kLift = 0.004f;  // metres a contact shadow lies above its surface (DrawShadows)
+  for (const ContactShadow& c : view.list.shadows) {
+    FramePiece& piece = view.pieces.emplace_back();
+    piece.key.Add(4);
+    piece.key.Add(c.center);
+    piece.key.Add(c.halfSize);
+    piece.key.Add(c.strength);
+    const MeshBounds b{c.center - Vector3{c.halfSize.x, 0, c.halfSize.y},
+                       c.center + Vector3{c.halfSize.x, 2 * kLift, c.halfSize.y}};
+    piece.area = BoxOnScreen(b, toScreen, w, h);
   }
-  key.Add(view.particles.size());
   for (const Billboard& b : view.particles) {
-    key.Add(b.position);
-    key.Add(b.size);
-    key.Add(b.color);
+    FramePiece& piece = view.pieces.emplace_back();
+    piece.key.Add(5);
+    piece.key.Add(b.position);
+    piece.key.Add(b.size);
+    piece.key.Add(b.color);
+    const Vector3 half(b.size);  // round the billboard whichever way it faces
+    piece.area = BoxOnScreen({b.position - half, b.position + half}, toScreen, w, h);
   }
+  return view;
 }
 
 SceneRenderer::Frame SceneRenderer::Gather(int width, int height) {
@@ -199,23 +279,21 @@ SceneRenderer::Frame SceneRenderer::Gather(int width, int height) {
   GLint bound = 0;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
   frame.target = static_cast<GLuint>(bound);
-  frame.key.Add(width);
-  frame.key.Add(height);
+  frame.multisampled = Multisampled();
+  frame.whole.Add(width);
+  frame.whole.Add(height);
   Camera* camera = Runtime::HasCurrent() ? Camera::main() : nullptr;
-  frame.key.Add(camera != nullptr);
+  frame.whole.Add(camera != nullptr);
   if (camera) {
     // The scene's own size: the target's, or fewer pixels to stretch over it.
     frame.sceneWidth = width;
     frame.sceneHeight = height;
-    if (sceneScale_ < 1 && !Multisampled()) {
+    if (sceneScale_ < 1 && !frame.multisampled) {
       frame.sceneWidth = std::max(1, static_cast<int>(std::lround(width * sceneScale_)));
       frame.sceneHeight = std::max(1, static_cast<int>(std::lround(height * sceneScale_)));
     }
     frame.main = GatherView(*camera, {0, 0, frame.sceneWidth, frame.sceneHeight}, true);
-    AddViewKey(frame.sceneKey, *frame.main);
-    frame.key.Add(frame.sceneWidth);
-    frame.key.Add(frame.sceneHeight);
-    AddViewKey(frame.key, *frame.main);
+    frame.whole.Add(frame.main->look);
   }
   if (Runtime::HasCurrent())
     for (Camera* inset : Camera::insets()) {
@@ -225,116 +303,173 @@ SceneRenderer::Frame SceneRenderer::Gather(int width, int height) {
       const int w = static_cast<int>(std::lround(inset->viewportSize.x * static_cast<float>(width)));
       const int h = static_cast<int>(std::lround(inset->viewportSize.y * static_cast<float>(height)));
       if (w <= 2 * kInsetFrame || h <= 2 * kInsetFrame) continue;
-      frame.insets.push_back(
+      const View& view = frame.insets.emplace_back(
           GatherView(*inset, {x + kInsetFrame, y + kInsetFrame, w - 2 * kInsetFrame, h - 2 * kInsetFrame}, false));
-      AddViewKey(frame.key, frame.insets.back());
+      frame.whole.Add(view.area.x);
+      frame.whole.Add(view.area.y);
+      frame.whole.Add(view.look);
+      for (const FramePiece& piece : view.pieces) frame.whole.Add(piece.key);
     }
-  frame.key.Add(overlays_.size());
-  for (auto& pass : overlays_) frame.keyed = pass->AddKey(frame.key) && frame.keyed;
+  const FrameTarget overlayTarget{width, height};
+  for (auto& pass : overlays_) frame.keyed = pass->AddPieces(frame.ui, overlayTarget) && frame.keyed;
   return frame;
 }
 
-RenderCounts SceneRenderer::Draw(Frame& frame) {
-  RenderCounts counts;
+bool SceneRenderer::Draw(Frame& frame, bool always, RenderCounts& counts) {
   const GLuint target = frame.target;
   const int width = frame.width, height = frame.height;
-  drawnScale_ = 1;
-  if (frame.main) {
-    if (frame.sceneWidth == width && frame.sceneHeight == height) {
-      counts = DrawView(*frame.main, target);
-    } else {
-      // A smaller picture stretched over the target; it stays in its own
-      // framebuffer, so a frame whose scene did not change stretches it again.
-      if (!scaledScene_ || scaledScene_->width() != frame.sceneWidth || scaledScene_->height() != frame.sceneHeight) {
-        scaledScene_ = std::make_unique<OffscreenTarget>(frame.sceneWidth, frame.sceneHeight, 0);
-        scaledSceneKey_.reset();
-      }
-      if (!scaledSceneKey_ || !(*scaledSceneKey_ == frame.sceneKey)) {
-        counts = DrawView(*frame.main, scaledScene_->framebuffer());
-        scaledSceneKey_ = std::move(frame.sceneKey);
-      }
-      scaledScene_->StretchTo(target, width, height);
-      EndPass("stretch");
-      drawnScale_ = static_cast<float>(frame.sceneWidth) / static_cast<float>(width);
+  const PixelBox whole = PixelBox::Whole(width, height);
+  const PixelBox wholeScene = PixelBox::Whole(frame.sceneWidth, frame.sceneHeight);
+  const bool scaled = frame.main && (frame.sceneWidth != width || frame.sceneHeight != height);
+  // The kept pictures, made again when their size changes (and then drawn whole).
+  if (!frame.multisampled && (!kept_ || kept_->width() != width || kept_->height() != height)) {
+    kept_ = std::make_unique<OffscreenTarget>(width, height, 0);
+    keptFrame_.reset();
+  }
+  if (scaled &&
+      (!scaledScene_ || scaledScene_->width() != frame.sceneWidth || scaledScene_->height() != frame.sceneHeight)) {
+    scaledScene_ = std::make_unique<OffscreenTarget>(frame.sceneWidth, frame.sceneHeight, 0);
+    keptFrame_.reset();
+  }
+
+  // What changed since the kept frame: the scene's pixels, and the window's
+  // (those of the scene at the window's size, and the overlays').
+  static const std::vector<FramePiece> kNone;
+  const std::vector<FramePiece>& scenePieces = frame.main ? frame.main->pieces : kNone;
+  std::optional<PixelBoxes> sceneArea, area;
+  if (keptFrame_ && frame.keyed && keptFrame_->whole == frame.whole && frame.insets.empty()) {
+    sceneArea = ChangedArea(keptFrame_->scene, scenePieces);
+    const std::optional<PixelBoxes> uiArea = ChangedArea(keptFrame_->ui, frame.ui);
+    if (sceneArea && uiArea) {
+      area = *uiArea;
+      // A scaled scene's pixel reaches its neighbours through the filter.
+      if (scaled)
+        area->Add(sceneArea->Mapped(static_cast<float>(width) / static_cast<float>(frame.sceneWidth),
+                                    static_cast<float>(height) / static_cast<float>(frame.sceneHeight), 2, whole));
+      else
+        area->Add(*sceneArea);
     }
-  } else {
-    glBindFramebuffer(GL_FRAMEBUFFER, target);
+  }
+  // Drawn whole: nothing is kept, or it cannot say what changed, or into a
+  // multisampled target, which keeps nothing.
+  if (!area || (frame.multisampled && (!area->empty() || always))) {
+    area = whole;
+    sceneArea = wholeScene;
+  }
+  if (area->empty() && windowShowsFrame_ && !always) return false;
+
+  const GLuint into = frame.multisampled ? target : kept_->framebuffer();
+  drawnScale_ = 1;
+  if (!area->empty()) {
+    if (frame.main) {
+      if (scaled) {
+        // A smaller picture stretched over the target; it stays in its own
+        // framebuffer, so only what changed in it is drawn again.
+        if (!sceneArea->empty()) counts = DrawView(*frame.main, scaledScene_->framebuffer(), *sceneArea, true);
+        for (const PixelBox& b : area->boxes()) {
+          glEnable(GL_SCISSOR_TEST);
+          glScissor(b.x0, b.y0, b.width(), b.height());
+          scaledScene_->StretchTo(into, width, height);
+        }
+        glDisable(GL_SCISSOR_TEST);
+        EndPass("stretch");
+        drawnScale_ = static_cast<float>(frame.sceneWidth) / static_cast<float>(width);
+      } else {
+        counts = DrawView(*frame.main, into, *area, true);
+      }
+    } else {
+      glBindFramebuffer(GL_FRAMEBUFFER, into);
+      glViewport(0, 0, width, height);
+      glClearColor(0.08f, 0.08f, 0.1f, 1);
+      glDepthMask(GL_TRUE);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    for (const View& inset : frame.insets) {
+      const PixelRect& a = inset.area;
+      glBindFramebuffer(GL_FRAMEBUFFER, into);
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(a.x - kInsetFrame, a.y - kInsetFrame, a.width + 2 * kInsetFrame, a.height + 2 * kInsetFrame);
+      glClearColor(0.96f, 0.96f, 0.98f, 1);
+      glClear(GL_COLOR_BUFFER_BIT);
+      glDisable(GL_SCISSOR_TEST);
+      DrawView(inset, into, PixelBoxes(whole), false);
+      EndPass("inset");
+    }
+
+    glBindFramebuffer(GL_FRAMEBUFFER, into);
     glViewport(0, 0, width, height);
-    glClearColor(0.08f, 0.08f, 0.1f, 1);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    for (const PixelBox& b : area->boxes())
+      for (auto& pass : overlays_) pass->Draw(FrameTarget{width, height, b});
+    if (!overlays_.empty()) EndPass("overlays");
+    glBindVertexArray(0);
+    glUseProgram(0);
   }
-  for (const View& inset : frame.insets) {
-    const PixelRect& a = inset.area;
-    glBindFramebuffer(GL_FRAMEBUFFER, target);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(a.x - kInsetFrame, a.y - kInsetFrame, a.width + 2 * kInsetFrame, a.height + 2 * kInsetFrame);
-    glClearColor(0.96f, 0.96f, 0.98f, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glDisable(GL_SCISSOR_TEST);
-    DrawView(inset, target);
-    EndPass("inset");
+  if (!frame.multisampled) {
+    kept_->CopyTo(target);
+    EndPass("copy out");
   }
-
-  glBindFramebuffer(GL_FRAMEBUFFER, target);
-  glViewport(0, 0, width, height);
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
-  glEnable(GL_BLEND);
-  glDepthMask(GL_TRUE);
-  const FrameTarget frameTarget{width, height};
-  for (auto& pass : overlays_) pass->Draw(frameTarget);
-  if (!overlays_.empty()) EndPass("overlays");
-
-  glBindVertexArray(0);
-  glUseProgram(0);
-  if (frame_ % kSweepEvery == 0) meshes_.Sweep();
   if (frame.keyed)
-    shownKey_ = std::move(frame.key);
+    keptFrame_ = Kept{std::move(frame.whole), frame.main ? std::move(frame.main->pieces) : std::vector<FramePiece>{},
+                      std::move(frame.ui)};
   else
-    shownKey_.reset();
-  return counts;
+    keptFrame_.reset();
+  windowShowsFrame_ = true;
+  if (frame_ % kSweepEvery == 0) meshes_.Sweep();
+  return true;
 }
 
-RenderCounts SceneRenderer::DrawView(const View& view, GLuint target) {
+RenderCounts SceneRenderer::DrawView(const View& view, GLuint target, const PixelBoxes& only, bool keepSun) {
   RenderCounts counts;
   const ViewProjection& vp = view.vp;
   const DrawList& list = view.list;
   const PixelRect& area = view.area;
-  DrawSunShadowMap(view);
+  sunShadowOn_ = view.sunOn;
+  sunFrustum_ = view.sun;
+  if (view.sunOn) DrawSunShadowMap(view, keepSun);
   EndPass("shadow map");
 
-  glBindFramebuffer(GL_FRAMEBUFFER, target);
-  glViewport(area.x, area.y, area.width, area.height);
-  glEnable(GL_SCISSOR_TEST);  // the clear stays inside the area
-  glScissor(area.x, area.y, area.width, area.height);
-  // No colour clear: the sky covers every pixel the opaque surfaces leave.
-  glDepthMask(GL_TRUE);
-  glClear(GL_DEPTH_BUFFER_BIT);
-  // Alpha of the target stays 1 so that read-back images are opaque.
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-  EndPass("clear");
+  const PixelBox areaBox{area.x, area.y, area.x + area.width, area.y + area.height};
+  for (const PixelBox& box : only.boxes()) {
+    // The view's own pixels of the box, in the target and from its bottom-left.
+    const PixelBox drawn = box.Cut(areaBox);
+    if (drawn.empty()) continue;
+    const PixelBox local{drawn.x0 - area.x, drawn.y0 - area.y, drawn.x1 - area.x, drawn.y1 - area.y};
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glViewport(area.x, area.y, area.width, area.height);
+    glEnable(GL_SCISSOR_TEST);  // nothing leaves the pixels to draw
+    glScissor(drawn.x0, drawn.y0, drawn.width(), drawn.height());
+    // No colour clear: the sky covers every pixel the opaque surfaces leave.
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    // Alpha of the target stays 1 so that read-back images are opaque.
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    EndPass("clear");
 
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glDepthMask(GL_TRUE);
-  glEnable(GL_CULL_FACE);
-  glCullFace(GL_BACK);
-  glDisable(GL_BLEND);
-  DrawMeshes(list.opaque, vp);
-  EndPass("opaque");
-  // After the opaque surfaces, at the far plane: only the pixels they left are shaded.
-  DrawSky(vp);
-  EndPass("sky");
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glDisable(GL_BLEND);
+    DrawMeshes(list.opaque, view.opaqueBoxes, local, vp);
+    EndPass("opaque");
+    // After the opaque surfaces, at the far plane: only the pixels they left are shaded.
+    DrawSky(vp);
+    EndPass("sky");
 
-  glEnable(GL_BLEND);
-  glDepthMask(GL_FALSE);
-  DrawShadows(list, vp);
-  EndPass("contact shadows");
-  DrawMeshes(list.transparent, vp);
-  EndPass("transparent");
-  DrawParticles(view.particles, vp);
-  EndPass("particles");
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    DrawShadows(list, vp);
+    EndPass("contact shadows");
+    DrawMeshes(list.transparent, view.transparentBoxes, local, vp);
+    EndPass("transparent");
+    DrawParticles(view.particles, vp);
+    EndPass("particles");
+  }
   counts.particles = static_cast<int>(view.particles.size());
   counts.meshes = static_cast<int>(list.opaque.size() + list.transparent.size());
   counts.shadows = static_cast<int>(list.shadows.size());
@@ -375,39 +510,38 @@ void SceneRenderer::RenderLabels(int width, int height, const std::function<int(
   glUseProgram(0);
 }
 
-void SceneRenderer::DrawSunShadowMap(const View& view) {
-  const RenderSettingsData& rs = RenderSettings::Current();
-  const DrawList& list = view.list;
-  const Camera& camera = *view.camera;
-  sunShadowOn_ = !list.sunCasters.empty() && rs.sunIntensity > 0;
-  if (!sunShadowOn_) return;
-  sunFrustum_ = FitShadowFrustum(view.vp, camera.fieldOfView, camera.nearClipPlane, rs.sunDirection,
-                                 std::min(kSunShadowDistance, camera.farClipPlane), sunShadow_.size());
-  // The map keeps its depths while the light's box and every caster stay put.
-  PassKey key;
-  key.Add(sunFrustum_.lightViewProjection);
-  for (const DrawItem& item : list.sunCasters) {
-    key.Add(item.mesh);
-    key.Add(item.model);
-  }
-  if (sunShadowKey_ && *sunShadowKey_ == key) return;
-  sunShadowKey_ = std::move(key);
-  sunShadow_.BeginDepthPass();
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glDisable(GL_BLEND);
-  glDisable(GL_CULL_FACE);  // thin and open meshes cast too
-  glEnable(GL_POLYGON_OFFSET_FILL);
-  glPolygonOffset(1.5f, 3.0f);
-  depth_.Use();
-  depth_.Set("uLightViewProjection", sunFrustum_.lightViewProjection);
-  for (const DrawItem& item : list.sunCasters) {
-    const GpuMesh& gpu = meshes_.Get(item.mesh);
-    depth_.Set("uModel", item.model);
-    glBindVertexArray(gpu.vao);
-    glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+void SceneRenderer::DrawSunShadowMap(const View& view, bool keep) {
+  // The map keeps its depths where no caster changed while the light's box stayed put.
+  const int size = sunShadow_.size();
+  std::optional<PixelBoxes> changed;
+  if (keep && keptShadow_ && keptShadow_->lightViewProjection == view.sun.lightViewProjection)
+    changed = ChangedArea(keptShadow_->casters, view.casters);
+  const PixelBoxes texels = changed ? *changed : PixelBoxes(PixelBox::Whole(size, size));
+  if (keep)
+    keptShadow_ = KeptShadow{view.sun.lightViewProjection, view.casters};
+  else
+    keptShadow_.reset();  // an inset's light box
+  for (const PixelBox& box : texels.boxes()) {
+    sunShadow_.BeginDepthPass(box.x0, box.y0, box.width(), box.height());
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);  // thin and open meshes cast too
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 3.0f);
+    depth_.Use();
+    depth_.Set("uLightViewProjection", view.sun.lightViewProjection);
+    for (size_t i = 0; i < view.list.sunCasters.size(); ++i) {
+      if (!view.casters[i].area.Overlaps(box)) continue;
+      const DrawItem& item = view.list.sunCasters[i];
+      const GpuMesh& gpu = meshes_.Get(item.mesh);
+      depth_.Set("uModel", item.model);
+      glBindVertexArray(gpu.vao);
+      glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+    }
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
+  glDisable(GL_SCISSOR_TEST);
 }
 
 void SceneRenderer::DrawSky(const ViewProjection& vp) {
@@ -435,7 +569,8 @@ void SceneRenderer::DrawSky(const ViewProjection& vp) {
   glEnable(GL_CULL_FACE);
 }
 
-void SceneRenderer::DrawMeshes(const std::vector<DrawItem>& items, const ViewProjection& vp) {
+void SceneRenderer::DrawMeshes(const std::vector<DrawItem>& items, const std::vector<PixelBox>& boxes,
+                               const PixelBox& only, const ViewProjection& vp) {
   if (items.empty()) return;
   const RenderSettingsData& rs = RenderSettings::Current();
   const Vector3 tint = Linear(rs.skybox.GetColor(Material::kTint));
@@ -459,7 +594,9 @@ void SceneRenderer::DrawMeshes(const std::vector<DrawItem>& items, const ViewPro
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, sunShadow_.texture());
   glActiveTexture(GL_TEXTURE0);
-  for (const DrawItem& item : items) {
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (i < boxes.size() && !boxes[i].Overlaps(only)) continue;  // none of its pixels are drawn
+    const DrawItem& item = items[i];
     const Material& m = *item.material;
     const GpuMesh& gpu = meshes_.Get(item.mesh);
     const glm::mat3 linearPart(item.model);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/desktop/DrawList.h"
+#include "app/desktop/FrameChanges.h"
 #include "app/desktop/GlProgram.h"
 #include "app/desktop/GpuMeshCache.h"
 #include "app/desktop/OffscreenTarget.h"
@@ -49,15 +50,16 @@ class SceneRenderer {
   // camera's picture, the insets over it (Camera::IsInset, in a light frame),
   // then the overlays.
   RenderCounts Render(int width, int height);
-  // Render, unless the frame would be the last one drawn: every pass gave a
-  // key (PassKey) and all of them equal the last frame's. Then it draws
-  // nothing and returns false; the window still shows that frame, so the
-  // caller does not swap. Passes that did not change keep their last picture
-  // either way (the sun's shadow map, a scaled scene).
+  // Render, unless the frame would be the one drawn last: then it draws
+  // nothing and returns false, and the window still shows that frame, so the
+  // caller does not swap. Every pass says what it draws piece by piece
+  // (FramePiece); where the target has no multisampling the frame is kept in
+  // a picture of its own and only the pixels of the pieces that changed are
+  // drawn again (the sun's shadow map likewise), then the picture is copied out.
   bool RenderIfChanged(int width, int height);
   // The window lost its picture (exposed, resized, swapped without a draw):
-  // the next RenderIfChanged draws.
-  void ForgetShownFrame() { shownKey_.reset(); }
+  // the next RenderIfChanged shows the frame again.
+  void ForgetShownFrame() { windowShowsFrame_ = false; }
 
   // Which object each pixel shows, for checks on renders: every mesh in view
   // drawn flat in its label's colour (red the low byte, green the high one),
@@ -90,28 +92,48 @@ class SceneRenderer {
     ViewProjection vp;
     DrawList list;
     std::vector<Billboard> particles;  // far first
+    bool sunOn = false;
+    ShadowFrustum sun;
+    std::vector<FramePiece> casters;                      // the sun's casters, in shadow-map texels
+    PassKey look;                                         // the camera and the render settings
+    std::vector<FramePiece> pieces;                       // what is drawn, in the area's pixels
+    std::vector<PixelBox> opaqueBoxes, transparentBoxes;  // of list.opaque and list.transparent
   };
-  // What one frame is drawn from, and its key.
+  // What one frame is drawn from.
   struct Frame {
     int width = 0, height = 0;
     GLuint target = 0;
+    bool multisampled = false;
     std::optional<View> main;
     int sceneWidth = 0, sceneHeight = 0;  // the main picture's own size (stretched when smaller)
-    PassKey sceneKey;                     // of the main picture
     std::vector<View> insets;
-    PassKey key;        // of everything
-    bool keyed = true;  // every overlay gave its key
+    PassKey whole;               // what every pixel depends on: sizes, the main look, the insets
+    std::vector<FramePiece> ui;  // the overlays' pieces
+    bool keyed = true;           // every overlay gave its pieces
+  };
+  // What the kept pictures (the frame, the scaled scene) show.
+  struct Kept {
+    PassKey whole;
+    std::vector<FramePiece> scene, ui;
+  };
+  // What the sun's shadow map holds.
+  struct KeptShadow {
+    glm::mat4 lightViewProjection{1};
+    std::vector<FramePiece> casters;
   };
   Frame Gather(int width, int height);
   View GatherView(const Camera& camera, const PixelRect& area, bool particles);
-  static void AddViewKey(PassKey& key, const View& view);
-  RenderCounts Draw(Frame& frame);
-  // One camera's picture into its area of `target`; the counts of what it drew.
-  RenderCounts DrawView(const View& view, GLuint target);
+  // Draws what changed since the kept frame, or everything (`always`); false when nothing did.
+  bool Draw(Frame& frame, bool always, RenderCounts& counts);
+  // One camera's picture into its area of `target`, only within `only` (target pixels).
+  RenderCounts DrawView(const View& view, GLuint target, const PixelBoxes& only, bool keepSun);
   void SetFrameUniforms(GlProgram& program, const ViewProjection& vp);
-  void DrawSunShadowMap(const View& view);
+  // The shadow map of `view`; with `keep`, only the texels whose casters changed since it was drawn.
+  void DrawSunShadowMap(const View& view, bool keep);
   void DrawSky(const ViewProjection& vp);
-  void DrawMeshes(const std::vector<struct DrawItem>& items, const ViewProjection& vp);
+  // The items whose box meets `only` (all with no boxes).
+  void DrawMeshes(const std::vector<struct DrawItem>& items, const std::vector<PixelBox>& boxes, const PixelBox& only,
+                  const ViewProjection& vp);
   void DrawShadows(const DrawList& list, const ViewProjection& vp);
   // Where the effects' particles are this frame (their trails move on once a frame).
   std::vector<Billboard> CollectParticles(const ViewProjection& vp);
@@ -129,7 +151,7 @@ class SceneRenderer {
   ShadowMap sunShadow_;
   ShadowFrustum sunFrustum_;
   bool sunShadowOn_ = false;
-  std::optional<PassKey> sunShadowKey_;  // of what the shadow map holds
+  std::optional<KeptShadow> keptShadow_;
   GpuMeshCache meshes_;
   TextureLibrary textures_;
   GLuint emptyVao_ = 0;
@@ -140,8 +162,9 @@ class SceneRenderer {
   float sceneScale_ = 1;
   float drawnScale_ = 1;
   std::unique_ptr<OffscreenTarget> scaledScene_;  // made at the first scaled frame, remade when its size changes
-  std::optional<PassKey> scaledSceneKey_;         // of the picture it holds
-  std::optional<PassKey> shownKey_;               // of the last frame drawn
+  std::unique_ptr<OffscreenTarget> kept_;         // the whole frame, where the target has no multisampling
+  std::optional<Kept> keptFrame_;                 // what kept_ (or a multisampled target) and scaledScene_ show
+  bool windowShowsFrame_ = false;                 // the target shows the kept frame
   uint64_t frame_ = 0;
   PassTimes* passTimes_ = nullptr;
 };

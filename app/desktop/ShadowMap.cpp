@@ -34,9 +34,11 @@ ShadowMap::~ShadowMap() {
   glDeleteTextures(1, &texture_);
 }
 
-void ShadowMap::BeginDepthPass() const {
+void ShadowMap::BeginDepthPass(int x, int y, int width, int height) const {
   glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
   glViewport(0, 0, size_, size_);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(x, y, width, height);
   glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT);
 }

@@ -14,8 +14,9 @@ class ShadowMap {
   ShadowMap(const ShadowMap&) = delete;
   ShadowMap& operator=(const ShadowMap&) = delete;
 
-  // Binds the map as the target and clears it; the caller draws depth only.
-  void BeginDepthPass() const;
+  // Binds the map as the target and clears the texels from x, y (width x
+  // height; the scissor stays on them); the caller draws depth only.
+  void BeginDepthPass(int x, int y, int width, int height) const;
   GLuint texture() const { return texture_; }
   int size() const { return size_; }
 

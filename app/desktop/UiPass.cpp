@@ -1,9 +1,9 @@
 #include "app/desktop/UiPass.h"
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_map>
 
-#include "app/desktop/PassKey.h"
 #include "app/desktop/TextLayout.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
@@ -117,23 +117,55 @@ UiPass::~UiPass() = default;
 
 void UiPass::ReleaseGpu() { gpu_.reset(); }
 
-std::vector<UiPass::Item> UiPass::Prepare() const {
+std::vector<UiPass::Item> UiPass::Prepare() {
+  if (!gpu_) gpu_ = std::make_unique<Gpu>(fontFiles_);
   const auto owners = StateOwners();
   std::vector<Item> items;
   for (const UIDrawItem& item : UIScene::DrawList()) {
     Color color = item.color;
     if (auto it = owners.find(item.graphic); it != owners.end())
       color = ButtonTint(color, it->second->isInteractable(), HeldDown(*it->second, pointer_));
-    items.push_back({item, color});
+    items.push_back({item, color, BoxOf(item)});
   }
   return items;
 }
 
-bool UiPass::AddKey(PassKey& key) {
+PixelBox UiPass::BoxOf(const UIDrawItem& item) {
+  float xMin = 1e30f, yMin = 1e30f, xMax = -1e30f, yMax = -1e30f;
+  auto hold = [&](const std::array<Vector2, 4>& corners) {
+    for (const Vector2& c : corners) {
+      xMin = std::min(xMin, c.x);
+      yMin = std::min(yMin, c.y);
+      xMax = std::max(xMax, c.x);
+      yMax = std::max(yMax, c.y);
+    }
+  };
+  hold(RotatedCorners(item.rect, item.rotation, item.pivot));
+  // A label's lines may run past its rectangle.
+  if (const auto* text = dynamic_cast<const Text*>(item.graphic); text && !text->text.empty()) {
+    const int pixelSize = LabelPixelSize(*text);
+    if (gpu_->fonts.Available(pixelSize, text->bold))
+      for (const TextLine& line : LabelLines(*text, item.rect, gpu_->fonts)) {
+        const TextTexture& tex = gpu_->fonts.Get(line.text, pixelSize, text->bold);
+        const Rect box{std::floor(line.x) - 1, std::floor(line.y) - 1, static_cast<float>(tex.width) + 2,
+                       static_cast<float>(tex.height) + 2};
+        hold(RotatedCorners(box, item.rotation, item.pivot));
+      }
+  }
+  PixelBox box = PixelBox::Around(xMin, yMin, xMax, yMax).Grown(1);
+  if (item.clip) box = box.Cut(PixelBox::Around(item.clip->x, item.clip->y, item.clip->xMax(), item.clip->yMax()));
+  return box;
+}
+
+bool UiPass::AddPieces(std::vector<FramePiece>& out, const FrameTarget& target) {
   prepared_ = Prepare();
-  key.Add(prepared_->size());
+  const PixelBox whole = PixelBox::Whole(target.width, target.height);
   for (const Item& p : *prepared_) {
     const UIDrawItem& item = p.item;
+    FramePiece& piece = out.emplace_back();
+    piece.area = p.box.Cut(whole);
+    PassKey& key = piece.key;
+    key.Add(3);  // a UI graphic
     key.Add(item.rect);
     key.Add(item.rotation);
     key.Add(item.pivot);
@@ -182,13 +214,22 @@ void UiPass::Draw(const FrameTarget& target) {
 
   const std::vector<Item> items = prepared_ ? std::move(*prepared_) : Prepare();
   prepared_.reset();
+  const PixelBox only = target.only.Cut(PixelBox::Whole(target.width, target.height));
+  const bool whole = only == PixelBox::Whole(target.width, target.height);
   for (const Item& p : items) {
     const UIDrawItem& item = p.item;
-    if (item.clip) {
-      // Screen pixels share GL's bottom-left origin.
+    if (!whole && !p.box.Overlaps(only)) continue;
+    // Screen pixels share GL's bottom-left origin.
+    PixelBox scissor = only;
+    if (item.clip)
+      scissor = PixelBox{static_cast<int>(std::floor(item.clip->x)), static_cast<int>(std::floor(item.clip->y)),
+                         static_cast<int>(std::floor(item.clip->x)) + static_cast<int>(std::ceil(item.clip->width)),
+                         static_cast<int>(std::floor(item.clip->y)) + static_cast<int>(std::ceil(item.clip->height))}
+                    .Cut(only);
+    if (item.clip || !whole) {
+      if (scissor.empty()) continue;
       glEnable(GL_SCISSOR_TEST);
-      glScissor(static_cast<GLint>(std::floor(item.clip->x)), static_cast<GLint>(std::floor(item.clip->y)),
-                static_cast<GLsizei>(std::ceil(item.clip->width)), static_cast<GLsizei>(std::ceil(item.clip->height)));
+      glScissor(scissor.x0, scissor.y0, scissor.width(), scissor.height());
     } else {
       glDisable(GL_SCISSOR_TEST);
     }

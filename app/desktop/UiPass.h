@@ -40,9 +40,9 @@ class UiPass : public RenderPass {
   ~UiPass() override;
 
   void Draw(const FrameTarget& target) override;
-  // The draw list as it will be drawn: each graphic's rectangle, turn, clip
-  // and shown colour, its sprite or its text.
-  bool AddKey(PassKey& key) override;
+  // A piece per graphic: its rectangle, turn, clip and shown colour, its
+  // sprite or its text, and the pixels it covers.
+  bool AddPieces(std::vector<FramePiece>& out, const FrameTarget& target) override;
   void ReleaseGpu() override;
 
   // Where a pointer is held down (screen pixels), or none: the pressed look.
@@ -52,9 +52,11 @@ class UiPass : public RenderPass {
   struct Gpu;
   struct Item {
     UIDrawItem item;
-    Color color;  // with the pressed or unpressable look
+    Color color;   // with the pressed or unpressable look
+    PixelBox box;  // the pixels it may cover
   };
-  std::vector<Item> Prepare() const;
+  std::vector<Item> Prepare();
+  PixelBox BoxOf(const UIDrawItem& item);
   // Each draws its item's rectangle turned by its rotation about its pivot.
   void DrawImage(const Image& image, const UIDrawItem& item, Color color, const FrameTarget& target);
   void DrawText(const Text& text, const UIDrawItem& item, Color color, const FrameTarget& target);
