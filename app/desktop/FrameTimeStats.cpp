@@ -42,6 +42,8 @@ void FrameTimeStats::Print(std::ostream& out, int width, int height) const {
   const TimeSummary interval = Interval();
   out << fmt::format("frame time over {} frames at {}x{}\n", frames(), width, height);
   line("process CPU", ProcessCpu());  // every thread of the process, per frame
+  // A long run's second half is past its start (the boot, a scene load): its steady cost.
+  line("  second half", Summarize({cpu_.begin() + static_cast<std::ptrdiff_t>(cpu_.size() / 2), cpu_.end()}));
   out << fmt::format("{:<16} mean {:7.3f} ms   p95 {:7.3f} ms   ({:.1f} frames/s)\n", "frame interval", interval.mean,
                      interval.p95, interval.mean > 0 ? 1000.0 / interval.mean : 0.0);
   out << "main thread, wall time per frame:\n";

@@ -30,7 +30,7 @@ class FrameTimeStats {
   TimeSummary Total() const;
   TimeSummary ProcessCpu() const { return Summarize(cpu_); }
   TimeSummary Interval() const { return Summarize(interval_); }
-  // The report lines printed by --report.
+  // The report lines printed by --report (the process CPU also over the second half of the frames).
   void Print(std::ostream& out, int width, int height) const;
 
  private:

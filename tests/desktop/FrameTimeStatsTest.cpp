@@ -32,5 +32,6 @@ TEST(FrameTimeStats, MeanAndNearestRank95thPercentile) {
   EXPECT_NE(out.str().find("over 20 frames at 540x960"), std::string::npos);
   EXPECT_NE(out.str().find("draw submission"), std::string::npos);
   EXPECT_NE(out.str().find("process CPU      mean  21.000 ms"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("  second half    mean  31.000 ms"), std::string::npos) << out.str();  // frames 11..20
   EXPECT_NE(out.str().find("(50.0 frames/s)"), std::string::npos) << out.str();
 }
