@@ -26,10 +26,10 @@ struct PixelBox {
   bool Overlaps(const PixelBox& o) const {
     return !empty() && !o.empty() && x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1;
   }
-  void Add(const PixelBox& o);                  // grows to hold `o`
-  PixelBox Cut(const PixelBox& o) const;        // the part inside `o`
-  PixelBox Grown(int pixels) const;             // by `pixels` on every side
-  PixelBox Scaled(float sx, float sy) const;    // every pixel it touches at the other size
+  void Add(const PixelBox& o);                // grows to hold `o`
+  PixelBox Cut(const PixelBox& o) const;      // the part inside `o`
+  PixelBox Grown(int pixels) const;           // by `pixels` on every side
+  PixelBox Scaled(float sx, float sy) const;  // every pixel it touches at the other size
   // The pixels a rectangle of screen units touches.
   static PixelBox Around(float xMin, float yMin, float xMax, float yMax);
   friend bool operator==(const PixelBox&, const PixelBox&) = default;

@@ -1,5 +1,6 @@
 // A framebuffer of a given size to render into without showing it, read
-// back as RGBA rows from the top. Multisampled, resolved on read.
+// back as RGBA rows from the top. Multisampled, resolved on read; depth and
+// stencil (a mask of the pixels a frame mends).
 #pragma once
 
 #include <cstdint>

@@ -432,19 +432,40 @@ RenderCounts SceneRenderer::DrawView(const View& view, GLuint target, const Pixe
   if (view.sunOn) DrawSunShadowMap(view, keepSun);
   EndPass("shadow map");
 
+  // The view's own pixels of `only`, in the target and from its bottom-left.
   const PixelBox areaBox{area.x, area.y, area.x + area.width, area.y + area.height};
-  for (const PixelBox& box : only.boxes()) {
-    // The view's own pixels of the box, in the target and from its bottom-left.
-    const PixelBox drawn = box.Cut(areaBox);
-    if (drawn.empty()) continue;
-    const PixelBox local{drawn.x0 - area.x, drawn.y0 - area.y, drawn.x1 - area.x, drawn.y1 - area.y};
+  PixelBoxes drawn;
+  for (const PixelBox& box : only.boxes()) drawn.Add(box.Cut(areaBox));
+  if (!drawn.empty()) {
+    const PixelBox bounds = drawn.Bounds();
+    PixelBoxes local;
+    for (const PixelBox& b : drawn.boxes())
+      local.Add(PixelBox{b.x0 - area.x, b.y0 - area.y, b.x1 - area.x, b.y1 - area.y});
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     glViewport(area.x, area.y, area.width, area.height);
     glEnable(GL_SCISSOR_TEST);  // nothing leaves the pixels to draw
-    glScissor(drawn.x0, drawn.y0, drawn.width(), drawn.height());
+    glScissor(bounds.x0, bounds.y0, bounds.width(), bounds.height());
     // No colour clear: the sky covers every pixel the opaque surfaces leave.
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
+    // More than one box: their pixels are marked in the stencil, and one pass
+    // draws into them all (each mesh shaded once, not once a box).
+    const bool masked = drawn.boxes().size() > 1;
+    if (masked) {
+      glStencilMask(0xFF);
+      glClearStencil(0);
+      glClear(GL_STENCIL_BUFFER_BIT);
+      glClearStencil(1);
+      for (const PixelBox& b : drawn.boxes()) {
+        glScissor(b.x0, b.y0, b.width(), b.height());
+        glClear(GL_STENCIL_BUFFER_BIT);
+      }
+      glClearStencil(0);
+      glScissor(bounds.x0, bounds.y0, bounds.width(), bounds.height());
+      glEnable(GL_STENCIL_TEST);
+      glStencilFunc(GL_EQUAL, 1, 0xFF);
+      glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    }
     // Alpha of the target stays 1 so that read-back images are opaque.
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     EndPass("clear");
@@ -469,6 +490,7 @@ RenderCounts SceneRenderer::DrawView(const View& view, GLuint target, const Pixe
     EndPass("transparent");
     DrawParticles(view.particles, vp);
     EndPass("particles");
+    glDisable(GL_STENCIL_TEST);
   }
   counts.particles = static_cast<int>(view.particles.size());
   counts.meshes = static_cast<int>(list.opaque.size() + list.transparent.size());
@@ -570,7 +592,7 @@ void SceneRenderer::DrawSky(const ViewProjection& vp) {
 }
 
 void SceneRenderer::DrawMeshes(const std::vector<DrawItem>& items, const std::vector<PixelBox>& boxes,
-                               const PixelBox& only, const ViewProjection& vp) {
+                               const PixelBoxes& only, const ViewProjection& vp) {
   if (items.empty()) return;
   const RenderSettingsData& rs = RenderSettings::Current();
   const Vector3 tint = Linear(rs.skybox.GetColor(Material::kTint));
@@ -595,7 +617,7 @@ void SceneRenderer::DrawMeshes(const std::vector<DrawItem>& items, const std::ve
   glBindTexture(GL_TEXTURE_2D, sunShadow_.texture());
   glActiveTexture(GL_TEXTURE0);
   for (size_t i = 0; i < items.size(); ++i) {
-    if (i < boxes.size() && !boxes[i].Overlaps(only)) continue;  // none of its pixels are drawn
+    if (i < boxes.size() && !only.Overlaps(boxes[i])) continue;  // none of its pixels are drawn
     const DrawItem& item = items[i];
     const Material& m = *item.material;
     const GpuMesh& gpu = meshes_.Get(item.mesh);

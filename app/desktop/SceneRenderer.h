@@ -132,7 +132,7 @@ class SceneRenderer {
   void DrawSunShadowMap(const View& view, bool keep);
   void DrawSky(const ViewProjection& vp);
   // The items whose box meets `only` (all with no boxes).
-  void DrawMeshes(const std::vector<struct DrawItem>& items, const std::vector<PixelBox>& boxes, const PixelBox& only,
+  void DrawMeshes(const std::vector<struct DrawItem>& items, const std::vector<PixelBox>& boxes, const PixelBoxes& only,
                   const ViewProjection& vp);
   void DrawShadows(const DrawList& list, const ViewProjection& vp);
   // Where the effects' particles are this frame (their trails move on once a frame).
