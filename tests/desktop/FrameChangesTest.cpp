@@ -1,8 +1,8 @@
 // Where a frame differs from the last: the pieces that came or went, and
 // whole when the pieces both frames have are drawn in another order.
-#include "app/desktop/FrameChanges.h"
-
 #include <gtest/gtest.h>
+
+#include "app/desktop/FrameChanges.h"
 
 using namespace strikeline;
 using namespace strikeline::desktop;

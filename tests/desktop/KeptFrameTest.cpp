@@ -4,9 +4,8 @@
 // counts on, an image changes tint or a button is held. A frame in which
 // nothing changed is not drawn at all. In the play window each such change is
 // on the screen the next frame.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <functional>
 
@@ -100,13 +99,24 @@ TEST(ScreenshotSmoke, AFrameMendedWhereItChangedIsTheFrameDrawnAfresh) {
     std::function<void(Stage&, UiPass&)> make;
   };
   const std::vector<Change> changes = {
-      {"a caster moves", [](Stage& s, UiPass&) { s.scene.ball->transform().SetPosition({0.3f, 0.16f, 2.4f}); }},
+      {"a caster moves",
+       [](Stage& s, UiPass&) {
+         s.scene.ball->transform().SetPosition({0.3f, 0.16f, 2.4f});
+       }},
       // A pin's sun shadow falls well beyond its own box and its contact shadow.
-      {"a tall caster moves", [](Stage& s, UiPass&) { s.scene.headPin->transform().SetPosition({0.5f, 0, 8.8f}); }},
+      {"a tall caster moves",
+       [](Stage& s, UiPass&) {
+         s.scene.headPin->transform().SetPosition({0.5f, 0, 8.8f});
+       }},
       {"a pin changes colour",
-       [](Stage& s, UiPass&) { s.scene.headPin->GetComponent<MeshRenderer>()->material.SetColor({1, 0.5f, 0, 1}); }},
+       [](Stage& s, UiPass&) {
+         s.scene.headPin->GetComponent<MeshRenderer>()->material.SetColor({1, 0.5f, 0, 1});
+       }},
       {"the counter counts", [](Stage& s, UiPass&) { s.counter->text = "PINS 9"; }},
-      {"the badge changes tint", [](Stage& s, UiPass&) { s.badge->color = {0.2f, 0.3f, 0.9f, 0.8f}; }},
+      {"the badge changes tint",
+       [](Stage& s, UiPass&) {
+         s.badge->color = {0.2f, 0.3f, 0.9f, 0.8f};
+       }},
       {"the button is held",
        [](Stage& s, UiPass& ui) { ui.SetPointer(s.button->rectTransform()->GetWorldRect().center()); }},
   };
@@ -218,7 +228,10 @@ TEST(WindowSmoke, AChangeReachesTheScreenTheNextFrame) {
       {"the counter counts", [&] { stage.counter->text = "PINS 9"; }},
       {"the button is pressed", [&] { test::PushMouseButton(SDL_MOUSEBUTTONDOWN, button); }},
       {"the button is let go", [&] { test::PushMouseButton(SDL_MOUSEBUTTONUP, button); }},
-      {"a caster moves", [&] { stage.scene.headPin->transform().SetPosition({0.5f, 0, 8.8f}); }},
+      {"a caster moves",
+       [&] {
+         stage.scene.headPin->transform().SetPosition({0.5f, 0, 8.8f});
+       }},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.what);
