@@ -47,9 +47,4 @@ size_t PassKey::Hash() const {
   return static_cast<size_t>(h);
 }
 
-void PassKey::Clear() {
-  bytes_.clear();
-  meshes_.clear();
-}
-
 }  // namespace strikeline::desktop

@@ -36,7 +36,6 @@ class PassKey {
   void Add(const std::shared_ptr<const Mesh>& mesh);
   void Add(const PassKey& other);  // its bytes, and its meshes held
 
-  void Clear();
   bool operator==(const PassKey& other) const { return bytes_ == other.bytes_; }
   size_t Hash() const;  // for lookups; equal keys hash alike
 
