@@ -23,6 +23,7 @@
 #include "gameplay/UserSaveData.h"
 #include "gameplay/screens/EndGameView.h"
 #include "gameplay/screens/IngameView.h"
+#include "gameplay/screens/TurnFailHint.h"
 #include "gameplay/screens/TutorialController.h"
 
 namespace strikeline::web {
@@ -135,9 +136,10 @@ std::string StateJson(bool paused, const std::deque<std::string>& log) {
   }
   if (GameManager* gm = FindObjectOfType<GameManager>())
     if (MainCharacter* c = gm->MainCharacter())
-      s["character"] = {{"started", gm->Started()},  {"inTapZone", c->InTapZone()}, {"touchDown", c->TouchDown()},
-                        {"launched", c->Launched()}, {"failed", c->Failed()},       {"z", c->transform().position().z},
-                        {"releaseZ", ReleaseZ()}};
+      s["character"] = {{"started", gm->Started()},    {"inTapZone", c->InTapZone()},
+                        {"touchDown", c->TouchDown()}, {"launched", c->Launched()},
+                        {"failed", c->Failed()},       {"z", c->transform().position().z},
+                        {"releaseZ", ReleaseZ()},      {"failHint", TurnFailHint::TextFor(c->failReason())}};
   if (auto* end = shown ? dynamic_cast<EndGameView*>(view) : nullptr)
     s["endGame"] = {{"won", end->winNode && end->winNode->activeInHierarchy()}};
 

@@ -8,6 +8,10 @@
 class RobotTimeout extends Error {}
 
 const SETTLE_FRAMES = 10;  // a person looks before pressing again after a screen changes
+// A press or lift decided on one look reaches the game two or three frames
+// later (it is sent while the page draws the next frame), so the aim and the
+// let-go are judged this many looks ahead, as a person allows for the hand's delay.
+const LEAD_LOOKS = 3;
 
 const centre = (b) => ({ x: b.x + b.w / 2, y: b.y + b.h / 2 });
 
@@ -63,6 +67,8 @@ class Robot {
 
   reset() {
     this.held = false;
+    this.heldZ = null;  // the character's z at the last look while the lane is held
+    this.released = false;  // let go, and how the run ended not noted yet
     this.pressed = null;  // { frame, screen, next } while a click is down
     this.settle = 0;
     this.done = false;
@@ -189,6 +195,7 @@ class Robot {
     let atNext = null;
     while (!this.done) {
       const s = await this.look(this.waiting(this.last));
+      this.noteRunEnd(s);
       const step = s.tutorial && s.tutorial.on ? s.tutorial.step : 0;
       if (step !== lastStep && lastStep !== -1) this.note(`tutorial hand ${step}`);
       lastStep = step;
@@ -273,7 +280,7 @@ class Robot {
     const swing = s.swing;
     if (swing && swing.active) {
       // The pointer sweeps at a steady rate: press when it will cross the
-      // middle before the next look, judged by how far it moved since the last.
+      // middle within LEAD_LOOKS looks, judged by how far it moved since the last.
       // While the tutorial is on, wait for its hand on the swing control (the
       // game slows down for it) as a new player would.
       const roll = swing.roll;
@@ -284,7 +291,7 @@ class Robot {
       if (step < -180) step += 360;
       this.lastRoll = roll;
       if (fresh || (s.tutorial && s.tutorial.on && s.tutorial.step !== 1)) return;
-      const crossesNext = roll >= 0 !== roll + step >= 0 || Math.abs(roll) < 0.5;
+      const crossesNext = roll >= 0 !== roll + LEAD_LOOKS * step >= 0 || Math.abs(roll) < 0.5;
       if (crossesNext) {
         const how = await this.hand.press('swing', { x: swing.x, y: swing.y });
         this.pressed = { frame: s.frame, screen: false, next: false };
@@ -303,14 +310,30 @@ class Robot {
     }
   }
 
+  // Lets go inside the release zone: when the character will be past the
+  // release line within LEAD_LOOKS looks, judged by how far it ran since the
+  // last (as the aim is judged). On a slow page a look is a long run, and
+  // letting go on seeing the line crossed lands the lift past the zone's end.
   async actWhileHeld(s) {
     const c = s.character;
     const over = !c || c.failed || c.launched;
-    if (over || c.z >= c.releaseZ) {
+    const step = c && this.heldZ !== null ? Math.max(0, c.z - this.heldZ) : 0;
+    if (c) this.heldZ = c.z;
+    if (over || c.z + LEAD_LOOKS * step >= c.releaseZ) {
       await this.hand.release();
       this.held = false;
-      this.note(c ? `let go at z ${c.z.toFixed(2)} (release z ${c.releaseZ.toFixed(2)}${c.failed ? ', failed' : ''}${c.launched ? ', launched' : ''})` : 'let go (no character)');
+      this.heldZ = null;
+      this.released = true;
+      this.note(c ? `let go at z ${c.z.toFixed(2)} running ${step.toFixed(2)}/look (release z ${c.releaseZ.toFixed(2)}${c.failed ? ', failed' : ''}${c.launched ? ', launched' : ''})` : 'let go (no character)');
     }
+  }
+
+  // Notes how a run ended once the game shows it: launched, or failed and why.
+  noteRunEnd(s) {
+    const c = s.character;
+    if (!this.released || !c || !(c.launched || c.failed)) return;
+    this.released = false;
+    this.note(c.launched ? `launched (z ${c.z.toFixed(2)})` : `failed at z ${c.z.toFixed(2)}: ${c.failHint || 'no reason shown'}`);
   }
 }
 
