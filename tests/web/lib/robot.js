@@ -8,10 +8,6 @@
 class RobotTimeout extends Error {}
 
 const SETTLE_FRAMES = 10;  // a person looks before pressing again after a screen changes
-// A press or lift decided on one look reaches the game two or three frames
-// later (it is sent while the page draws the next frame), so the aim and the
-// let-go are judged this many looks ahead, as a person allows for the hand's delay.
-const LEAD_LOOKS = 3;
 
 const centre = (b) => ({ x: b.x + b.w / 2, y: b.y + b.h / 2 });
 
@@ -68,6 +64,9 @@ class Robot {
   reset() {
     this.held = false;
     this.heldZ = null;  // the character's z at the last look while the lane is held
+    this.heldFrame = -1;  // the frame of that look
+    this.touchFrame = -1;  // the frame looked at when the lane was touched
+    this.lag = null;  // frames from that look until the game showed the touch
     this.released = false;  // let go, and how the run ended not noted yet
     this.pressed = null;  // { frame, screen, next } while a click is down
     this.settle = 0;
@@ -280,7 +279,7 @@ class Robot {
     const swing = s.swing;
     if (swing && swing.active) {
       // The pointer sweeps at a steady rate: press when it will cross the
-      // middle within LEAD_LOOKS looks, judged by how far it moved since the last.
+      // middle before the next look, judged by how far it moved since the last.
       // While the tutorial is on, wait for its hand on the swing control (the
       // game slows down for it) as a new player would.
       const roll = swing.roll;
@@ -291,7 +290,7 @@ class Robot {
       if (step < -180) step += 360;
       this.lastRoll = roll;
       if (fresh || (s.tutorial && s.tutorial.on && s.tutorial.step !== 1)) return;
-      const crossesNext = roll >= 0 !== roll + LEAD_LOOKS * step >= 0 || Math.abs(roll) < 0.5;
+      const crossesNext = roll >= 0 !== roll + step >= 0 || Math.abs(roll) < 0.5;
       if (crossesNext) {
         const how = await this.hand.press('swing', { x: swing.x, y: swing.y });
         this.pressed = { frame: s.frame, screen: false, next: false };
@@ -305,26 +304,34 @@ class Robot {
     if (c.inTapZone) {
       const how = await this.hand.press('lane', s.lane);
       this.held = true;
+      this.touchFrame = s.frame;
+      this.lag = null;
+      this.heldZ = null;
       ++this.runs;
       this.note(`touch the lane at z ${c.z.toFixed(2)} (${how})`);
     }
   }
 
   // Lets go inside the release zone: when the character will be past the
-  // release line within LEAD_LOOKS looks, judged by how far it ran since the
-  // last (as the aim is judged). On a slow page a look is a long run, and
-  // letting go on seeing the line crossed lands the lift past the zone's end.
+  // release line by the time the game sees the lift, as a person allows for
+  // the hand's delay. The delay is the touch's, measured (frames from the look
+  // that touched to the first that showed it down); the speed is how far it
+  // ran since the last look. On a slow page the lift lands frames later, and
+  // letting go on seeing the line crossed lands it past the zone's end.
   async actWhileHeld(s) {
     const c = s.character;
     const over = !c || c.failed || c.launched;
-    const step = c && this.heldZ !== null ? Math.max(0, c.z - this.heldZ) : 0;
-    if (c) this.heldZ = c.z;
-    if (over || c.z + LEAD_LOOKS * step >= c.releaseZ) {
+    if (c && c.touchDown && this.lag === null) this.lag = s.frame - this.touchFrame;
+    const perFrame = c && this.heldZ !== null && s.frame > this.heldFrame ? Math.max(0, c.z - this.heldZ) / (s.frame - this.heldFrame) : 0;
+    const lag = this.lag === null ? s.frame - this.touchFrame : this.lag;
+    const step = lag * perFrame;
+    if (c) [this.heldZ, this.heldFrame] = [c.z, s.frame];
+    if (over || c.z + step >= c.releaseZ) {
       await this.hand.release();
       this.held = false;
       this.heldZ = null;
       this.released = true;
-      this.note(c ? `let go at z ${c.z.toFixed(2)} running ${step.toFixed(2)}/look (release z ${c.releaseZ.toFixed(2)}${c.failed ? ', failed' : ''}${c.launched ? ', launched' : ''})` : 'let go (no character)');
+      this.note(c ? `let go at z ${c.z.toFixed(2)} running ${perFrame.toFixed(2)}/frame, ${lag} frames behind (release z ${c.releaseZ.toFixed(2)}${c.failed ? ', failed' : ''}${c.launched ? ', launched' : ''})` : 'let go (no character)');
     }
   }
 
