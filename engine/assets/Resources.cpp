@@ -108,7 +108,9 @@ void ReadPose(const nlohmann::json& node, GameObject& g, ReadContext& ctx) {
 }
 
 GameObject* BuildNode(const nlohmann::json& node, Transform* parent, TreeContext& ctx,
-                      std::vector<PendingFields>& pending) {
+                      std::vector<PendingFields>& pending);
+
+void CheckNodeKeys(const nlohmann::json& node, TreeContext& ctx) {
   static const std::set<std::string> kKeys = {"name",   "template", "position", "rotation",   "scale",
                                               "active", "layer",    "tag",      "components", "children"};
   if (!node.is_object()) ctx.Fail("expected an object node");
@@ -117,76 +119,93 @@ GameObject* BuildNode(const nlohmann::json& node, Transform* parent, TreeContext
       JsonStep step(ctx, it.key());
       ctx.Fail("unknown key of an object node");
     }
+}
 
-  GameObject* g = nullptr;
-  if (auto it = node.find("template"); it != node.end()) {
-    JsonStep step(ctx, "template");
-    if (!it->is_string()) ctx.Fail("expected a template path");
-    // Named here, where the inclusion is, rather than at the top of the file.
-    if (Cache().loading.count(it->get<std::string>()))
-      ctx.Fail("'" + it->get<std::string>() + "' is being built here: a template cannot contain itself");
-    auto* source = dynamic_cast<GameObject*>(Resources::LoadOrThrow(it->get<std::string>()));
-    if (!source) ctx.Fail("'" + it->get<std::string>() + "' is not an object template");
-    CloneMap map;
-    g = detail::CloneForest({source}, parent, true, map).front();
-  } else {
-    g = Runtime::Current().CreateObject("GameObject", true);
+// A copy of the template the node names, or a new empty object.
+GameObject* MakeNodeObject(const nlohmann::json& node, Transform* parent, TreeContext& ctx) {
+  auto it = node.find("template");
+  if (it == node.end()) {
+    GameObject* g = Runtime::Current().CreateObject("GameObject", true);
     if (parent) g->transform().SetParent(parent, false);
+    return g;
   }
-  if (!ctx.root) ctx.root = g;
+  JsonStep step(ctx, "template");
+  if (!it->is_string()) ctx.Fail("expected a template path");
+  // Named here, where the inclusion is, rather than at the top of the file.
+  if (Cache().loading.count(it->get<std::string>()))
+    ctx.Fail("'" + it->get<std::string>() + "' is being built here: a template cannot contain itself");
+  auto* source = dynamic_cast<GameObject*>(Resources::LoadOrThrow(it->get<std::string>()));
+  if (!source) ctx.Fail("'" + it->get<std::string>() + "' is not an object template");
+  CloneMap map;
+  return detail::CloneForest({source}, parent, true, map).front();
+}
 
+void ReadObjectFields(const nlohmann::json& node, GameObject& g, TreeContext& ctx) {
   if (auto it = node.find("name"); it != node.end()) {
     JsonStep step(ctx, "name");
     std::string name;
     FieldCodec<std::string>::Read(*it, name, ctx);
-    g->SetName(name);
+    g.SetName(name);
   }
-  ReadPose(node, *g, ctx);
+  ReadPose(node, g, ctx);
   if (auto it = node.find("active"); it != node.end()) {
     JsonStep step(ctx, "active");
     bool active = true;
     FieldCodec<bool>::Read(*it, active, ctx);
-    g->SetActive(active);
+    g.SetActive(active);
   }
   if (auto it = node.find("layer"); it != node.end()) {
     JsonStep step(ctx, "layer");
-    FieldCodec<int>::Read(*it, g->layer, ctx);
+    FieldCodec<int>::Read(*it, g.layer, ctx);
   }
   if (auto it = node.find("tag"); it != node.end()) {
     JsonStep step(ctx, "tag");
-    FieldCodec<std::string>::Read(*it, g->tag, ctx);
+    FieldCodec<std::string>::Read(*it, g.tag, ctx);
   }
-  if (auto it = node.find("components"); it != node.end()) {
-    JsonStep step(ctx, "components");
-    if (!it->is_array()) ctx.Fail("expected an array of components");
-    for (size_t i = 0; i < it->size(); ++i) {
-      JsonStep index(ctx, std::to_string(i));
-      const auto& c = (*it)[i];
-      if (!c.is_object()) ctx.Fail("expected a component object");
-      auto type = c.find("type");
-      if (type == c.end() || !type->is_string()) ctx.Fail("expected \"type\": the component's class name");
-      const std::string typeName = type->get<std::string>();
-      Component* component = nullptr;
-      if (typeName == "Transform") ctx.Fail("the transform is given by position, rotation and scale");
-      component = g->AddComponent(typeName);
-      if (!component) ctx.Fail("unknown component type '" + typeName + "'");
-      if (auto en = c.find("enabled"); en != c.end()) {
-        JsonStep e(ctx, "enabled");
-        bool enabled = true;
-        FieldCodec<bool>::Read(*en, enabled, ctx);
-        if (auto* b = dynamic_cast<Behaviour*>(component)) b->SetEnabled(enabled);
-      }
-      pending.push_back({component, &c, ctx.steps()});
+}
+
+// Adds each listed component now; their fields are read once the whole tree exists, so
+// references between objects resolve.
+void AddComponents(const nlohmann::json& list, GameObject& g, TreeContext& ctx, std::vector<PendingFields>& pending) {
+  JsonStep step(ctx, "components");
+  if (!list.is_array()) ctx.Fail("expected an array of components");
+  for (size_t i = 0; i < list.size(); ++i) {
+    JsonStep index(ctx, std::to_string(i));
+    const auto& c = list[i];
+    if (!c.is_object()) ctx.Fail("expected a component object");
+    auto type = c.find("type");
+    if (type == c.end() || !type->is_string()) ctx.Fail("expected \"type\": the component's class name");
+    const std::string typeName = type->get<std::string>();
+    if (typeName == "Transform") ctx.Fail("the transform is given by position, rotation and scale");
+    Component* component = g.AddComponent(typeName);
+    if (!component) ctx.Fail("unknown component type '" + typeName + "'");
+    if (auto en = c.find("enabled"); en != c.end()) {
+      JsonStep e(ctx, "enabled");
+      bool enabled = true;
+      FieldCodec<bool>::Read(*en, enabled, ctx);
+      if (auto* b = dynamic_cast<Behaviour*>(component)) b->SetEnabled(enabled);
     }
+    pending.push_back({component, &c, ctx.steps()});
   }
-  if (auto it = node.find("children"); it != node.end()) {
-    JsonStep step(ctx, "children");
-    if (!it->is_array()) ctx.Fail("expected an array of child nodes");
-    for (size_t i = 0; i < it->size(); ++i) {
-      JsonStep index(ctx, std::to_string(i));
-      BuildNode((*it)[i], &g->transform(), ctx, pending);
-    }
+}
+
+void BuildChildren(const nlohmann::json& list, GameObject& g, TreeContext& ctx, std::vector<PendingFields>& pending) {
+  JsonStep step(ctx, "children");
+  if (!list.is_array()) ctx.Fail("expected an array of child nodes");
+  for (size_t i = 0; i < list.size(); ++i) {
+    JsonStep index(ctx, std::to_string(i));
+    BuildNode(list[i], &g.transform(), ctx, pending);
   }
+}
+
+GameObject* BuildNode(const nlohmann::json& node, Transform* parent, TreeContext& ctx,
+                      std::vector<PendingFields>& pending) {
+  CheckNodeKeys(node, ctx);
+  GameObject* g = MakeNodeObject(node, parent, ctx);
+  if (!ctx.root) ctx.root = g;
+  ReadObjectFields(node, *g, ctx);
+  if (auto it = node.find("components"); it != node.end()) AddComponents(*it, *g, ctx, pending);
+  if (auto it = node.find("children"); it != node.end()) BuildChildren(*it, *g, ctx, pending);
   return g;
 }
 
