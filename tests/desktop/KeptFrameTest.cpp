@@ -28,6 +28,7 @@
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "support/UiWidgets.h"
 #include "support/WindowInput.h"
 
 // Last: Xlib's names (None, Bool) are macros.
@@ -41,19 +42,8 @@ using namespace strikeline;
 using namespace strikeline::desktop;
 
 namespace {
+using test::Widget;
 constexpr int kW = 270, kH = 480;
-
-template <class T>
-T* Widget(GameObject& canvas, const char* name, Vector2 position, Vector2 size) {
-  GameObject* g = GameObject::Create(name);
-  g->transform().SetParent(&canvas.transform(), false);
-  auto* rect = g->AddComponent<RectTransform>();
-  rect->anchorMin = rect->anchorMax = {0, 0};
-  rect->pivot = {0, 0};
-  rect->anchoredPosition = position;
-  rect->sizeDelta = size;
-  return g->AddComponent<T>();
-}
 
 // The demo lane without its trail (a trail moves on each frame it is drawn), a
 // counter, a badge and a button over it.

@@ -17,12 +17,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "support/UiWidgets.h"
 #include "support/WindowInput.h"
 
 using namespace strikeline;
 using namespace strikeline::desktop;
 
 namespace {
+using test::Widget;
 constexpr int kW = 540, kH = 960;  // the canvas's reference size: one unit is one pixel
 
 struct Pixels {
@@ -30,17 +32,6 @@ struct Pixels {
   const uint8_t* At(int x, int y) const { return &rgba[(static_cast<size_t>(kH - 1 - y) * kW + x) * 4]; }
 };
 
-template <class T>
-T* Widget(GameObject& canvas, const char* name, Vector2 position, Vector2 size) {
-  GameObject* g = GameObject::Create(name);
-  g->transform().SetParent(&canvas.transform(), false);
-  auto* rect = g->AddComponent<RectTransform>();
-  rect->anchorMin = rect->anchorMax = {0, 0};
-  rect->pivot = {0, 0};
-  rect->anchoredPosition = position;
-  rect->sizeDelta = size;
-  return g->AddComponent<T>();
-}
 }  // namespace
 
 TEST(ScreenshotSmoke, UiPassDrawsFillsButtonStatesRotationsAndText) {
