@@ -19,6 +19,7 @@
 #include "ads/AdsManager.h"
 #include "ads/AdsTrace.h"
 #include "engine/core/Clock.h"
+#include "engine/core/DataDirLock.h"
 #include "engine/core/Paths.h"
 #include "engine/util/Random.h"
 #include "gameplay/LevelBot.h"
@@ -307,7 +308,11 @@ void CopyFiles(const fs::path& from, const fs::path& to) {
 
 }  // namespace
 
-ThrowAwayProfile::~ThrowAwayProfile() { Paths::SetDataDir(parking_); }
+ThrowAwayProfile::~ThrowAwayProfile() {
+  Paths::SetDataDir(parking_);
+  // A worker plays thousands of these: each held lock would keep a descriptor open.
+  DataDirLock::Release(folder_.path());
+}
 
 LevelPlans::LevelPlans(const CommonOptions& common, const fs::path& parking)
     : common_(common), parking_(parking), profile_("strikeline-economy-plans", parking) {

@@ -10,8 +10,13 @@ if [ -z "${STRIKELINE_SANITIZED:-}" ]; then
 # The same seed gives the same report whichever worker plays which player;
 # the players' profiles are gone afterwards.
 mkdir -p "$data/economy-tmp"
+# Under a low descriptor limit: a worker plays hundreds of throw-away profiles, and
+# each one's lock must go with it.
 economy_tiny() {  # jobs, more options
-  TMPDIR="$data/economy-tmp" "$exe" --now 2027-01-04T09:00 economy --players 2 --days 2 --seed 7 --jobs "$@" --json
+  (
+    ulimit -n 48
+    TMPDIR="$data/economy-tmp" "$exe" --now 2027-01-04T09:00 economy --players 2 --days 2 --seed 7 --jobs "$@" --json
+  )
 }
 check "economy tiny run" 0 economy_tiny 1
 cp "$data/out" "$data/economy-first"
