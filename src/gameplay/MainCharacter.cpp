@@ -48,8 +48,14 @@ void MainCharacter::ListenTouch() {
   GestureKit& kit = GestureKit::Get();
   const Rect screen{0, 0, static_cast<float>(Camera::screenWidth()), static_cast<float>(Camera::screenHeight())};
   touchRecognizer = std::make_shared<AnyTouchRecognizer>(kit.Scaled(screen));
-  touchRecognizer->onEnteredEvent = [this](AnyTouchRecognizer& r) { OnTouchEnter(r); };
-  touchRecognizer->onExitedEvent = [this](AnyTouchRecognizer& r) { OnTouchExit(r); };
+  // By handle: a touch the same frame as the character's destruction must find it gone.
+  Ref<MainCharacter> self(this);
+  touchRecognizer->onEnteredEvent = [self](AnyTouchRecognizer& r) {
+    if (self) self->OnTouchEnter(r);
+  };
+  touchRecognizer->onExitedEvent = [self](AnyTouchRecognizer& r) {
+    if (self) self->OnTouchExit(r);
+  };
   kit.AddRecognizer(touchRecognizer);
 }
 
@@ -60,6 +66,9 @@ void MainCharacter::StopListening() {
 }
 
 void MainCharacter::OnDisable() { StopListening(); }
+
+// A character disabled before it listened is destroyed without OnDisable.
+void MainCharacter::OnDestroy() { StopListening(); }
 
 void MainCharacter::OnTouchEnter(AnyTouchRecognizer&) {
   if (InTapZone())

@@ -79,6 +79,7 @@ class MainCharacter : public BaseCharacter {
   void Awake() override;
   void FixedUpdate() override;
   void OnDisable() override;
+  void OnDestroy() override;
   void OnModelChanged() override;
 
   static void Reflect(strikeline::TypeBuilder<MainCharacter>& t);

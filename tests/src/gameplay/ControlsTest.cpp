@@ -20,6 +20,7 @@
 #include "gameplay/GameBroker.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/LineAimController.h"
+#include "gameplay/MainCharacter.h"
 #include "gameplay/SwitchControlBtn.h"
 #include "gameplay/UnderWaterEffect.h"
 #include "gameplay/UserSaveData.h"
@@ -73,6 +74,23 @@ TEST_F(ControlsTest, AnyTouchFollowsTheFirstFingerOnItsRectangle) {
   VirtualTouchSource::Move(0, {12, 12});
   rt.Step();
   EXPECT_EQ(events, "in ");
+}
+
+TEST_F(ControlsTest, ACharacterDestroyedWhileDisabledLeavesNoTouchListener) {
+  GameObject* g = GameObject::Create("Character");
+  auto* character = g->AddComponent<MainCharacter>();
+  rt.Step();
+  const int before = GestureKit::Get().recognizerCount();
+  character->SetEnabled(false);
+  character->ListenTouch();  // a run started on a character that was switched off
+  ASSERT_EQ(GestureKit::Get().recognizerCount(), before + 1);
+  Destroy(g);
+  rt.Step();
+  EXPECT_EQ(GestureKit::Get().recognizerCount(), before) << "its touch listener goes with it";
+  VirtualTouchSource::Press(0, {10, 10});
+  rt.Step();
+  VirtualTouchSource::Release(0);
+  rt.Step();  // a touch after it is gone reaches nothing
 }
 
 TEST_F(ControlsTest, AnimatorHandlerWritesItsParametersOnce) {
